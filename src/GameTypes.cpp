@@ -1,0 +1,11 @@
+#include "GameTypes.h"
+
+#include "ui/IntroManager.h"
+
+void BindGameTypes() {
+  static const bool bound = [] {
+    IntroManager::Bind();
+    return true;
+  }();
+  (void)bound;
+}

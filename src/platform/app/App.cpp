@@ -1,0 +1,25 @@
+#include "platform/app/App.h"
+
+#include <SDL.h>
+
+#include "platform/app/Log.h"
+
+namespace platform {
+
+bool App::OpenAddress(std::string_view address) {
+  const bool web = address.starts_with("https://") || address.starts_with("http://");
+  if (!web) {
+    Log::Error("refused to open \"" + std::string(address) + "\": only http and https addresses are opened");
+    return false;
+  }
+  App& app = Current();
+  app.lastOpened_ = address;
+  if (!app.opensAddresses_) return true;
+  if (SDL_OpenURL(app.lastOpened_.c_str()) != 0) {
+    Log::Error("could not open " + app.lastOpened_ + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

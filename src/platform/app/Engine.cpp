@@ -1,0 +1,77 @@
+#include "platform/app/Engine.h"
+
+#include "platform/object/Guarded.h"
+#include "platform/reflect/ComponentType.h"
+
+namespace platform {
+
+namespace {
+
+// Calls one hook on every live component, each guarded.
+template <class Hook>
+void CallOnAll(World& world, const char* hookName, Hook&& hook) {
+  world.ForEachLiveComponent([&](Component& component) {
+    RunGuarded([&] { hook(component); },
+               [&] { return component.Type().Name() + "." + hookName + " on " + component.GetObject().Path(); });
+  });
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options)
+    : resources(options.assets),
+      project(Project::Load(resources)),
+      settings(options.settingsFile.empty() ? StoredSettings::DefaultFile() : options.settingsFile),
+      clock(project.physicsStep),
+      random(options.seed),
+      scheduler(clock),
+      templates(resources),
+      scenes(world, resources, templates, clock),
+      resourcesScope_(resources),
+      settingsScope_(settings),
+      clockScope_(clock),
+      randomScope_(random),
+      inputScope_(input),
+      appScope_(app),
+      schedulerScope_(scheduler),
+      templatesScope_(templates),
+      worldScope_(world),
+      scenesScope_(scenes) {
+  input.SetScreenSize(options.screen);
+  app.SetOpensAddresses(!options.headless);
+}
+
+Engine::~Engine() {
+  // Objects go while the services their OnDestroy may use still exist.
+  world.DestroyAll();
+}
+
+void Engine::RunFrame(double delta, double realTimeNow) {
+  clock.BeginFrame(delta, realTimeNow);
+  input.BeginFrame();
+  for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps)
+    CallOnAll(world, "OnPhysicsTick", [](Component& c) { c.OnPhysicsTick(); });
+  world.StartNewComponents();
+  CallOnAll(world, "OnFrame", [](Component& c) { c.OnFrame(); });
+  scheduler.RunDue();
+  world.DestroyPending();
+  scenes.LoadRequested();
+}
+
+bool Engine::LoadSceneNow(std::string_view name) { return scenes.LoadNow(name); }
+
+void Engine::NotifyFocus(bool focused) {
+  CallOnAll(world, "OnFocusChanged", [focused](Component& c) { c.OnFocusChanged(focused); });
+}
+
+void Engine::NotifyPause(bool paused) {
+  CallOnAll(world, "OnAppPaused", [paused](Component& c) { c.OnAppPaused(paused); });
+}
+
+void Engine::NotifyQuit() {
+  if (quitNotified_) return;
+  quitNotified_ = true;
+  CallOnAll(world, "OnQuit", [](Component& c) { c.OnQuit(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+// Engine: owns every service and runs the frame in its fixed order (docs/ARCHITECTURE.md, "The frame").
+// While it exists its services are the current ones.
+
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/app/App.h"
+#include "platform/app/Project.h"
+#include "platform/app/Resources.h"
+#include "platform/app/StoredSettings.h"
+#include "platform/input/Input.h"
+#include "platform/object/Scenes.h"
+#include "platform/object/Templates.h"
+#include "platform/object/World.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Random.h"
+#include "platform/time/Scheduler.h"
+
+namespace platform {
+
+struct EngineOptions {
+  std::filesystem::path assets;
+  std::filesystem::path settingsFile;
+  std::uint32_t seed = 1;
+  glm::vec2 screen{1920.0f, 1080.0f};
+  bool headless = true;
+};
+
+class Engine {
+ public:
+  // Reads the project file; a broken one is logged and the defaults are used.
+  explicit Engine(const EngineOptions& options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One whole frame of `delta` seconds of real time.
+  // `realTimeNow` is the wall clock in a window; headless, real time is the sum of the deltas.
+  void RunFrame(double delta, double realTimeNow = -1);
+  // Loads a scene between frames, as a requested load does at a frame's end; false (logged) when it fails.
+  bool LoadSceneNow(std::string_view name);
+
+  void NotifyFocus(bool focused);
+  void NotifyPause(bool paused);
+  bool QuitRequested() const { return app.QuitRequested(); }
+  // Tells every component that the app quits. Called once, before the engine goes.
+  void NotifyQuit();
+
+  Resources resources;
+  const Project project;
+  StoredSettings settings;
+  Clock clock;
+  Random random;
+  Input input;
+  App app;
+  Scheduler scheduler;
+  Templates templates;
+  World world;
+  Scenes scenes;
+
+ private:
+  CurrentService<Resources>::Scope resourcesScope_;
+  CurrentService<StoredSettings>::Scope settingsScope_;
+  CurrentService<Clock>::Scope clockScope_;
+  CurrentService<Random>::Scope randomScope_;
+  CurrentService<Input>::Scope inputScope_;
+  CurrentService<App>::Scope appScope_;
+  CurrentService<Scheduler>::Scope schedulerScope_;
+  CurrentService<Templates>::Scope templatesScope_;
+  CurrentService<World>::Scope worldScope_;
+  CurrentService<Scenes>::Scope scenesScope_;
+  bool quitNotified_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/app/Project.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Log.h"
+#include "platform/app/Resources.h"
+
+namespace platform {
+
+Project Project::Load(const Resources& resources) {
+  Project project;
+  const auto text = resources.ReadFile("project.json");
+  if (!text) {
+    Log::Error("project.json: missing under " + resources.Root().string() + "; using the defaults");
+    return project;
+  }
+  try {
+    const auto json = nlohmann::json::parse(*text);
+    project.firstScene = json.value("firstScene", project.firstScene);
+    project.physicsStep = json.value("physicsStep", project.physicsStep);
+    if (json.contains("referenceScreen")) {
+      const auto& screen = json.at("referenceScreen");
+      project.referenceScreen = {screen.at(0).get<float>(), screen.at(1).get<float>()};
+    }
+    if (json.contains("gravity")) {
+      const auto& gravity = json.at("gravity");
+      project.gravity = {gravity.at(0).get<float>(), gravity.at(1).get<float>()};
+    }
+    if (project.physicsStep <= 0) throw std::invalid_argument("physicsStep must be positive");
+  } catch (const std::exception& error) {
+    Log::Error(std::string("project.json: ") + error.what() + "; using the defaults");
+    return Project{};
+  }
+  return project;
+}
+
+}  // namespace platform

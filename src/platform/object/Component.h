@@ -1,0 +1,73 @@
+#pragma once
+// Component: a behaviour on a scene object. The engine calls its hooks (all optional) in the order of the
+// frame; see docs/ARCHITECTURE.md. Everything a component does later is a delayed call or a routine.
+
+#include <string_view>
+
+#include "platform/object/Tracked.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class ComponentType;
+class Routine;
+struct Contact;
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+
+  // Writing it directly takes effect at the next tick; SetEnabled at once.
+  bool enabled = true;
+  void SetEnabled(bool value);
+  // Enabled, on an object active in a world, and created.
+  bool IsLive() const { return live_; }
+
+  SceneObject& GetObject() const { return *object_; }
+  Transform& GetTransform() const;
+  const ComponentType& Type() const { return *type_; }
+
+  // Routines end when they finish, are stopped, or their object is deactivated or destroyed.
+  void StartRoutine(std::string_view routineName);
+  void StartRoutine(Routine routine, std::string_view routineName = {});
+  // Stops every running routine of that name.
+  void StopRoutine(std::string_view routineName);
+  void StopAllRoutines();
+  // Calls the operation (taking no argument) on this component after `seconds` of game time.
+  void CallLater(std::string_view operation, double seconds);
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnStart() {}
+  virtual void OnFrame() {}
+  virtual void OnPhysicsTick() {}
+  virtual void OnContact(const Contact&) {}
+  virtual void OnTriggerEntered(const Contact&) {}
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+  virtual void OnFocusChanged(bool /*focused*/) {}
+  virtual void OnAppPaused(bool /*paused*/) {}
+  virtual void OnQuit() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  friend class Scheduler;
+
+  // Brings the live state in line with the flags, calling OnEnable or OnDisable on a change.
+  void RefreshLive();
+
+  SceneObject* object_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  bool created_ = false;
+  bool started_ = false;
+  bool live_ = false;
+  size_t worldIndex_ = 0;
+  int runningRoutines_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "platform/object/Scenes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Log.h"
+#include "platform/app/Resources.h"
+#include "platform/app/Trace.h"
+#include "platform/object/ObjectFileReader.h"
+#include "platform/object/World.h"
+#include "platform/time/Clock.h"
+
+namespace platform {
+
+bool Scenes::LoadRequested() {
+  if (requested_.empty()) return true;
+  const std::string name = std::move(requested_);
+  requested_.clear();
+  return LoadNow(name);
+}
+
+bool Scenes::LoadNow(std::string_view name) {
+  const std::string file = "scenes/" + std::string(name) + ".json";
+  const auto text = resources_.ReadFile(file);
+  if (!text) {
+    Log::Error(file + ": scene not found under " + resources_.Root().string());
+    return false;
+  }
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  try {
+    const auto json = nlohmann::json::parse(*text);
+    if (!json.is_object() || !json.contains("objects")) {
+      Log::Error(file + ": a scene file is an object with an \"objects\" list");
+      return false;
+    }
+    ObjectFileReader reader(file, templates_, &world_);
+    if (!reader.ReadObjects(json["objects"], roots)) {
+      for (const auto& error : reader.Errors()) Log::Error(error);
+      Log::Error(file + ": scene not loaded; the current scene stays");
+      return false;
+    }
+  } catch (const nlohmann::json::exception& error) {
+    Log::Error(file + ": not valid JSON: " + error.what());
+    return false;
+  }
+
+  Trace::Write([&] { return "load scene " + std::string(name); });
+  world_.DestroySceneObjects();
+  active_ = name;
+  clock_.SceneLoaded();
+  world_.Enter(std::move(roots));
+  return true;
+}
+
+}  // namespace platform

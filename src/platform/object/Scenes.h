@@ -1,0 +1,39 @@
+#pragma once
+// Scenes: loading a scene by name (assets/scenes/<Name>.json). A requested load happens at the end of the
+// frame: the scene's objects go (those kept across scenes stay), then the new scene's objects enter.
+
+#include <string>
+#include <string_view>
+
+#include "platform/object/Current.h"
+
+namespace platform {
+
+class World;
+class Resources;
+class Templates;
+class Clock;
+
+class Scenes : public CurrentService<Scenes> {
+ public:
+  Scenes(World& world, const Resources& resources, Templates& templates, Clock& clock)
+      : world_(world), resources_(resources), templates_(templates), clock_(clock) {}
+
+  static void Load(std::string_view name) { Current().requested_ = name; }
+  static const std::string& ActiveName() { return Current().active_; }
+
+  // The engine's end-of-frame step; false when a requested load failed.
+  bool LoadRequested();
+  // A broken or missing scene is logged with every error and leaves the current scene as it is.
+  bool LoadNow(std::string_view name);
+
+ private:
+  World& world_;
+  const Resources& resources_;
+  Templates& templates_;
+  Clock& clock_;
+  std::string active_;
+  std::string requested_;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// Every scene object and component is tracked by a process-wide handle table, so that a weak
+// handle (Ref) can tell whether its target still exists without owning it.
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct Handle {
+  std::uint32_t index = 0;  // 0 names nothing
+  std::uint32_t generation = 0;
+  friend bool operator==(Handle, Handle) = default;
+};
+
+class Tracked {
+ public:
+  Tracked(const Tracked&) = delete;
+  Tracked& operator=(const Tracked&) = delete;
+  Handle GetHandle() const { return handle_; }
+
+  // The live target of a handle, or null once it is gone.
+  static Tracked* Resolve(Handle handle);
+
+ protected:
+  Tracked();
+  ~Tracked();
+
+ private:
+  struct Slot {
+    Tracked* target = nullptr;
+    std::uint32_t generation = 0;
+  };
+  static std::vector<Slot>& Slots();
+  static std::vector<std::uint32_t>& FreeSlots();
+
+  Handle handle_;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+// The pose of a scene object: local position, rotation and scale relative to its parent, and the world
+// pose derived from them. World values are computed on demand by walking up the parents.
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace platform {
+
+class SceneObject;
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& Owner() const { return owner_; }
+  Transform* Parent() const;
+  size_t ChildCount() const;
+  Transform& Child(size_t index) const;
+  // Keeping the world pose by default; otherwise the local pose stays as it is.
+  void SetParent(Transform* parent, bool keepWorldPose = true);
+
+  glm::vec3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+  glm::quat LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(glm::quat rotation) { localRotation_ = rotation; }
+  glm::vec3 LocalScale() const { return localScale_; }
+  void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+  // Rotation as Euler degrees, applied about z, then x, then y.
+  void SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = FromEulerDegrees(degrees); }
+
+  glm::vec3 Position() const;
+  void SetPosition(glm::vec3 position);
+  glm::quat Rotation() const;
+  void SetRotation(glm::quat rotation);
+  // The product of the scales up the hierarchy (exact while rotations keep axes aligned).
+  glm::vec3 LossyScale() const;
+  void Translate(glm::vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+
+  glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+  glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+  // Turns forward towards `target`, keeping up as close to `upHint` as it can.
+  void LookAt(glm::vec3 target, glm::vec3 upHint = glm::vec3(0, 1, 0));
+
+  glm::mat4 LocalToWorld() const;
+  glm::vec3 TransformPoint(glm::vec3 local) const;
+  glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+
+  static glm::quat FromEulerDegrees(glm::vec3 degrees);
+  static glm::quat LookRotation(glm::vec3 forward, glm::vec3 upHint);
+
+ private:
+  SceneObject& owner_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace platform

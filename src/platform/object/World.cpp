@@ -1,0 +1,211 @@
+#include "platform/object/World.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/object/Guarded.h"
+#include "platform/reflect/ComponentType.h"
+
+namespace platform {
+
+namespace {
+
+template <class Visit>
+void ForEachInTree(SceneObject& root, Visit&& visit) {
+  visit(root);
+  for (size_t i = 0; i < root.ChildCount(); ++i) ForEachInTree(root.Child(i), visit);
+}
+
+const SceneObject* FindDepthFirst(const SceneObject& object, std::string_view name) {
+  if (object.name == name) return &object;
+  for (size_t i = 0; i < object.ChildCount(); ++i)
+    if (const SceneObject* found = FindDepthFirst(object.Child(i), name)) return found;
+  return nullptr;
+}
+
+// "[3]" names the fourth child.
+bool ParseChildIndex(std::string_view step, size_t& index) {
+  if (step.size() < 3 || step.front() != '[' || step.back() != ']') return false;
+  auto digits = step.substr(1, step.size() - 2);
+  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  return result.ec == std::errc() && result.ptr == digits.data() + digits.size();
+}
+
+}  // namespace
+
+World::~World() { DestroyAll(); }
+
+void World::DestroyAll() {
+  while (!roots_.empty()) DestroyNow(*roots_.back());
+  CompactComponents();
+}
+
+SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+  std::vector<std::unique_ptr<SceneObject>> tree;
+  tree.push_back(std::make_unique<SceneObject>(std::move(name)));
+  SceneObject& created = *tree.back();
+  Enter(std::move(tree), parent);
+  return created;
+}
+
+void World::Enter(std::vector<std::unique_ptr<SceneObject>> roots, SceneObject* parent) {
+  std::vector<SceneObject*> entered;
+  for (auto& root : roots) {
+    SceneObject& object = *root;
+    if (parent)
+      parent->AdoptChild(std::move(root));
+    else
+      roots_.push_back(std::move(root));
+    ForEachInTree(object, [this](SceneObject& o) {
+      o.world_ = this;
+      o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+    });
+    entered.push_back(&object);
+  }
+  // Only now that every object can be found do their components come to life.
+  for (SceneObject* root : entered) {
+    ForEachInTree(*root, [this](SceneObject& o) {
+      for (const auto& component : o.components_) CreateComponent(*component);
+    });
+  }
+}
+
+void World::CreateComponent(Component& component) {
+  component.worldIndex_ = components_.size();
+  components_.push_back(&component);
+  unstarted_.push_back(&component);
+  ++componentCount_;
+  component.created_ = true;
+  RunGuarded([&] { component.OnCreate(); },
+             [&] { return component.Type().Name() + ".OnCreate on " + component.GetObject().Path(); });
+  component.RefreshLive();
+}
+
+void World::ObjectActivityChanged(SceneObject& object) {
+  ForEachInTree(object, [](SceneObject& o) {
+    const bool active = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+    if (active == o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = active;
+    for (const auto& component : o.components_) {
+      component->RefreshLive();
+      if (!active) component->StopAllRoutines();
+    }
+  });
+}
+
+void World::Destroy(SceneObject& object) { pendingDestroy_.push_back(&object); }
+
+void World::KeepAcrossScenes(SceneObject& object) {
+  SceneObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->keptAcrossScenes_ = true;
+}
+
+void World::DestroySceneObjects() {
+  std::vector<Ref<SceneObject>> doomed;
+  for (const auto& root : roots_)
+    if (!root->keptAcrossScenes_) doomed.push_back(root.get());
+  for (const auto& object : doomed)
+    if (object) DestroyNow(*object);
+  CompactComponents();
+}
+
+void World::DestroyPending() {
+  // Index loop: OnDestroy may destroy more.
+  for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
+    SceneObject* object = pendingDestroy_[i].Get();
+    if (object && !object->destroying_) DestroyNow(*object);
+  }
+  pendingDestroy_.clear();
+  CompactComponents();
+}
+
+void World::DestroyNow(SceneObject& object) {
+  ForEachInTree(object, [](SceneObject& o) { o.destroying_ = true; });
+  ForEachInTree(object, [this](SceneObject& o) {
+    for (const auto& component : o.components_) {
+      if (!component->created_) continue;
+      component->RefreshLive();
+      RunGuarded([&] { component->OnDestroy(); },
+                 [&] { return component->Type().Name() + ".OnDestroy on " + o.Path(); });
+      component->StopAllRoutines();
+      components_[component->worldIndex_] = nullptr;
+      holesInComponents_ = true;
+      --componentCount_;
+    }
+  });
+  object.TakeFromSiblings();  // the object and its subtree go here
+}
+
+void World::CompactComponents() {
+  if (!holesInComponents_) return;
+  std::erase(components_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldIndex_ = i;
+  std::erase_if(unstarted_, [](const Ref<Component>& c) { return !c; });
+  holesInComponents_ = false;
+}
+
+void World::StartNewComponents() {
+  // Components that are not live yet stay in the list until they are.
+  size_t kept = 0;
+  const size_t count = unstarted_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = unstarted_[i].Get();
+    if (!component) continue;
+    component->RefreshLive();
+    if (!component->IsLive()) {
+      unstarted_[kept++] = component;
+      continue;
+    }
+    component->started_ = true;
+    RunGuarded([&] { component->OnStart(); },
+               [&] { return component->Type().Name() + ".OnStart on " + component->GetObject().Path(); });
+  }
+  // Components created by those OnStart calls were appended; keep them too.
+  std::move(unstarted_.begin() + static_cast<std::ptrdiff_t>(count), unstarted_.end(),
+            unstarted_.begin() + static_cast<std::ptrdiff_t>(kept));
+  unstarted_.resize(kept + (unstarted_.size() - count));
+}
+
+SceneObject* World::Find(std::string_view path) const {
+  const bool fromRoot = !path.empty() && path.front() == '/';
+  if (fromRoot) path.remove_prefix(1);
+  const size_t firstEnd = path.find('/');
+  const std::string_view first = path.substr(0, firstEnd);
+  if (first.empty()) return nullptr;
+
+  const SceneObject* current = nullptr;
+  for (const auto& root : roots_) {
+    if (root->name == first) {
+      current = root.get();
+      break;
+    }
+  }
+  if (!current && !fromRoot) {
+    for (const auto& root : roots_)
+      if ((current = FindDepthFirst(*root, first))) break;
+  }
+
+  std::string_view rest = firstEnd == std::string_view::npos ? std::string_view() : path.substr(firstEnd + 1);
+  while (current && !rest.empty()) {
+    const size_t end = rest.find('/');
+    const std::string_view step = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    size_t index;
+    if (ParseChildIndex(step, index))
+      current = index < current->ChildCount() ? &current->Child(index) : nullptr;
+    else
+      current = current->FindChild(step);
+  }
+  return const_cast<SceneObject*>(current);
+}
+
+SceneObject* Find(std::string_view path) { return World::Current().Find(path); }
+
+void Destroy(SceneObject& object) { World::Current().Destroy(object); }
+
+void Destroy(const Ref<SceneObject>& object) {
+  if (SceneObject* target = object.Get()) World::Current().Destroy(*target);
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+// World: the loaded scene and the objects kept across scenes. It owns the root objects, keeps every
+// component in creation order for the frame's passes, and carries out destruction at the end of a frame.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/Current.h"
+#include "platform/object/SceneObject.h"
+
+namespace platform {
+
+class World : public CurrentService<World> {
+ public:
+  World() = default;
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // A new empty object in the world, as the last child of `parent` or as a root.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // Enters detached trees (a loaded scene, a copy) into the world: first all of them join the graph,
+  // then every component is created (OnCreate, then OnEnable when live) in tree order.
+  void Enter(std::vector<std::unique_ptr<SceneObject>> roots, SceneObject* parent = nullptr);
+
+  // Takes effect at the end of the frame.
+  void Destroy(SceneObject& object);
+  void KeepAcrossScenes(SceneObject& object);
+  // Destroys, now, every root that is not kept across scenes.
+  void DestroySceneObjects();
+  // Destroys, now, everything (the engine's shutdown).
+  void DestroyAll();
+
+  // "Name", "Name/Child/[2]", or "/Root/Child" from a root only. The first step names the first
+  // object of that name: roots first, then depth first. Inactive objects are found too.
+  SceneObject* Find(std::string_view path) const;
+  const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
+
+  // Frame passes, in creation order; components created during a pass wait for the next one.
+  void StartNewComponents();
+  template <class Hook>
+  void ForEachLiveComponent(Hook&& hook);
+  void DestroyPending();
+
+  size_t ComponentCount() const { return componentCount_; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  void Register(Component& component);
+  void CreateComponent(Component& component);
+  void ObjectActivityChanged(SceneObject& object);
+  void DestroyNow(SceneObject& object);
+  void Unregister(SceneObject& object);
+  void CompactComponents();
+
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<Component*> components_;  // creation order; null once destroyed
+  std::vector<Ref<Component>> unstarted_;
+  std::vector<Ref<SceneObject>> pendingDestroy_;
+  size_t componentCount_ = 0;
+  bool holesInComponents_ = false;
+};
+
+template <class Hook>
+void World::ForEachLiveComponent(Hook&& hook) {
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = components_[i];
+    if (!component) continue;
+    component->RefreshLive();
+    if (component->IsLive()) hook(*component);
+  }
+}
+
+// The game's view of the current world.
+SceneObject* Find(std::string_view path);
+void Destroy(SceneObject& object);
+void Destroy(const Ref<SceneObject>& object);  // nothing for a missing object
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#pragma once
+// Binding C++ types to the registry, once per process:
+//
+//   BindEnum<PlayerState>("PlayerState", {{"Still", PlayerState::Still}, {"Running", PlayerState::Running}});
+//   BindRecord<CollisionMessage>("CollisionMessage").Field("tag", &CollisionMessage::tag);
+//   BindComponent<GameController>("GameController")
+//       .Field("jumpForce", &GameController::jumpForce)
+//       .Operation("PlayerStart", &GameController::PlayerStart)
+//       .Routine("Endgame", &GameController::Endgame);
+//
+// Overloads are bound one by one, each with its own member pointer type.
+
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+
+#include "platform/object/Component.h"
+#include "platform/reflect/ComponentRefs.h"
+#include "platform/reflect/ComponentType.h"
+#include "platform/reflect/Registry.h"
+#include "platform/time/Routine.h"
+
+namespace platform {
+
+template <class Method>
+struct MethodTraits;
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...)> {
+  using Result = R;
+  using Arguments = std::tuple<std::decay_t<A>...>;
+};
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...) const> : MethodTraits<R (C::*)(A...)> {};
+
+// Fields, shared by records and components. `Owner` is the exact type the field addresses point into.
+template <class Owner, class Self>
+class FieldBinder {
+ public:
+  explicit FieldBinder(FieldsType& type) : fieldsType_(type) {}
+
+  template <class Member>
+  Self& Field(std::string name, Member member) {
+    using FieldType = std::remove_reference_t<decltype(std::declval<Owner&>().*member)>;
+    fieldsType_.AddField({std::move(name), &TypeOf<FieldType>(),
+                          [member](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*member); }});
+    return static_cast<Self&>(*this);
+  }
+
+ private:
+  FieldsType& fieldsType_;
+};
+
+template <class R>
+class RecordBinder : public FieldBinder<R, RecordBinder<R>> {
+ public:
+  using FieldBinder<R, RecordBinder<R>>::FieldBinder;
+};
+
+template <class T>
+class ComponentBinder : public FieldBinder<T, ComponentBinder<T>> {
+ public:
+  explicit ComponentBinder(ComponentType& type) : FieldBinder<T, ComponentBinder<T>>(type), type_(type) {}
+
+  template <class Method>
+  ComponentBinder& Operation(std::string name, Method method) {
+    using Traits = MethodTraits<Method>;
+    using Arguments = typename Traits::Arguments;
+    platform::Operation operation;
+    operation.name = std::move(name);
+    AddParameters<Arguments>(operation, std::make_index_sequence<std::tuple_size_v<Arguments>>());
+    if constexpr (!std::is_void_v<typename Traits::Result>) {
+      operation.result = &TypeOf<std::decay_t<typename Traits::Result>>();
+      if (operation.result->Kind() == TypeKind::Record || operation.result->Kind() == TypeKind::List)
+        throw std::logic_error("operations return plain values, not records or lists: " + operation.name);
+    }
+    operation.invoke = [method](Component& component, std::span<const Value> arguments) -> Value {
+      return Invoke<Arguments, typename Traits::Result>(static_cast<T&>(component), method, arguments,
+                                                        std::make_index_sequence<std::tuple_size_v<Arguments>>());
+    };
+    type_.AddOperation(std::move(operation));
+    return *this;
+  }
+
+  ComponentBinder& Routine(std::string name, platform::Routine (T::*routine)()) {
+    type_.AddRoutine(std::move(name), [routine](Component& component) { return (static_cast<T&>(component).*routine)(); });
+    return *this;
+  }
+
+ private:
+  template <class Arguments, size_t... I>
+  static void AddParameters(platform::Operation& operation, std::index_sequence<I...>) {
+    (operation.parameters.push_back(&TypeOf<std::tuple_element_t<I, Arguments>>()), ...);
+  }
+
+  template <class Arguments, class Result, class Method, size_t... I>
+  static Value Invoke(T& self, Method method, std::span<const Value> arguments, std::index_sequence<I...>) {
+    Arguments converted;
+    (TypeOf<std::tuple_element_t<I, Arguments>>().Set(&std::get<I>(converted), arguments[I]), ...);
+    if constexpr (std::is_void_v<Result>) {
+      (self.*method)(std::get<I>(converted)...);
+      return {};
+    } else {
+      std::decay_t<Result> result = (self.*method)(std::get<I>(converted)...);
+      return TypeOf<std::decay_t<Result>>().Get(&result);
+    }
+  }
+
+  ComponentType& type_;
+};
+
+template <class T>
+ComponentBinder<T> BindComponent(std::string name) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto type = std::make_unique<ComponentType>(
+      std::move(name), std::type_index(typeid(T)), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+      [](Component& component) -> void* { return static_cast<T*>(&component); });
+  ComponentType& bound = Registry::Instance().AddComponent(std::move(type));
+  BoundType<T>::desc = &bound;
+  ComponentBinder<T> binder(bound);
+  binder.Field("enabled", &Component::enabled);
+  return binder;
+}
+
+template <class R>
+RecordBinder<R> BindRecord(std::string name) {
+  auto& bound = static_cast<RecordType<R>&>(Registry::Instance().AddValueType(std::make_unique<RecordType<R>>(std::move(name))));
+  BoundType<R>::desc = &bound;
+  return RecordBinder<R>(bound);
+}
+
+template <class E>
+void BindEnum(std::string name, std::initializer_list<std::pair<const char*, E>> entries) {
+  static_assert(std::is_enum_v<E>);
+  std::vector<EnumType::Entry> converted;
+  for (const auto& [entryName, value] : entries) converted.push_back({entryName, static_cast<int>(value)});
+  BoundType<E>::desc = &Registry::Instance().AddValueType(std::make_unique<EnumType>(std::move(name), std::move(converted)));
+}
+
+}  // namespace platform

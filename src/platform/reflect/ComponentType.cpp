@@ -1,0 +1,64 @@
+#include "platform/reflect/ComponentType.h"
+
+#include "platform/object/Component.h"
+#include "platform/time/Routine.h"
+
+namespace platform {
+
+int Operation::Match(std::span<const Value> arguments) const {
+  if (arguments.size() != parameters.size()) return 0;
+  int score = 1;  // a call without arguments fits
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    int fit = parameters[i]->Match(arguments[i]);
+    if (fit == 0) return 0;
+    score += fit;
+  }
+  return score;
+}
+
+std::string Operation::Signature() const {
+  std::string text = name + "(";
+  for (size_t i = 0; i < parameters.size(); ++i) text += (i ? ", " : "") + parameters[i]->Name();
+  return text + ")";
+}
+
+ComponentType::ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf)
+    : FieldsType(std::move(name), TypeKind::Record), cppType_(cppType), factory_(factory), dataOf_(dataOf) {}
+
+std::unique_ptr<Component> ComponentType::Create() const { return factory_(); }
+
+void ComponentType::AddOperation(Operation operation) {
+  auto& overloads = operations_[operation.name];
+  overloads.push_back(std::move(operation));
+}
+
+void ComponentType::AddRoutine(std::string name, RoutineFactory factory) {
+  routines_.insert_or_assign(std::move(name), std::move(factory));
+}
+
+const std::vector<Operation>* ComponentType::Overloads(std::string_view name) const {
+  auto found = operations_.find(name);
+  return found == operations_.end() ? nullptr : &found->second;
+}
+
+const Operation* ComponentType::FindOperation(std::string_view name, std::span<const Value> arguments) const {
+  const auto* overloads = Overloads(name);
+  if (!overloads) return nullptr;
+  const Operation* best = nullptr;
+  int bestScore = 0;
+  for (const auto& operation : *overloads) {
+    int score = operation.Match(arguments);
+    if (score > bestScore) {
+      best = &operation;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+const ComponentType::RoutineFactory* ComponentType::FindRoutine(std::string_view name) const {
+  auto found = routines_.find(name);
+  return found == routines_.end() ? nullptr : &found->second;
+}
+
+}  // namespace platform

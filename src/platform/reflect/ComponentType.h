@@ -1,0 +1,67 @@
+#pragma once
+// ComponentType: a bound component type, with its fields, operations (overloads allowed) and routines
+// by name, and a factory.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/reflect/Types.h"
+
+namespace platform {
+
+class Component;
+class Routine;
+
+struct Operation {
+  std::string name;
+  std::vector<const TypeDesc*> parameters;
+  const TypeDesc* result = nullptr;  // null: returns nothing
+  // The arguments have been matched against the parameters.
+  std::function<Value(Component&, std::span<const Value>)> invoke;
+
+  // 0 when the arguments do not fit; higher for a closer fit.
+  int Match(std::span<const Value> arguments) const;
+  std::string Signature() const;  // "ShowMenu(string, float)"
+};
+
+class ComponentType : public FieldsType {
+ public:
+  using Factory = std::unique_ptr<Component> (*)();
+  using DataOf = void* (*)(Component&);
+  using RoutineFactory = std::function<Routine(Component&)>;
+
+  ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf);
+
+  std::type_index CppType() const { return cppType_; }
+  std::unique_ptr<Component> Create() const;
+  // The component as its exact type, as field addresses expect.
+  void* Data(Component& component) const { return dataOf_(component); }
+
+  void AddOperation(Operation operation);
+  void AddRoutine(std::string name, RoutineFactory factory);
+
+  // The overload of that name that fits the arguments best; null when none fits.
+  const Operation* FindOperation(std::string_view name, std::span<const Value> arguments) const;
+  const std::vector<Operation>* Overloads(std::string_view name) const;
+  const RoutineFactory* FindRoutine(std::string_view name) const;
+
+  // A component is not a value of its own; references to it are.
+  Value Get(const void*) const override { return {}; }
+  int Match(const Value&) const override { return 0; }
+  bool Set(void*, const Value&) const override { return false; }
+
+ private:
+  std::type_index cppType_;
+  Factory factory_;
+  DataOf dataOf_;
+  std::map<std::string, std::vector<Operation>, std::less<>> operations_;
+  std::map<std::string, RoutineFactory, std::less<>> routines_;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/time/Clock.h"
+
+namespace platform {
+
+namespace {
+// Sums of decimal deltas drift by a few ulps; a step or wait that is due within this is due.
+constexpr double kTolerance = 1e-9;
+}  // namespace
+
+void Clock::BeginFrame(double realDelta, double realTimeNow) {
+  ++frameCount_;
+  frameDelta_ = realDelta * timeScale_;
+  gameTime_ += frameDelta_;
+  sinceSceneLoad_ += frameDelta_;
+  sinceStartup_ = realTimeNow < 0 ? sinceStartup_ + realDelta : realTimeNow;
+  physicsAccumulator_ += frameDelta_;
+}
+
+int Clock::TakePhysicsSteps() {
+  int steps = 0;
+  while (physicsAccumulator_ + kTolerance >= physicsStep_) {
+    physicsAccumulator_ -= physicsStep_;
+    ++steps;
+  }
+  return steps;
+}
+
+}  // namespace platform

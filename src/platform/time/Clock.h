@@ -1,0 +1,44 @@
+#pragma once
+// Clock: the game's time. Game time follows the frame deltas (scaled); real time since start-up is the
+// wall clock in a window and the sum of unscaled frame deltas when headless, so headless runs repeat exactly.
+
+#include <cstdint>
+
+#include "platform/object/Current.h"
+
+namespace platform {
+
+class Clock : public CurrentService<Clock> {
+ public:
+  explicit Clock(double physicsStep = 0.02) : physicsStep_(physicsStep) {}
+
+  static float FrameDelta() { return static_cast<float>(Current().frameDelta_); }
+  static float SinceSceneLoad() { return static_cast<float>(Current().sinceSceneLoad_); }
+  static float SinceStartup() { return static_cast<float>(Current().sinceStartup_); }
+  static float PhysicsStep() { return static_cast<float>(Current().physicsStep_); }
+  static float TimeScale() { return static_cast<float>(Current().timeScale_); }
+  static void SetTimeScale(float scale) { Current().timeScale_ = scale < 0 ? 0 : scale; }
+  static std::uint64_t FrameCount() { return Current().frameCount_; }
+
+  // Game time since the engine started: what delayed calls and routines wait on.
+  double GameTime() const { return gameTime_; }
+  std::uint64_t Frame() const { return frameCount_; }
+
+  // Starts a frame of `realDelta` seconds. `realTimeNow` < 0 means: add the delta to real time.
+  void BeginFrame(double realDelta, double realTimeNow = -1);
+  // How many physics steps are due this frame; their time is taken from the accumulator.
+  int TakePhysicsSteps();
+  void SceneLoaded() { sinceSceneLoad_ = 0; }
+
+ private:
+  double physicsStep_;
+  double timeScale_ = 1;
+  double frameDelta_ = 0;
+  double gameTime_ = 0;
+  double sinceSceneLoad_ = 0;
+  double sinceStartup_ = 0;
+  double physicsAccumulator_ = 0;
+  std::uint64_t frameCount_ = 0;
+};
+
+}  // namespace platform

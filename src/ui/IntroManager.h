@@ -1,0 +1,12 @@
+#pragma once
+// Drives the intro scene: after its title card has shown for 3 seconds, the main menu takes over.
+
+#include "platform/object/Component.h"
+
+class IntroManager : public platform::Component {
+ public:
+  static void Bind();
+
+  void OnStart() override;
+  void LoadMainMenu();
+};

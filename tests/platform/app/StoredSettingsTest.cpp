@@ -1,0 +1,277 @@
+#include "platform/app/StoredSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/app/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Write(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+class StoredSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "emberline-settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path File() const { return folder_ / "settings.json"; }
+  fs::path Beside(std::string_view suffix) const { return fs::path(File()) += suffix; }
+
+  bool Logged(LogKind kind, std::string_view part) const {
+    for (const auto& [k, message] : messages_)
+      if (k == kind && message.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  fs::path folder_;
+  std::vector<std::pair<LogKind, std::string>> messages_;
+  Log::Subscription subscription_ =
+      Log::Listen([this](std::string_view message, std::string_view, LogKind kind) {
+        messages_.emplace_back(kind, message);
+      });
+};
+
+TEST_F(StoredSettingsTest, ValuesKeepTheirTypesThroughSaveAndReload) {
+  // This float's shortest decimal reads back as a double that rounds to a neighbouring float.
+  const float tieFloat = 0x1.5c87fap-84f;
+  StoredSettings settings(File());
+  settings.SetInt("lives", 3);
+  settings.SetInt("lowest", INT_MIN);
+  settings.SetFloat("volume", 0.1f);
+  settings.SetFloat("whole", 2.0f);
+  settings.SetFloat("tie", tieFloat);
+  settings.SetString("name", "Zoë \"the\" runner\n");
+  settings.SetString("empty", "");
+  ASSERT_TRUE(settings.Save());
+
+  const StoredSettings reloaded(File());
+  EXPECT_EQ(reloaded.GetInt("lives"), 3);
+  EXPECT_EQ(reloaded.GetInt("lowest"), INT_MIN);
+  EXPECT_EQ(reloaded.GetFloat("volume"), 0.1f);
+  EXPECT_EQ(reloaded.GetFloat("whole"), 2.0f);
+  EXPECT_EQ(reloaded.GetFloat("tie"), tieFloat);
+  EXPECT_EQ(reloaded.GetString("name"), "Zoë \"the\" runner\n");
+  EXPECT_EQ(reloaded.GetString("empty", "fallback"), "");
+
+  const auto document = nlohmann::json::parse(Contents(File()));
+  EXPECT_TRUE(document["lives"].is_number_integer());
+  EXPECT_TRUE(document["whole"].is_number_float());
+  EXPECT_EQ(document["volume"].dump(), "0.1");
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(StoredSettingsTest, GettersOfAnotherTypeGiveTheFallback) {
+  StoredSettings settings(File());
+  settings.SetInt("int", 1);
+  settings.SetFloat("float", 1);
+  settings.SetString("string", "1");
+
+  EXPECT_EQ(settings.GetFloat("int", 7), 7);
+  EXPECT_EQ(settings.GetString("int", "7"), "7");
+  EXPECT_EQ(settings.GetInt("float", 7), 7);
+  EXPECT_EQ(settings.GetString("float", "7"), "7");
+  EXPECT_EQ(settings.GetInt("string", 7), 7);
+  EXPECT_EQ(settings.GetFloat("string", 7), 7);
+  EXPECT_EQ(settings.GetInt("absent", 7), 7);
+}
+
+TEST_F(StoredSettingsTest, NothingIsWrittenUntilSave) {
+  const fs::path file = folder_ / "not-yet" / "settings.json";
+  StoredSettings settings(file);
+  settings.SetInt("lives", 3);
+  EXPECT_FALSE(fs::exists(file.parent_path()));
+
+  ASSERT_TRUE(settings.Save());
+  EXPECT_EQ(StoredSettings(file).GetInt("lives"), 3);
+}
+
+TEST_F(StoredSettingsTest, DeleteKeyRemovesOnlyThatKey) {
+  StoredSettings settings(File());
+  settings.SetInt("kept", 1);
+  settings.SetInt("dropped", 2);
+  settings.DeleteKey("dropped");
+  settings.DeleteKey("never-there");
+  EXPECT_TRUE(settings.HasKey("kept"));
+  EXPECT_FALSE(settings.HasKey("dropped"));
+
+  ASSERT_TRUE(settings.Save());
+  StoredSettings reloaded(File());
+  EXPECT_TRUE(reloaded.HasKey("kept"));
+  EXPECT_FALSE(reloaded.HasKey("dropped"));
+  reloaded.DeleteAll();
+  EXPECT_FALSE(reloaded.HasKey("kept"));
+}
+
+TEST_F(StoredSettingsTest, ValuesJsonCannotHoldAreRefused) {
+  StoredSettings settings(File());
+  settings.SetFloat("volume", 0.5f);
+  settings.SetFloat("volume", NAN);
+  settings.SetFloat("volume", INFINITY);
+  settings.SetString("name", "\xff\xfe");
+  settings.SetInt("\xc3", 1);
+  EXPECT_TRUE(Logged(LogKind::Error, "volume"));
+  EXPECT_TRUE(Logged(LogKind::Error, "name"));
+
+  ASSERT_TRUE(settings.Save());
+  const StoredSettings reloaded(File());
+  EXPECT_EQ(reloaded.GetFloat("volume"), 0.5f);
+  EXPECT_FALSE(reloaded.HasKey("name"));
+  EXPECT_FALSE(fs::exists(Beside(".corrupt")));
+}
+
+TEST_F(StoredSettingsTest, SavingKeepsThePreviousSaveAsBackup) {
+  StoredSettings settings(File());
+  settings.SetInt("lives", 1);
+  ASSERT_TRUE(settings.Save());
+  settings.SetInt("lives", 2);
+  ASSERT_TRUE(settings.Save());
+
+  EXPECT_EQ(StoredSettings(File()).GetInt("lives"), 2);
+  EXPECT_EQ(nlohmann::json::parse(Contents(Beside(".bak")))["lives"], 1);
+  EXPECT_FALSE(fs::exists(Beside(".tmp")));
+}
+
+TEST_F(StoredSettingsTest, CrashBeforeTheRenameLoadsThePreviousSave) {
+  StoredSettings settings(File());
+  settings.SetInt("lives", 1);
+  ASSERT_TRUE(settings.Save());
+  // What an interrupted second save leaves: half-written temp files beside the intact files.
+  Write(Beside(".tmp"), R"({"lives": 2, "na)");
+  Write(Beside(".bak.tmp"), R"({"li)");
+
+  const StoredSettings reloaded(File());
+  EXPECT_EQ(reloaded.GetInt("lives"), 1);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(fs::exists(Beside(".tmp")));
+  EXPECT_FALSE(fs::exists(Beside(".bak.tmp")));
+}
+
+TEST_F(StoredSettingsTest, AMissingFileStartsEmptySilently) {
+  const StoredSettings settings(File());
+  EXPECT_FALSE(settings.HasKey("lives"));
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(StoredSettingsTest, AMissingFileFallsBackToTheBackup) {
+  Write(Beside(".bak"), R"({"lives": 2})");
+  EXPECT_EQ(StoredSettings(File()).GetInt("lives"), 2);
+  EXPECT_TRUE(Logged(LogKind::Warning, Beside(".bak").string()));
+}
+
+TEST_F(StoredSettingsTest, ACorruptFileReplacesAnOlderCorruptCopy) {
+  Write(Beside(".corrupt"), "older");
+  Write(File(), "newer");
+  const StoredSettings settings(File());
+  EXPECT_FALSE(settings.HasKey("lives"));
+  EXPECT_EQ(Contents(Beside(".corrupt")), "newer");
+  EXPECT_TRUE(Logged(LogKind::Error, File().string()));
+}
+
+TEST_F(StoredSettingsTest, SaveFailureIsLoggedNotThrown) {
+  Write(folder_ / "blocker", "a file where the folder should be");
+  const fs::path file = folder_ / "blocker" / "settings.json";
+  StoredSettings settings(file);
+  settings.SetInt("lives", 3);
+  EXPECT_FALSE(settings.Save());
+  EXPECT_TRUE(Logged(LogKind::Error, file.string()));
+}
+
+class CorruptFileTest : public StoredSettingsTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CorruptFileTest, IsKeptAsideAndTheGoodBackupLoaded) {
+  Write(File(), GetParam());
+  Write(Beside(".bak"), R"({"lives": 2})");
+
+  const StoredSettings settings(File());
+  EXPECT_EQ(settings.GetInt("lives"), 2);
+  EXPECT_EQ(Contents(Beside(".corrupt")), GetParam());
+  EXPECT_FALSE(fs::exists(File()));
+  EXPECT_TRUE(Logged(LogKind::Error, File().string()));
+  EXPECT_TRUE(Logged(LogKind::Warning, Beside(".bak").string()));
+}
+
+TEST_P(CorruptFileTest, StartsFromDefaultsWhenTheBackupIsBadToo) {
+  Write(File(), GetParam());
+  Write(Beside(".bak"), GetParam());
+
+  const StoredSettings settings(File());
+  EXPECT_FALSE(settings.HasKey("lives"));
+  EXPECT_EQ(Contents(Beside(".corrupt")), GetParam());
+  EXPECT_TRUE(Logged(LogKind::Error, File().string()));
+  EXPECT_TRUE(Logged(LogKind::Error, Beside(".bak").string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
+                         ::testing::Values(R"({"lives": 3, "volu)", "", std::string("\0\xff", 2), "[1, 2]",
+                                           R"({"lives": [3]})", R"({"lives": null})", R"({"lives": true})",
+                                           R"({"lives": 4294967296})", R"({"volume": 1e39})"));
+
+class DefaultFileTest : public ::testing::Test {
+ protected:
+  DefaultFileTest() : dataHome_(Saved("XDG_DATA_HOME")), home_(Saved("HOME")) {}
+  ~DefaultFileTest() override {
+    Restore("XDG_DATA_HOME", dataHome_);
+    Restore("HOME", home_);
+  }
+
+  static void Restore(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+
+ private:
+  static std::optional<std::string> Saved(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  }
+
+  std::optional<std::string> dataHome_;
+  std::optional<std::string> home_;
+};
+
+TEST_F(DefaultFileTest, PrefersAnAbsoluteXdgDataHome) {
+  struct Case {
+    std::optional<std::string> dataHome;
+    fs::path expected;
+  };
+  const std::vector<Case> cases{
+      {"/data", "/data/emberline/settings.json"},
+      {std::nullopt, "/home/zoe/.local/share/emberline/settings.json"},
+      {"", "/home/zoe/.local/share/emberline/settings.json"},
+      {"relative/data", "/home/zoe/.local/share/emberline/settings.json"},
+  };
+  ::setenv("HOME", "/home/zoe", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dataHome.value_or("(unset)"));
+    Restore("XDG_DATA_HOME", c.dataHome);
+    EXPECT_EQ(StoredSettings::DefaultFile(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace platform

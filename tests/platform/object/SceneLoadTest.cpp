@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "platform/object/Scenes.h"
+#include "platform/object/World.h"
+#include "support/Probe.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using test::Events;
+using test::Probe;
+
+class SceneLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Probe::Bind();
+    Events().clear();
+    harness.assets.Write("templates/Spark.json", R"({"name": "Spark", "components": [{"type": "Probe", "count": 3}]})");
+    harness.assets.Write("scenes/Level.json", R"({"objects": [
+      {"name": "Hub", "components": [{"type": "Probe", "target": "/Canvas/Menu", "partner": "./Hand#Probe",
+                                      "readings": [{"label": "spark", "source": "template:Spark"}]}],
+       "children": [{"name": "Hand", "position": [1, 2, 3], "components": [{"type": "Probe", "target": ".."}]}]},
+      {"name": "Canvas", "children": [{"name": "Menu", "active": false, "tag": "Panel"}]}
+    ]})");
+  }
+  test::TestEngine harness;
+  test::LogCapture log;
+};
+
+TEST_F(SceneLoadTest, ObjectsComponentsAndReferencesComeFromTheFile) {
+  ASSERT_TRUE(harness.engine->LoadSceneNow("Level"));
+  auto* hub = platform::Find("Hub")->GetComponent<Probe>();
+  auto* hand = platform::Find("Hub/Hand")->GetComponent<Probe>();
+  EXPECT_EQ(hub->target.Get(), platform::Find("Canvas/Menu"));
+  EXPECT_EQ(hub->partner.Get(), hand);
+  EXPECT_EQ(hand->target.Get(), &hub->GetObject());
+  ASSERT_TRUE(hub->readings[0].source);
+  EXPECT_EQ(hub->readings[0].source->name, "Spark");
+  EXPECT_EQ(hand->GetTransform().Position(), glm::vec3(1, 2, 3));
+  EXPECT_EQ(platform::Find("Menu")->tag, "Panel");
+  EXPECT_FALSE(platform::Find("Menu")->ActiveSelf());
+  EXPECT_EQ(platform::Scenes::ActiveName(), "Level");
+}
+
+TEST_F(SceneLoadTest, EveryObjectIsCreatedBeforeAnyStarts) {
+  ASSERT_TRUE(harness.engine->LoadSceneNow("Level"));
+  harness.Frames(1);
+  EXPECT_EQ(std::vector<std::string>(Events().begin(), Events().begin() + 6),
+            (std::vector<std::string>{"Hub.OnCreate", "Hub.OnEnable", "Hand.OnCreate", "Hand.OnEnable", "Hub.OnStart",
+                                      "Hand.OnStart"}));
+}
+
+TEST_F(SceneLoadTest, ARequestedLoadHappensAtTheFrameEndAndKeptObjectsStay) {
+  ASSERT_TRUE(harness.engine->LoadSceneNow("Level"));
+  platform::SceneObject& kept = harness.World().CreateObject("Kept");
+  harness.World().KeepAcrossScenes(kept);
+  harness.assets.Write("scenes/Next.json", R"({"objects": [{"name": "Fresh"}]})");
+  platform::Scenes::Load("Next");
+  EXPECT_NE(platform::Find("Hub"), nullptr);
+  harness.Frames(1);
+  EXPECT_EQ(platform::Find("Hub"), nullptr);
+  EXPECT_EQ(platform::Find("Kept"), &kept);
+  EXPECT_NE(platform::Find("Fresh"), nullptr);
+  EXPECT_EQ(platform::Scenes::ActiveName(), "Next");
+}
+
+TEST_F(SceneLoadTest, ErrorsNameTheFileTheObjectAndTheFieldAndTheSceneStays) {
+  ASSERT_TRUE(harness.engine->LoadSceneNow("Level"));
+  harness.assets.Write("scenes/Broken.json", R"({"objects": [
+    {"name": "A", "children": [{"name": "B", "components": [
+      {"type": "Probe", "count": "three", "readings": [{"label": 5}], "target": "/Nowhere", "bogus": 1},
+      {"type": "Nonesuch"}]}]}
+  ]})");
+  EXPECT_FALSE(harness.engine->LoadSceneNow("Broken"));
+  for (const char* expected : {"scenes/Broken.json: /A/B: Probe.count: expected an integer",
+                               "scenes/Broken.json: /A/B: Probe.readings[0].label: expected a string",
+                               "scenes/Broken.json: /A/B: Probe: unknown field \"bogus\"",
+                               "scenes/Broken.json: /A/B: unknown component type \"Nonesuch\"",
+                               "scenes/Broken.json: /A/B: Probe.target: reference \"/Nowhere\" resolves to nothing"}) {
+    EXPECT_TRUE(log.Contains(expected)) << expected;
+  }
+  EXPECT_NE(platform::Find("Hub"), nullptr);
+  EXPECT_EQ(platform::Scenes::ActiveName(), "Level");
+}
+
+TEST_F(SceneLoadTest, NamesThatLeaveTheAssetFolderAndBrokenFilesAreRefused) {
+  harness.assets.Write("scenes/Bad.json", "{\"objects\": [");
+  EXPECT_FALSE(harness.engine->LoadSceneNow("../../etc/passwd"));
+  EXPECT_FALSE(harness.engine->LoadSceneNow("Bad"));
+  EXPECT_FALSE(harness.engine->LoadSceneNow("Missing"));
+  EXPECT_TRUE(log.Contains("scenes/Bad.json: not valid JSON"));
+  EXPECT_TRUE(log.Contains("scenes/Missing.json: scene not found"));
+}
+
+}  // namespace

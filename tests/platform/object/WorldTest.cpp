@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "platform/object/Copy.h"
+#include "platform/object/World.h"
+#include "support/Probe.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using platform::SceneObject;
+using test::Events;
+using test::Probe;
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Probe::Bind();
+    Events().clear();
+  }
+  Probe& AddProbe(const char* name, SceneObject* parent = nullptr) {
+    return harness.World().CreateObject(name, parent).AddComponent<Probe>();
+  }
+  test::TestEngine harness;
+  test::LogCapture log;
+};
+
+TEST_F(WorldTest, NamedMessagesReachEveryFittingReceiverAndNoneIsFine) {
+  SceneObject& many = harness.World().CreateObject("Many");
+  many.AddComponent<Probe>();
+  many.AddComponent<Probe>();
+  SceneObject& bare = harness.World().CreateObject("Bare");
+  Events().clear();
+
+  many.SendNamedMessage("Hit", platform::Value(2));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"Many.Hit(int 2)", "Many.Hit(int 2)"}));
+
+  Events().clear();
+  bare.SendNamedMessage("Hit", platform::Value(2));
+  many.SendNamedMessage("Ping", platform::Value(2));  // Ping takes no argument
+  many.SendNamedMessage("Unknown");
+  EXPECT_TRUE(Events().empty());
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(WorldTest, ADestroyedObjectsRefHoldsUntilTheFrameEndsThenThrowsOnUse) {
+  Probe& user = AddProbe("User");
+  SceneObject& doomed = harness.World().CreateObject("Doomed");
+  user.target = &doomed;
+
+  platform::Destroy(doomed);
+  EXPECT_TRUE(user.target);  // destruction waits for the end of the frame
+  harness.Frames(1);
+  EXPECT_FALSE(user.target);
+  EXPECT_THROW(user.UseTarget(), platform::MissingReference);
+
+  // Thrown inside a callback, it is logged and the next callbacks still run.
+  Probe& next = AddProbe("Next");
+  user.frameThrows = true;
+  harness.Frames(1);
+  EXPECT_TRUE(log.Contains("exception: runtime_error: probe failed on purpose"));
+  EXPECT_EQ(next.frame, 1);
+
+  Events().clear();
+  user.GetObject().SendNamedMessage("UseTarget");
+  user.GetObject().SendNamedMessage("Ping");
+  EXPECT_TRUE(log.Contains("exception: MissingReference"));
+  EXPECT_EQ(Events().back(), "User.Ping()");
+}
+
+TEST_F(WorldTest, CopiesRemapInnerReferencesAndKeepOuterOnes) {
+  SceneObject& outside = harness.World().CreateObject("Outside");
+  SceneObject& original = harness.World().CreateObject("Enemy");
+  SceneObject& hand = harness.World().CreateObject("Hand", &original);
+  Probe& rootProbe = original.AddComponent<Probe>();
+  Probe& handProbe = hand.AddComponent<Probe>();
+  rootProbe.target = &hand;
+  rootProbe.partner = &handProbe;
+  rootProbe.readings = {{"in", 1, &hand}, {"out", 2, &outside}};
+  handProbe.target = &outside;
+  rootProbe.count = 7;
+
+  SceneObject& copy = platform::Copy(original, {5, 0, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(copy.name, "Enemy(Clone)");
+  EXPECT_EQ(copy.GetTransform().Position(), glm::vec3(5, 0, 0));
+  auto* copyProbe = copy.GetComponent<Probe>();
+  SceneObject& copyHand = copy.Child(0);
+  EXPECT_EQ(copyProbe->count, 7);
+  EXPECT_EQ(copyProbe->target.Get(), &copyHand);
+  EXPECT_EQ(copyProbe->partner.Get(), copyHand.GetComponent<Probe>());
+  EXPECT_EQ(copyProbe->readings[0].source.Get(), &copyHand);
+  EXPECT_EQ(copyProbe->readings[1].source.Get(), &outside);
+  EXPECT_EQ(copyHand.GetComponent<Probe>()->target.Get(), &outside);
+}
+
+TEST_F(WorldTest, FindsByNameRootsFirstThenDepthFirstAndByPath) {
+  SceneObject& deep = harness.World().CreateObject("Panel", &harness.World().CreateObject("Canvas"));
+  SceneObject& root = harness.World().CreateObject("Panel");
+  SceneObject& button = harness.World().CreateObject("Button", &deep);
+  button.SetActive(false);
+  deep.GetTransform();
+  EXPECT_EQ(platform::Find("Panel"), &root);
+  EXPECT_EQ(platform::Find("Canvas/Panel/Button"), &button);
+  EXPECT_EQ(platform::Find("Canvas/[0]/[0]"), &button);
+  EXPECT_EQ(platform::Find("Button"), &button);
+  EXPECT_EQ(platform::Find("/Button"), nullptr);
+  EXPECT_EQ(platform::Find("Canvas/[3]"), nullptr);
+}
+
+TEST_F(WorldTest, ActiveFlagsFollowParentsAndCallEnableHooks) {
+  SceneObject& parent = harness.World().CreateObject("Parent");
+  Probe& child = AddProbe("Child", &parent);
+  Events().clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.GetObject().ActiveInHierarchy());
+  EXPECT_TRUE(child.GetObject().ActiveSelf());
+  child.GetObject().SetActive(false);
+  parent.SetActive(true);
+  child.GetObject().SetActive(true);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"Child.OnDisable", "Child.OnEnable"}));
+}
+
+TEST_F(WorldTest, SetParentKeepsTheWorldPoseUnlessAskedNot) {
+  SceneObject& parent = harness.World().CreateObject("Parent");
+  parent.GetTransform().SetLocalPosition({10, 0, 0});
+  parent.GetTransform().SetLocalEulerAngles({0, 0, 90});
+  parent.GetTransform().SetLocalScale({2, 2, 2});
+  SceneObject& child = harness.World().CreateObject("Child");
+  child.GetTransform().SetLocalPosition({1, 2, 3});
+
+  child.SetParent(&parent);
+  const glm::vec3 kept = child.GetTransform().Position();
+  EXPECT_NEAR(kept.x, 1, 1e-5);
+  EXPECT_NEAR(kept.y, 2, 1e-5);
+  EXPECT_NEAR(kept.z, 3, 1e-5);
+  EXPECT_NEAR(child.GetTransform().LossyScale().x, 1, 1e-5);
+
+  child.SetParent(nullptr);
+  child.GetTransform().SetLocalPosition({1, 2, 3});
+  child.SetParent(&parent, false);
+  EXPECT_EQ(child.GetTransform().LocalPosition(), glm::vec3(1, 2, 3));
+  const glm::vec3 moved = child.GetTransform().Position();  // scaled by 2, turned a quarter
+  EXPECT_NEAR(moved.x, 10 - 4, 1e-5);
+  EXPECT_NEAR(moved.y, 2, 1e-5);
+  EXPECT_NEAR(child.GetTransform().Right().y, 1, 1e-5);
+}
+
+TEST_F(WorldTest, LookAtTurnsForwardToTheTargetWithUpNearTheHint) {
+  SceneObject& eye = harness.World().CreateObject("Eye");
+  eye.GetTransform().LookAt({0, 0, -5});
+  const glm::vec3 forward = eye.GetTransform().Forward();
+  const glm::vec3 up = eye.GetTransform().Up();
+  EXPECT_NEAR(forward.z, -1, 1e-5);
+  EXPECT_NEAR(up.y, 1, 1e-5);
+  eye.GetTransform().LookAt({3, 0, 0}, {0, 0, 1});
+  EXPECT_NEAR(eye.GetTransform().Forward().x, 1, 1e-5);
+  EXPECT_NEAR(eye.GetTransform().Up().z, 1, 1e-5);
+}
+
+}  // namespace
