@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every unit test and scenario.
+#   EMBERLINE_WERROR=ON     treat warnings as errors (CI)
+#   EMBERLINE_SANITIZE=ON   build and test with address and undefined-behaviour sanitizers
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps
+
+werror=${EMBERLINE_WERROR:-OFF}
+sanitize=${EMBERLINE_SANITIZE:-OFF}
+build=build/test
+[ "$sanitize" = ON ] && build=build/sanitize
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DEMBERLINE_WERROR="$werror" -DEMBERLINE_SANITIZE="$sanitize" > /dev/null
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
