@@ -97,7 +97,8 @@ class ComponentBinder : public FieldBinder<T, ComponentBinder<T>> {
   }
 
   template <class Arguments, class Result, class Method, size_t... I>
-  static Value Invoke(T& self, Method method, std::span<const Value> arguments, std::index_sequence<I...>) {
+  static Value Invoke(T& self, Method method, [[maybe_unused]] std::span<const Value> arguments,
+                      std::index_sequence<I...>) {
     Arguments converted;
     (TypeOf<std::tuple_element_t<I, Arguments>>().Set(&std::get<I>(converted), arguments[I]), ...);
     if constexpr (std::is_void_v<Result>) {

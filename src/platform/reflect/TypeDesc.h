@@ -15,7 +15,7 @@ namespace platform {
 
 class Tracked;
 
-enum class TypeKind { Bool, Int, Float, String, Vec2, Vec3, Color, Enum, Record, List, ObjectRef, ComponentRef };
+enum class TypeKind { Bool, Int, Float, String, Vec2, Vec3, Color, Enum, Record, List, ObjectRef, ComponentRef, Any };
 
 // Maps handles of the original tree to those of its copy while a tree is copied.
 class RefRemap {

@@ -147,6 +147,38 @@ const TypeDesc& ColorType() {
   return type;
 }
 
+namespace {
+
+class AnyValue : public TypeDesc {
+ public:
+  AnyValue() : TypeDesc("value", TypeKind::Any) {}
+  Value Get(const void* data) const override { return *static_cast<const Value*>(data); }
+  int Match(const Value&) const override { return 1; }
+  bool Set(void* data, const Value& value) const override {
+    *static_cast<Value*>(data) = value;
+    return true;
+  }
+  void Copy(void* destination, const void* source, const RefRemap&) const override {
+    *static_cast<Value*>(destination) = *static_cast<const Value*>(source);
+  }
+  void Read(void* data, const nlohmann::json& json, DataReader& reader) const override {
+    Value& value = *static_cast<Value*>(data);
+    if (json.is_null()) value = Value();
+    else if (json.is_boolean()) value = json.get<bool>();
+    else if (json.is_number_integer()) value = json.get<int>();
+    else if (json.is_number()) value = json.get<float>();
+    else if (json.is_string()) value = json.get<std::string>();
+    else reader.Fail("expected null, true, false, a number or a string, got " + json.dump());
+  }
+};
+
+}  // namespace
+
+const TypeDesc& AnyValueType() {
+  static const AnyValue type;
+  return type;
+}
+
 // --- enums
 
 Value EnumType::Get(const void* data) const { return EnumValue{this, *static_cast<const int*>(data)}; }

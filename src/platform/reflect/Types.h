@@ -26,6 +26,8 @@ const TypeDesc& StringType();
 const TypeDesc& Vec2Type();
 const TypeDesc& Vec3Type();
 const TypeDesc& ColorType();
+// A field that holds any plain value (a button action's argument): null, bool, number or string in data.
+const TypeDesc& AnyValueType();
 
 class EnumType : public TypeDesc {
  public:
@@ -189,6 +191,8 @@ const TypeDesc& TypeOf() {
     return Vec3Type();
   } else if constexpr (std::is_same_v<T, Color>) {
     return ColorType();
+  } else if constexpr (std::is_same_v<T, Value>) {
+    return AnyValueType();
   } else if constexpr (IsVector<T>::value) {
     static const ListType<typename IsVector<T>::Element> list(TypeOf<typename IsVector<T>::Element>());
     return list;
