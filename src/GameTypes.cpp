@@ -1,12 +1,44 @@
 #include "GameTypes.h"
 
+#include "core/CanvasButton.h"
+#include "core/CollisionMessage.h"
+#include "core/CollisionMessageHandler.h"
+#include "core/GameController.h"
+#include "core/GlobalVariables.h"
+#include "core/PlayerState.h"
+#include "enemies/BossController.h"
+#include "enemies/EnemySpawner.h"
 #include "platform/PlatformTypes.h"
+#include "player/PlayerBodyDecorator.h"
+#include "services/AnalyticEvent.h"
+#include "services/GMS.h"
 #include "ui/IntroManager.h"
+#include "ui/MenuManager.h"
+#include "ui/SoundManager.h"
+#include "ui/SoundTable.h"
+#include "world/GroundController.h"
 
 void BindGameTypes() {
   static const bool bound = [] {
     platform::BindPlatformTypes();
+    // Values before the components whose fields hold them.
+    BindPlayerState();
+    BindSoundTable();
+    BindAnalyticEvent();
+    CommonObjectModel::BindCollisionMessage();
+
+    GameController::Bind();
+    CanvasButton::Bind();
+    CollisionMessageHandler::Bind();
+    GlobalVariables::Bind();
+    GMS::Bind();
+    MenuManager::Bind();
     IntroManager::Bind();
+    SoundManager::Bind();
+    GroundController::Bind();
+    EnemySpawner::Bind();
+    BossController::Bind();
+    PlayerBodyDecorator::Bind();
     return true;
   }();
   (void)bound;

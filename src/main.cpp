@@ -1,9 +1,54 @@
-#include <cstdio>
+// emberline: plays in a window when a display is there, or runs headless (scripts, automation, tests).
+
+#include <iostream>
 
 #include "GameTypes.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/Engine.h"
+#include "platform/app/HeadlessRun.h"
+#include "platform/app/Log.h"
+#include "platform/app/WindowRun.h"
 
-int main() {
+namespace {
+
+int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven) {
+  auto console = platform::Log::Listen([](std::string_view message, std::string_view trace, platform::LogKind kind) {
+    std::cerr << "[" << platform::LogKindName(kind) << "] " << message;
+    if (!trace.empty()) std::cerr << " (" << trace << ")";
+    std::cerr << "\n";
+  });
+  platform::EngineOptions engineOptions;
+  engineOptions.assets = options.assets;
+  engineOptions.settingsFile = options.settingsFile;
+  engineOptions.seed = options.seed;
+  engineOptions.headless = false;
+  platform::Engine engine(engineOptions);
+  if (!engine.LoadSceneNow(options.scene.empty() ? engine.project.firstScene : options.scene)) return 1;
+  platform::WindowOptions window;
+  if (framesGiven) window.frames = options.frames;
+  return platform::RunInWindow(engine, window);
+}
+
+bool HasOption(int argc, char** argv, std::string_view option) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == option || word.starts_with(std::string(option) + "=")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::CommandLineOptions options;
+  std::string error;
+  if (!platform::ParseCommandLine(argc, argv, options, error)) {
+    std::cerr << "emberline: " << error << "\n\n" << platform::CommandLineUsage();
+    return 2;
+  }
   BindGameTypes();
-  std::puts("emberline");
-  return 0;
+  const bool headless = options.headless || !options.script.empty() || options.help || options.helpScript ||
+                        !platform::DisplayAvailable();
+  if (headless) return platform::RunHeadless(options);
+  return PlayInWindow(options, HasOption(argc, argv, "--frames"));
 }

@@ -1,9 +1,18 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/audio/AudioSource.h"
+#include "platform/gui/GuiTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/Animator.h"
+
 namespace platform {
 
 void BindPlatformTypes() {
   static const bool bound = [] {
+    BindAnimatorTypes();
+    BindAudioTypes();
+    BindGuiTypes();
+    BindPhysicsTypes();
     return true;
   }();
   (void)bound;

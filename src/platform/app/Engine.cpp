@@ -26,7 +26,9 @@ Engine::Engine(const EngineOptions& options)
       random(options.seed),
       scheduler(clock),
       templates(resources),
+      physics(project),
       scenes(world, resources, templates, clock),
+      pointerRouter(world),
       resourcesScope_(resources),
       settingsScope_(settings),
       clockScope_(clock),
@@ -35,8 +37,10 @@ Engine::Engine(const EngineOptions& options)
       appScope_(app),
       schedulerScope_(scheduler),
       templatesScope_(templates),
+      physicsScope_(physics),
       worldScope_(world),
-      scenesScope_(scenes) {
+      scenesScope_(scenes),
+      pointerRouterScope_(pointerRouter) {
   input.SetScreenSize(options.screen);
   app.SetOpensAddresses(!options.headless);
 }
@@ -49,8 +53,11 @@ Engine::~Engine() {
 void Engine::RunFrame(double delta, double realTimeNow) {
   clock.BeginFrame(delta, realTimeNow);
   input.BeginFrame();
-  for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps)
+  pointerRouter.Route(input.PointerEvents(), input.ScreenSize());
+  for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) {
     CallOnAll(world, "OnPhysicsTick", [](Component& c) { c.OnPhysicsTick(); });
+    physics.Step();
+  }
   world.StartNewComponents();
   CallOnAll(world, "OnFrame", [](Component& c) { c.OnFrame(); });
   scheduler.RunDue();

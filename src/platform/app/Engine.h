@@ -11,10 +11,12 @@
 #include "platform/app/Project.h"
 #include "platform/app/Resources.h"
 #include "platform/app/StoredSettings.h"
+#include "platform/gui/PointerRouter.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/Templates.h"
 #include "platform/object/World.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "platform/time/Scheduler.h"
@@ -58,8 +60,10 @@ class Engine {
   App app;
   Scheduler scheduler;
   Templates templates;
+  PhysicsWorld physics;  // outlives the world, whose colliders and bodies leave it
   World world;
   Scenes scenes;
+  PointerRouter pointerRouter;
 
  private:
   CurrentService<Resources>::Scope resourcesScope_;
@@ -70,8 +74,10 @@ class Engine {
   CurrentService<App>::Scope appScope_;
   CurrentService<Scheduler>::Scope schedulerScope_;
   CurrentService<Templates>::Scope templatesScope_;
+  CurrentService<PhysicsWorld>::Scope physicsScope_;
   CurrentService<World>::Scope worldScope_;
   CurrentService<Scenes>::Scope scenesScope_;
+  CurrentService<PointerRouter>::Scope pointerRouterScope_;
   bool quitNotified_ = false;
 };
 

@@ -26,6 +26,8 @@ Project Project::Load(const Resources& resources) {
       const auto& gravity = json.at("gravity");
       project.gravity = {gravity.at(0).get<float>(), gravity.at(1).get<float>()};
     }
+    project.layers = json.value("layers", project.layers);
+    project.layerCollisions = json.value("layerCollisions", project.layerCollisions);
     if (project.physicsStep <= 0) throw std::invalid_argument("physicsStep must be positive");
   } catch (const std::exception& error) {
     Log::Error(std::string("project.json: ") + error.what() + "; using the defaults");

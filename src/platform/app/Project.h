@@ -2,7 +2,9 @@
 // Project: the game-wide settings of assets/project.json.
 
 #include <glm/vec2.hpp>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +15,9 @@ struct Project {
   double physicsStep = 0.02;
   glm::vec2 referenceScreen{1920.0f, 1080.0f};
   glm::vec2 gravity{0.0f, -9.81f};
+  // Collision layers by name; a layer listed in layerCollisions touches only the layers listed with it.
+  std::vector<std::string> layers{"Default"};
+  std::map<std::string, std::vector<std::string>> layerCollisions;
 
   // Missing or broken settings are logged and keep their defaults.
   static Project Load(const Resources& resources);

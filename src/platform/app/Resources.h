@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/object/Current.h"
+
 namespace platform {
 
-class Resources {
+class Resources : public CurrentService<Resources> {
  public:
   explicit Resources(std::filesystem::path assetRoot);
 

@@ -143,7 +143,7 @@ FileState ReadBytes(const fs::path& path, std::string& bytes, std::string& why) 
 }
 
 // Only what the setters can store is accepted, so a file that loads also saves unchanged.
-std::optional<StoredSettings::Value> ValueOf(const json& member, std::string& why) {
+std::optional<StoredSettings::Stored> ValueOf(const json& member, std::string& why) {
   if (member.is_string()) return member.get<std::string>();
   if (member.is_number_float()) {
     const double number = member.get<double>();
@@ -175,7 +175,7 @@ bool ParseValues(const std::string& text, StoredSettings::Values& values, std::s
     return false;
   }
   for (const auto& [key, member] : document.items()) {
-    std::optional<StoredSettings::Value> value = ValueOf(member, why);
+    std::optional<StoredSettings::Stored> value = ValueOf(member, why);
     if (!value) {
       why = "has key '" + key + "' that " + why;
       return false;
@@ -205,7 +205,7 @@ double ReadableDouble(float value) {
   return static_cast<float>(readable) == value ? readable : static_cast<double>(value);
 }
 
-json JsonOf(const StoredSettings::Value& value) {
+json JsonOf(const StoredSettings::Stored& value) {
   if (const float* number = std::get_if<float>(&value)) return ReadableDouble(*number);
   return std::visit([](const auto& plain) { return json(plain); }, value);
 }
@@ -226,7 +226,7 @@ bool IsUtf8(std::string_view text) {
 }
 
 // Why JSON could not hold this entry, if it could not.
-std::optional<std::string_view> Refusal(std::string_view key, const StoredSettings::Value& value) {
+std::optional<std::string_view> Refusal(std::string_view key, const StoredSettings::Stored& value) {
   if (!IsUtf8(key)) return "the key is not UTF-8";
   if (const auto* text = std::get_if<std::string>(&value); text && !IsUtf8(*text)) {
     return "the text is not UTF-8";
@@ -295,10 +295,15 @@ void StoredSettings::Load() {
 
 bool StoredSettings::HasKey(std::string_view key) const { return values_.contains(key); }
 
+const StoredSettings::Stored* StoredSettings::Lookup(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
 template <typename T>
 const T* StoredSettings::Find(std::string_view key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  const Stored* stored = Lookup(key);
+  return stored ? std::get_if<T>(stored) : nullptr;
 }
 
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
@@ -316,7 +321,7 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
   return value ? *value : std::string(fallback);
 }
 
-void StoredSettings::Set(std::string_view key, Value value) {
+void StoredSettings::Set(std::string_view key, Stored value) {
   if (const auto refusal = Refusal(key, value)) {
     Log::Error("Setting '" + std::string(key) + "' not stored: " + std::string(*refusal));
     return;

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/object/Current.h"
+
 namespace platform {
 
-class StoredSettings {
+class StoredSettings : public CurrentService<StoredSettings> {
  public:
-  using Value = std::variant<int, float, std::string>;
-  using Values = std::map<std::string, Value, std::less<>>;
+  using Stored = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Stored, std::less<>>;
 
   // Loads at once; problems with the file are logged, never thrown.
   explicit StoredSettings(std::filesystem::path file);
@@ -24,6 +26,8 @@ class StoredSettings {
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  // What the key holds, of whatever type; null when absent.
+  const Stored* Lookup(std::string_view key) const;
 
   // Changes stay in memory until Save. Values JSON cannot hold (non-finite floats, text that is not UTF-8)
   // are refused with an error and leave the key as it was.
@@ -42,7 +46,7 @@ class StoredSettings {
 
  private:
   void Load();
-  void Set(std::string_view key, Value value);
+  void Set(std::string_view key, Stored value);
   template <typename T>
   const T* Find(std::string_view key) const;
 

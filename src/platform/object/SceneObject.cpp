@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/object/MissingReference.h"
+
 #include "platform/object/Component.h"
 #include "platform/object/Guarded.h"
 #include "platform/object/World.h"
@@ -109,6 +111,10 @@ void SceneObject::SendNamedMessage(std::string_view message, const Value& argume
     RunGuarded([&] { operation->invoke(receiver, arguments); },
                [&] { return receiver.Type().Name() + "." + operation->Signature() + " on " + Path(); });
   }
+}
+
+void ThrowMissingComponent(const SceneObject& object, const std::type_info& type) {
+  throw MissingReference(object.Path() + " has no " + ReadableTypeName(type));
 }
 
 const ComponentType& ComponentTypeOf(const std::type_info& type) {

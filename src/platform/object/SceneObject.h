@@ -52,6 +52,9 @@ class SceneObject : public Tracked {
   T* GetComponent() const;
   template <class T>
   void GetComponents(std::vector<T*>& out) const;
+  // The component the caller cannot do without: MissingReference when there is none.
+  template <class T>
+  T& RequireComponent() const;
   Component* GetComponent(const ComponentType& type) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
@@ -93,6 +96,14 @@ T* SceneObject::GetComponent() const {
   for (const auto& component : components_)
     if (auto* match = dynamic_cast<T*>(component.get())) return match;
   return nullptr;
+}
+
+[[noreturn]] void ThrowMissingComponent(const SceneObject& object, const std::type_info& type);
+
+template <class T>
+T& SceneObject::RequireComponent() const {
+  if (T* found = GetComponent<T>()) return *found;
+  ThrowMissingComponent(*this, typeid(T));
 }
 
 template <class T>

@@ -26,12 +26,17 @@
 
 namespace platform {
 
+// How an argument is held between matching and the call: string views are held as strings.
+template <class A>
+using StoredArgument =
+    std::conditional_t<std::is_same_v<std::decay_t<A>, std::string_view>, std::string, std::decay_t<A>>;
+
 template <class Method>
 struct MethodTraits;
 template <class R, class C, class... A>
 struct MethodTraits<R (C::*)(A...)> {
   using Result = R;
-  using Arguments = std::tuple<std::decay_t<A>...>;
+  using Arguments = std::tuple<StoredArgument<A>...>;
 };
 template <class R, class C, class... A>
 struct MethodTraits<R (C::*)(A...) const> : MethodTraits<R (C::*)(A...)> {};
@@ -133,12 +138,17 @@ RecordBinder<R> BindRecord(std::string name) {
   return RecordBinder<R>(bound);
 }
 
-template <class E>
-void BindEnum(std::string name, std::initializer_list<std::pair<const char*, E>> entries) {
+template <class E, class Entries>
+void BindEnum(std::string name, const Entries& entries) {
   static_assert(std::is_enum_v<E>);
   std::vector<EnumType::Entry> converted;
   for (const auto& [entryName, value] : entries) converted.push_back({entryName, static_cast<int>(value)});
   BoundType<E>::desc = &Registry::Instance().AddValueType(std::make_unique<EnumType>(std::move(name), std::move(converted)));
+}
+
+template <class E>
+void BindEnum(std::string name, std::initializer_list<std::pair<const char*, E>> entries) {
+  BindEnum<E, std::initializer_list<std::pair<const char*, E>>>(std::move(name), entries);
 }
 
 }  // namespace platform

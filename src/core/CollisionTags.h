@@ -1,0 +1,14 @@
+#pragma once
+// The tags and names by which receivers of collision messages tell what touched what.
+
+namespace CollisionTags {
+
+inline constexpr const char* kPlayer = "Player";
+inline constexpr const char* kGround = "Ground";
+inline constexpr const char* kEnemy = "Enemy";
+inline constexpr const char* kKillZone = "KillZone";
+inline constexpr const char* kPowerup = "Powerup";
+inline constexpr const char* kProjectile = "Projectile";
+inline constexpr const char* kMeteorName = "Meteor";
+
+}  // namespace CollisionTags

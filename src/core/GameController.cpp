@@ -1,0 +1,363 @@
+#include "core/GameController.h"
+
+#include <cmath>
+
+#include "core/CollisionTags.h"
+#include "core/GlobalVariables.h"
+#include "enemies/BossController.h"
+#include "enemies/EnemySpawner.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/reflect/Bind.h"
+#include "platform/time/Clock.h"
+#include "player/PlayerBodyDecorator.h"
+#include "services/GMS.h"
+#include "ui/MenuManager.h"
+#include "ui/SoundManager.h"
+#include "world/GroundController.h"
+
+using CommonObjectModel::CollisionMessage;
+
+namespace {
+
+constexpr float kAirJumpFactor = 0.75f;
+// While falling after a jump the player falls at three times gravity: once from physics, twice from here.
+constexpr float kExtraFallGravity = 2.0f;
+constexpr float kDeathMenuDelay = 3.0f;
+constexpr const char* kStartMenu = "StartGameMenu";
+
+bool OnTheMove(PlayerState state) { return state == PlayerState::Running || state == PlayerState::Areal; }
+
+}  // namespace
+
+void GameController::Bind() {
+  using G = GameController;
+  platform::BindComponent<G>("GameController")
+      .Field("player", &G::player)
+      .Field("playerState", &G::playerState)
+      .Field("jumpForce", &G::jumpForce)
+      .Field("score", &G::score)
+      .Field("ground", &G::ground)
+      .Field("menuManager", &G::menuManager)
+      .Field("soundManager", &G::soundManager)
+      .Field("paused", &G::paused)
+      .Field("enemyController", &G::enemyController)
+      .Field("playerGun", &G::playerGun)
+      .Field("bullet", &G::bullet)
+      .Field("gunTip", &G::gunTip)
+      .Field("mouseControllLeftDesc", &G::mouseControllLeftDesc)
+      .Field("mouseControllRightDesc", &G::mouseControllRightDesc)
+      .Field("jumpedOnce", &G::jumpedOnce)
+      .Field("shieldLevel", &G::shieldLevel)
+      .Field("shotgunDuration", &G::shotgunDuration)
+      .Field("maxShieldLevel", &G::maxShieldLevel)
+      .Field("maxShotgunDuration", &G::maxShotgunDuration)
+      .Field("isShieldOn", &G::isShieldOn)
+      .Field("isShotGunON", &G::isShotGunON)
+      .Field("isGod", &G::isGod)
+      .Field("isGodTimeMax", &G::isGodTimeMax)
+      .Field("isGodDuration", &G::isGodDuration)
+      .Field("maxShieldHits", &G::maxShieldHits)
+      .Field("currentShieldHealth", &G::currentShieldHealth)
+      .Field("gemsCollected", &G::gemsCollected)
+      .Field("endgameScoreMin", &G::endgameScoreMin)
+      .Field("isEndgame", &G::isEndgame)
+      .Operation("Jump", &G::Jump)
+      .Operation("PlayerJump", &G::PlayerJump)
+      .Operation("PauseGame", &G::PauseGame)
+      .Operation("PlayerStart", &G::PlayerStart)
+      .Operation("PlayerLand", &G::PlayerLand)
+      .Operation("PlayerDie", &G::PlayerDie)
+      .Operation("RestartGame", &G::RestartGame)
+      .Operation("AddScore", &G::AddScore)
+      .Operation("UpdateGameParameters", &G::UpdateGameParameters)
+      .Operation("CheckWinState", &G::CheckWinState)
+      .Operation("PerformEngameCutscene", &G::PerformEngameCutscene)
+      .Operation("SetGunVector", &G::SetGunVector)
+      .Operation("ShowInterstialWithDelay", &G::ShowInterstialWithDelay)
+      .Operation("ChangeControllScheme", &G::ChangeControllScheme)
+      .Operation("LocalControllTranslation", &G::LocalControllTranslation)
+      .Operation("OnGameObjectCollision", static_cast<void (G::*)(std::string)>(&G::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (G::*)(CollisionMessage)>(&G::OnGameObjectCollision))
+      .Operation("ProcessCollisionQueue", &G::ProcessCollisionQueue)
+      .Operation("ProcessCollision", &G::ProcessCollision)
+      .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
+      .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
+      .Operation("QueuedCollisions", &G::QueuedCollisions);
+}
+
+// --- collaborators reached through the player
+
+platform::RigidBody& GameController::PlayerBody() const { return player->RequireComponent<platform::RigidBody>(); }
+
+PlayerBodyDecorator& GameController::PlayerBodyPose() const { return player->RequireComponent<PlayerBodyDecorator>(); }
+
+void GameController::PlayBodyState(const char* state) const { PlayerBodyPose().bodyAnimator->Play(state); }
+
+platform::SceneObject& GameController::ShieldVisual(int n) const {
+  return player->Child(1).Child(static_cast<size_t>(n - 1));
+}
+
+// --- lifecycle
+
+void GameController::OnStart() {
+  menuManager->ShowMenu(kStartMenu);
+  UpdateGameParameters();
+  menuManager->UpdateUpgradesMenu();
+  collisionMsgQueue_.clear();
+}
+
+void GameController::UpdateGameParameters() {
+  const GlobalVariables& progress = *GlobalVariables::Instance;
+  gemsCollected = progress.totalGems;
+  maxShotgunDuration = static_cast<float>(progress.shotganDuration);
+  maxShieldHits = progress.shieldHits;
+  endgameScoreMin = progress.endgameDistance;
+  menuManager->gemValue->text = std::to_string(gemsCollected);
+  menuManager->scoreBestText->text = std::to_string(progress.bestScore);
+}
+
+void GameController::OnFrame() {
+  if (paused) return;
+  if (platform::Input::KeyWentDown(platform::Key::Space) && OnTheMove(playerState)) PlayerJump();
+  UpdateTimers();
+  UpdateDisplay();
+
+  if (platform::Input::KeyWentDown(platform::Key::Escape) && !isEndgame && OnTheMove(playerState)) {
+    SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
+    PauseGame(true);
+    menuManager->ShowMenu("PauseMenu");
+  }
+
+  if (playerState == PlayerState::Areal) {
+    platform::RigidBody& body = PlayerBody();
+    if (body.velocity.y < 0) {
+      const float gravity = platform::PhysicsWorld::Current().Gravity().y;
+      body.velocity += glm::vec3(0, gravity, 0) * kExtraFallGravity * platform::Clock::FrameDelta();
+    }
+  }
+
+  if (CheckWinState()) PerformEngameCutscene();
+}
+
+void GameController::UpdateTimers() {
+  const float delta = platform::Clock::FrameDelta();
+  if (isShotGunON) {
+    shotgunDuration += delta;
+    if (shotgunDuration > maxShotgunDuration) {
+      isShotGunON = false;
+      shotgunDuration = 0;
+    }
+  }
+  if (isGod) {
+    isGodDuration += delta;
+    if (isGodDuration > isGodTimeMax) {
+      isGod = false;
+      isGodDuration = 0;
+    }
+  }
+}
+
+void GameController::UpdateDisplay() {
+  MenuManager& menus = *menuManager;
+  menus.shotgun->fillAmount = isShotGunON ? 1 - shotgunDuration / maxShotgunDuration : 0;
+  menus.shield1->GetObject().SetActive(isShieldOn && shieldLevel > 0);
+  menus.shield2->GetObject().SetActive(isShieldOn && shieldLevel > 1);
+  menus.shield3->GetObject().SetActive(isShieldOn && shieldLevel > 2);
+}
+
+// --- the run
+
+void GameController::Jump() {
+  if (!paused) {
+    if (OnTheMove(playerState)) PlayerJump();
+    return;
+  }
+  if (!menuManager->IsSomeMenuOpen() || menuManager->IsSpecificMenuOpen(kStartMenu)) {
+    paused = false;
+    PlayerBody().WakeUp();
+  }
+}
+
+void GameController::PlayerJump() {
+  platform::RigidBody& body = PlayerBody();
+  float speed = jumpForce;
+  if (playerState == PlayerState::Areal) {
+    if (jumpedOnce) return;
+    jumpedOnce = true;
+    body.velocity = glm::vec3(0);
+    speed = kAirJumpFactor * jumpForce;
+  }
+  body.velocity = player->GetTransform().Up() * speed;
+  playerState = PlayerState::Areal;
+  soundManager->PlaySound(SoundTable::PLAYER_JUMP);
+  PlayBodyState(jumpedOnce ? "PlayerJump" : "PlayerJump2");
+}
+
+void GameController::PauseGame(bool p) {
+  paused = p;
+  if (p)
+    PlayerBody().Sleep();
+  else
+    PlayerBody().WakeUp();
+}
+
+void GameController::PlayerStart() {
+  paused = false;
+  playerState = PlayerState::Running;
+  ground->StartMoveLoop();
+  enemyController->StartGame();
+  menuManager->CloseMenu(kStartMenu);
+  PlayerBody().WakeUp();
+  jumpedOnce = false;
+  PlayBodyState("RunningBody");
+  menuManager->ShowTauntMessage("LETS ROCK!");
+}
+
+void GameController::PlayerLand() {
+  playerState = PlayerState::Running;
+  jumpedOnce = false;
+  PlayBodyState("RunningBody");
+}
+
+void GameController::PlayerDie() {
+  if (isGod) return;
+  playerState = PlayerState::Dead;
+  ground->moving = false;
+  soundManager->PlaySound(SoundTable::PLAYER_DIE);
+  PlayBodyState("PlayerDie");
+  PlayerBodyPose().DieAnimation();
+  menuManager->ShowTauntMessage("YOU DIED");
+  menuManager->ShowMenu("GameOverMenu", kDeathMenuDelay);
+  PlayerBody().Sleep();
+  ShieldVisual(1).SetActive(false);
+  ShieldVisual(2).SetActive(false);
+  paused = true;
+  jumpedOnce = false;
+}
+
+void GameController::RestartGame() {
+  for (int n = 1; n <= 3; ++n) ShieldVisual(n).SetActive(false);
+  ground->Restart();
+  enemyController->Restart();
+  enemyController->GetObject().RequireComponent<BossController>().Reset();
+  player->GetTransform().SetLocalPosition({0, 1, 0});
+  playerState = PlayerState::Still;
+  score = 0;
+  shotgunDuration = 0;
+  GlobalVariables& progress = *GlobalVariables::Instance;
+  menuManager->scoreText->text = std::to_string(score);
+  menuManager->scoreBestText->text = std::to_string(progress.bestScore);
+  progress.Save();
+  PlayerBodyPose().ResetPose();
+  shieldLevel = 0;
+  isShieldOn = isShotGunON = isGod = false;
+  isGodDuration = 0;
+  paused = false;
+  jumpedOnce = false;
+  maxShotgunDuration = static_cast<float>(progress.shotganDuration);
+  maxShieldHits = progress.shieldHits;
+  currentShieldHealth = 1;
+  collisionMsgQueue_.clear();
+  menuManager->ShowMenu(kStartMenu);
+}
+
+void GameController::AddScore(int ammount) {
+  score += ammount;
+  menuManager->scoreText->text = std::to_string(score);
+  GlobalVariables& progress = *GlobalVariables::Instance;
+  if (score > progress.bestScore) {
+    progress.bestScore = score;
+    menuManager->scoreBestText->text = std::to_string(score);
+  }
+  if (score == 1000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_1K);
+  if (score == 2000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_2K);
+  if (score == 5000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_5K);
+}
+
+bool GameController::CheckWinState() {
+  const auto& bosses = enemyController->GetObject().RequireComponent<BossController>();
+  return bosses.AreAllBossesDefeated() && score > GlobalVariables::Instance->endgameDistance;
+}
+
+void GameController::SetGunVector() {
+  const glm::vec2 pointer = platform::Input::PointerPosition();
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  const int halfWidth = static_cast<int>(screen.x) / 2;
+  const int halfHeight = static_cast<int>(screen.y) / 2;
+  const float angle = std::atan2(pointer.y - static_cast<float>(halfHeight), pointer.x - static_cast<float>(halfWidth));
+  playerGun->GetTransform().SetRotation(platform::Transform::FromEulerDegrees({0, 0, -57.29578f * angle}));
+}
+
+void GameController::ShowInterstialWithDelay() { GMS::Instance->ShowInterstitial(0, "", &GetObject()); }
+
+// --- collision messages
+
+void GameController::OnGameObjectCollision(std::string msg) {
+  if (paused) return;
+  collisionMsgQueue_.push_back(std::move(msg));
+  ProcessCollisionQueue();
+}
+
+void GameController::ProcessCollisionQueue() {
+  while (!collisionMsgQueue_.empty()) {
+    std::string next = std::move(collisionMsgQueue_.front());
+    collisionMsgQueue_.pop_front();
+    ProcessCollision(std::move(next));
+  }
+}
+
+void GameController::ProcessCollision(std::string msg) {
+  const auto [sender, collider] = CommonObjectModel::SplitCollisionString(msg);
+  if (sender != CollisionTags::kPlayer) return;
+  if (collider == CollisionTags::kGround) {
+    if (playerState == PlayerState::Areal) PlayerLand();
+  } else if (collider == CollisionTags::kEnemy) {
+    if (isGod) return;
+    if (isShieldOn)
+      ShieldHit();
+    else
+      PlayerDie();
+  } else if (collider == CollisionTags::kKillZone) {
+    PlayerDie();
+  }
+}
+
+void GameController::ShieldHit() {
+  const int level = --shieldLevel;
+  switch (level) {
+    case 3: break;
+    case 2:
+      ShieldVisual(2).SetActive(true);
+      ShieldVisual(3).SetActive(false);
+      break;
+    case 1:
+      ShieldVisual(1).SetActive(true);
+      ShieldVisual(2).SetActive(false);
+      break;
+    case 0:
+      ShieldVisual(1).SetActive(false);
+      isShieldOn = false;
+      break;
+    default:
+      isShieldOn = false;
+      shieldLevel = 0;
+      break;
+  }
+  isGod = true;
+  isGodDuration = 0;
+}
+
+void GameController::OnGameObjectCollision(CollisionMessage cm) {
+  if (paused) return;
+  if (cm.colliderObject && cm.colliderObject->name == CollisionTags::kPlayer && cm.senderObject &&
+      cm.senderObject->tag == CollisionTags::kPowerup)
+    HandlePowerupPickup(cm.senderObject);
+  if (cm.senderObject && cm.senderObject->name == CollisionTags::kMeteorName)
+    soundManager->PlaySound(SoundTable::METEOR_CRASH);
+}
+
+void GameController::HandlePowerupPickup(platform::Ref<platform::SceneObject>) {}
+
+void GameController::PowerupPickupGeneral(platform::Ref<platform::SceneObject>) {}

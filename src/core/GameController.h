@@ -1,0 +1,95 @@
+#pragma once
+// The hub of a gameplay scene: the player's state, jump and air jump, pause, death, restart, score and
+// the run's display, and the handling of the player's collision messages.
+
+#include <deque>
+#include <string>
+
+#include "core/CollisionMessage.h"
+#include "core/PlayerState.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+class GroundController;
+class MenuManager;
+class SoundManager;
+class EnemySpawner;
+class PlayerBodyDecorator;
+namespace platform {
+class RigidBody;
+}
+
+class GameController : public platform::Component, public CommonObjectModel::CollisionHandler {
+ public:
+  static void Bind();
+
+  platform::Ref<platform::SceneObject> player;
+  PlayerState playerState = PlayerState::Still;
+  float jumpForce = 20.0f;
+  int score = 0;
+  platform::Ref<GroundController> ground;
+  platform::Ref<MenuManager> menuManager;
+  platform::Ref<SoundManager> soundManager;
+  bool paused = true;
+  platform::Ref<EnemySpawner> enemyController;
+  platform::Ref<platform::SceneObject> playerGun;
+  platform::Ref<platform::SceneObject> bullet;
+  platform::Ref<platform::SceneObject> gunTip;
+  platform::Ref<platform::SceneObject> mouseControllLeftDesc;
+  platform::Ref<platform::SceneObject> mouseControllRightDesc;
+  bool jumpedOnce = false;
+  int shieldLevel = 0;
+  float shotgunDuration = 0;
+  int maxShieldLevel = 2;
+  float maxShotgunDuration = 30.0f;
+  bool isShieldOn = false;
+  bool isShotGunON = false;
+  bool isGod = false;
+  float isGodTimeMax = 0.3f;
+  float isGodDuration = 0;
+  int maxShieldHits = 1;
+  int currentShieldHealth = 1;
+  int gemsCollected = 0;
+  int endgameScoreMin = 15000;
+  bool isEndgame = false;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  void Jump();
+  void PlayerJump();
+  void PauseGame(bool p);
+  void PlayerStart();
+  void PlayerLand();
+  void PlayerDie();
+  void RestartGame();
+  void AddScore(int ammount);
+  void UpdateGameParameters();
+  bool CheckWinState();
+  void PerformEngameCutscene() {}
+  void SetGunVector();
+  void ShowInterstialWithDelay();
+  void ChangeControllScheme() {}
+  void LocalControllTranslation() {}
+
+  void OnGameObjectCollision(std::string msg) override;
+  void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) override;
+  void ProcessCollisionQueue();
+  void ProcessCollision(std::string msg);
+  void HandlePowerupPickup(platform::Ref<platform::SceneObject> powerup);
+  void PowerupPickupGeneral(platform::Ref<platform::SceneObject> powerup);
+
+  int QueuedCollisions() const { return static_cast<int>(collisionMsgQueue_.size()); }
+
+ private:
+  platform::RigidBody& PlayerBody() const;
+  PlayerBodyDecorator& PlayerBodyPose() const;
+  void PlayBodyState(const char* state) const;
+  void ShieldHit();
+  void UpdateTimers();
+  void UpdateDisplay();
+  // Shield visual n (1..3): child n - 1 of the player's child 1.
+  platform::SceneObject& ShieldVisual(int n) const;
+
+  std::deque<std::string> collisionMsgQueue_;
+};

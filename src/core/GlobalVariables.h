@@ -1,0 +1,33 @@
+#pragma once
+// The progress that outlives runs and launches: best score, gems, upgrade levels, and the shop's caps and
+// prices. One process-wide instance, loaded from the stored settings when it is created.
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+class GlobalVariables : public platform::Component {
+ public:
+  static void Bind();
+  static inline platform::Ref<GlobalVariables> Instance;
+
+  int bestScore = 0;
+  int jumpButtonCode = 0;
+  int fireButtonCode = 1;
+  int controllScheme = 0;
+  int totalGems = 3;
+  int shieldHits = 1;
+  int shotganDuration = 5;
+  int endgameDistance = 1000;
+  int maxShieldHits = 3;
+  int maxShotganDuration = 10;
+  int shieldHitsUpgradeCostPerHit = 3;
+  int shotganDurationUpgradeCostPerSecond = 2;
+
+  void OnCreate() override;
+  void OnFocusChanged(bool focused) override;
+  void OnAppPaused(bool paused) override;
+
+  // Writes the five stored keys and flushes the store.
+  void Save();
+  void SwapControlls() {}
+};

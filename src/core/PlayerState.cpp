@@ -1,0 +1,10 @@
+#include "core/PlayerState.h"
+
+#include "platform/reflect/Bind.h"
+
+void BindPlayerState() {
+  platform::BindEnum<PlayerState>("PlayerState", {{"Still", PlayerState::Still},
+                                                  {"Running", PlayerState::Running},
+                                                  {"Areal", PlayerState::Areal},
+                                                  {"Dead", PlayerState::Dead}});
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The options of the emberline executable.
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/app/BuildSettings.h"
+
+namespace platform {
+
+struct CommandLineOptions {
+  bool headless = false;
+  bool help = false;        // print the usage
+  bool helpScript = false;  // print the script reference
+  bool trace = false;
+  std::string scene;                   // empty: the project's first scene
+  std::filesystem::path script;        // empty: run `frames` frames and tell what happened
+  std::filesystem::path settingsFile;  // empty: the player's own settings file
+  std::filesystem::path assets = BuildSettings::kDefaultAssetRoot;
+  std::filesystem::path screenshot;  // empty: none
+  std::uint32_t seed = 1;
+  double frameDelta = 1.0 / 60.0;
+  glm::ivec2 screen{1920, 1080};
+  int frames = 600;
+};
+
+// Options are "--name VALUE" or "--name=VALUE". False, with `error` naming the word, for an unknown
+// option, a stray argument, and a missing or bad value.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options, std::string& error);
+
+std::string_view CommandLineUsage();
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/app/HeadlessRun.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "platform/app/Engine.h"
+#include "platform/app/Log.h"
+#include "platform/app/Trace.h"
+#include "platform/app/script/LogRecorder.h"
+#include "platform/app/script/Screenshot.h"
+#include "platform/app/script/ScriptReference.h"
+#include "platform/app/script/ScriptRunner.h"
+
+namespace platform {
+
+namespace {
+
+// Trace lines go to `out` while it exists.
+class TraceTo {
+ public:
+  explicit TraceTo(std::ostream& out) {
+    Trace::SetSink([&out](std::string_view line) { out << "trace: " << line << '\n'; });
+  }
+  ~TraceTo() { Trace::SetSink(nullptr); }
+  TraceTo(const TraceTo&) = delete;
+  TraceTo& operator=(const TraceTo&) = delete;
+};
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Log::Subscription PrintLogLines(std::ostream& err) {
+  return Log::Listen([&err](std::string_view message, std::string_view stackTrace, LogKind kind) {
+    err << '[' << LogKindName(kind) << "] " << message << '\n';
+    if (!stackTrace.empty()) err << "  " << stackTrace << '\n';
+    Trace::Write([&] { return "log " + std::string(LogKindName(kind)) + ": " + std::string(message); });
+  });
+}
+
+// "ran 600 frames, 10 seconds of game time; scene at the end: Intro" and the log lines by kind.
+void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& out) {
+  out << "ran " << engine.clock.Frame() << " frames, "
+      << FormatFloat(static_cast<float>(engine.clock.GameTime()))
+      << " seconds of game time; scene at the end: " << Scenes::ActiveName() << '\n';
+  if (engine.QuitRequested()) out << "the game asked to quit\n";
+  out << "log lines:";
+  constexpr LogKind kKinds[] = {LogKind::Error, LogKind::Exception, LogKind::Assert, LogKind::Warning,
+                                LogKind::Info};
+  for (size_t i = 0; i < std::size(kKinds); ++i)
+    out << (i ? ", " : " ") << log.CountOf(kKinds[i]) << ' ' << LogKindName(kKinds[i]);
+  out << '\n';
+}
+
+int RunInEngine(const CommandLineOptions& options, const std::optional<std::string>& script,
+                std::ostream& out, std::ostream& err) {
+  LogRecorder log;
+  const Log::Subscription printing = PrintLogLines(err);
+  Engine engine({options.assets, options.settingsFile, options.seed, glm::vec2(options.screen), true});
+  engine.app.SetOpensAddresses(false);
+  const std::string scene = options.scene.empty() ? engine.project.firstScene : options.scene;
+  int exitCode = 1;
+  ScriptContext context{engine, log, out, options.frameDelta};
+  if (!engine.LoadSceneNow(scene)) {
+    err << "scene " << scene << " did not load\n";
+  } else if (script) {
+    exitCode = RunScript(*script, context).failed == 0 ? 0 : 1;
+  } else {
+    context.RunFrames(options.frames);
+    PrintAccount(engine, log, out);
+    exitCode = 0;
+  }
+  engine.NotifyQuit();
+  return exitCode;
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.help) {
+    out << CommandLineUsage();
+    return 0;
+  }
+  if (options.helpScript) {
+    out << ScriptReference();
+    return 0;
+  }
+  if (!options.screenshot.empty()) {
+    err << "--screenshot: " << kScreenshotsUnavailable << '\n';
+    return 1;
+  }
+  std::optional<std::string> script;
+  if (!options.script.empty() && !(script = ReadWholeFile(options.script))) {
+    err << "cannot read the script " << options.script << '\n';
+    return 1;
+  }
+  std::optional<TraceTo> tracing;
+  if (options.trace) tracing.emplace(out);
+  return RunInEngine(options, script, out, err);
+}
+
+}  // namespace platform

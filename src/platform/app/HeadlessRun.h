@@ -1,0 +1,15 @@
+#pragma once
+// The game without a window, as the command line asks: a scenario script, or a number of frames and an
+// account of them. Log lines go to `err` as "[kind] message".
+
+#include <iostream>
+
+#include "platform/app/CommandLine.h"
+
+namespace platform {
+
+// The process's exit code: 0 when the run went as asked (and, with a script, nothing failed).
+int RunHeadless(const CommandLineOptions& options, std::ostream& out = std::cout,
+                std::ostream& err = std::cerr);
+
+}  // namespace platform

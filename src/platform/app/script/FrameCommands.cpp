@@ -1,0 +1,61 @@
+#include <cstdint>
+#include <limits>
+
+#include "platform/app/Engine.h"
+#include "platform/app/script/Screenshot.h"
+#include "platform/app/script/ScriptCommands.h"
+#include "platform/app/script/ScriptError.h"
+#include "platform/app/script/ValueLiteral.h"
+
+namespace platform {
+
+namespace {
+
+// As the game loads it; one frame then starts the new scene's components.
+LineOutcome Load(ScriptContext& context, ScriptWords arguments) {
+  const std::string& name = arguments[0].text;
+  if (!context.engine.LoadSceneNow(name)) throw ScriptError("scene " + name + " did not load (see the log)");
+  context.RunFrames(1);
+  return LineOutcome::Done();
+}
+
+LineOutcome Frames(ScriptContext& context, ScriptWords arguments) {
+  context.RunFrames(ParseWholeNumber(arguments[0], 0, std::numeric_limits<int>::max()));
+  return LineOutcome::Done();
+}
+
+LineOutcome Seconds(ScriptContext& context, ScriptWords arguments) {
+  const double seconds = ParseNumber(arguments[0]);
+  if (seconds < 0) throw ScriptError("seconds cannot go back");
+  context.RunSeconds(seconds);
+  return LineOutcome::Done();
+}
+
+LineOutcome Seed(ScriptContext& context, ScriptWords arguments) {
+  context.engine.random.Seed(static_cast<std::uint32_t>(
+      ParseWholeNumber(arguments[0], 0, std::numeric_limits<std::uint32_t>::max())));
+  return LineOutcome::Done();
+}
+
+LineOutcome ExpectScene(ScriptContext&, ScriptWords arguments) {
+  return Expectation(Scenes::ActiveName(), ParseComparison(arguments[0].text), arguments[1].text);
+}
+
+LineOutcome Screenshot(ScriptContext&, ScriptWords) {
+  throw ScriptError(std::string(kScreenshotsUnavailable));
+}
+
+constexpr ScriptCommand kCommands[] = {
+    {"load", "NAME", 1, 1, Load},
+    {"frames", "N", 1, 1, Frames},
+    {"seconds", "S", 1, 1, Seconds},
+    {"seed", "N", 1, 1, Seed},
+    {"expect scene", "== NAME", 2, 2, ExpectScene},
+    {"screenshot", "FILE", 1, 1, Screenshot},
+};
+
+}  // namespace
+
+std::span<const ScriptCommand> FrameCommands() { return kCommands; }
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+#include <vector>
+
+#include "platform/app/Engine.h"
+#include "platform/app/script/PropertyPath.h"
+#include "platform/app/script/ScriptCommands.h"
+#include "platform/app/script/ScriptError.h"
+#include "platform/object/Copy.h"
+#include "platform/object/Guarded.h"
+#include "platform/reflect/Registry.h"
+
+namespace platform {
+
+namespace {
+
+// An operation of a component on an object, with the arguments it is to be called with.
+struct PreparedCall {
+  std::string name;  // Type.Operation
+  SceneObject* object;
+  Component* component;
+  const Operation* operation;
+  std::vector<Value> arguments;
+};
+
+// "(int, string)" for a no-fit message.
+std::string KindsOf(const std::vector<Value>& arguments) {
+  std::string kinds = "(";
+  for (size_t i = 0; i < arguments.size(); ++i)
+    kinds += (i ? ", " : "") + std::string(Value::KindName(arguments[i].GetKind()));
+  return kinds + ")";
+}
+
+std::string SignaturesOf(const std::vector<Operation>& overloads) {
+  std::string signatures;
+  for (const Operation& overload : overloads)
+    signatures += (signatures.empty() ? "" : ", ") + overload.Signature();
+  return signatures;
+}
+
+// The overload of Type.Operation that fits the arguments best.
+PreparedCall PrepareCall(ScriptContext& context, const ScriptWord& selector, const std::string& call,
+                         ScriptWords words) {
+  SceneObject& object = context.Object(selector);
+  const size_t dot = call.find('.');
+  if (dot == std::string::npos) throw ScriptError("expected Type.Operation, got " + call);
+  const std::string typeName = call.substr(0, dot), operationName = call.substr(dot + 1);
+  const ComponentType* type = Registry::Instance().FindComponent(typeName);
+  if (!type) throw ScriptError("unknown component type " + typeName);
+  Component* component = object.GetComponent(*type);
+  if (!component) throw ScriptError(object.Path() + " has no " + typeName);
+  const std::vector<Operation>* overloads = type->Overloads(operationName);
+  if (!overloads) throw ScriptError(typeName + " has no operation " + operationName);
+
+  std::vector<Value> arguments;
+  for (const ScriptWord& word : words) arguments.push_back(context.Literal(word));
+  const Operation* operation = type->FindOperation(operationName, arguments);
+  if (!operation)
+    throw ScriptError("no " + call + " takes " + KindsOf(arguments) + "; there is " +
+                      SignaturesOf(*overloads));
+  return {call, &object, component, operation, std::move(arguments)};
+}
+
+// Guarded, as the engine calls game code: an exception is logged and fails the line.
+Value Invoke(const PreparedCall& call) {
+  Value result;
+  bool returned = false;
+  RunGuarded(
+      [&] {
+        result = call.operation->invoke(*call.component, call.arguments);
+        returned = true;
+      },
+      [&] { return call.name + " on " + call.object->Path(); });
+  if (!returned) throw ScriptError(call.name + " failed with an exception (see the log)");
+  return result;
+}
+
+LineOutcome CallCommand(ScriptContext& context, ScriptWords arguments) {
+  const PreparedCall call = PrepareCall(context, arguments[0], arguments[1].text, arguments.subspan(2));
+  const Value result = Invoke(call);
+  if (call.operation->result) context.out << "= " << result.ToString() << '\n';
+  return LineOutcome::Done();
+}
+
+LineOutcome Set(ScriptContext& context, ScriptWords arguments) {
+  FindProperty(context.Object(arguments[0]), arguments[1].text).Set(context.Literal(arguments[2]));
+  return LineOutcome::Done();
+}
+
+LineOutcome Get(ScriptContext& context, ScriptWords arguments) {
+  const Value value = FindProperty(context.Object(arguments[0]), arguments[1].text).Get();
+  context.out << arguments[0].text << ' ' << arguments[1].text << " = " << value.ToString() << '\n';
+  return LineOutcome::Done();
+}
+
+// SELECTOR PROPERTY OP VALUE, or SELECTOR call Type.Operation [ARG ...] OP VALUE.
+LineOutcome ExpectOfObject(ScriptContext& context, ScriptWords arguments) {
+  const bool isCall = !arguments[1].quoted && arguments[1].text == "call";
+  if (!isCall && arguments.size() != 4) throw ScriptError("usage: expect SELECTOR PROPERTY OP VALUE");
+  if (isCall && arguments.size() < 5)
+    throw ScriptError("usage: expect SELECTOR call Type.Operation [ARG ...] OP VALUE");
+  const Comparison comparison = ParseComparison(arguments[arguments.size() - 2].text);
+  const Value expected = context.Literal(arguments.back());
+  if (!isCall)
+    return Expectation(FindProperty(context.Object(arguments[0]), arguments[1].text).Get(), comparison,
+                       expected);
+  const PreparedCall call =
+      PrepareCall(context, arguments[0], arguments[2].text, arguments.subspan(3, arguments.size() - 5));
+  if (!call.operation->result) throw ScriptError(call.name + " returns nothing");
+  return Expectation(Invoke(call), comparison, expected);
+}
+
+LineOutcome CopyTemplate(ScriptContext& context, ScriptWords arguments) {
+  const std::string& name = arguments[0].text;
+  const SceneObject* original = context.engine.templates.Get(name);
+  if (!original) throw ScriptError("no template " + name + " (see the log)");
+  const Value position = context.Literal(arguments[1]);
+  glm::vec3 at;
+  if (!Vec3Type().Set(&at, position))
+    throw ScriptError("the position must be a vector, got " + position.ToString());
+  SceneObject& copy = Copy(*original, at, glm::quat(1, 0, 0, 0));
+  if (arguments.size() == 3) copy.name = arguments[2].text;
+  return LineOutcome::Done();
+}
+
+constexpr ScriptCommand kCommands[] = {
+    {"call", "SELECTOR Type.Operation [ARG ...]", 2, kAnyNumber, CallCommand},
+    {"set", "SELECTOR PROPERTY VALUE", 3, 3, Set},
+    {"get", "SELECTOR PROPERTY", 2, 2, Get},
+    {"expect", "SELECTOR PROPERTY OP VALUE | expect SELECTOR call Type.Operation [ARG ...] OP VALUE", 4,
+     kAnyNumber, ExpectOfObject},
+    {"copy", "TEMPLATE (x, y, z) [NAME]", 2, 3, CopyTemplate},
+};
+
+}  // namespace
+
+std::span<const ScriptCommand> ObjectCommands() { return kCommands; }
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/app/script/PropertyPath.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/app/script/NumberText.h"
+#include "platform/app/script/ScriptError.h"
+#include "platform/object/Component.h"
+#include "platform/object/SceneObject.h"
+#include "platform/reflect/Registry.h"
+
+namespace platform {
+
+namespace {
+
+struct Step {
+  std::string_view name;  // empty for an index
+  size_t index = 0;
+  std::string_view walked;  // the path up to and including this step, for messages
+};
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string StepText(const Step& step) {
+  return Quoted(step.name.empty() ? "[" + std::to_string(step.index) + "]" : std::string(step.name));
+}
+
+// "EnemySpawner.activeEnemies[0].health" -> EnemySpawner, activeEnemies, [0], health
+std::vector<Step> SplitPath(std::string_view path) {
+  std::vector<Step> steps;
+  size_t at = 0;
+  while (at < path.size()) {
+    if (path[at] == '[' && !steps.empty()) {
+      const size_t close = path.find(']', at);
+      if (close == std::string_view::npos) throw ScriptError("a \"[\" is not closed in " + Quoted(path));
+      const std::string_view digits = path.substr(at + 1, close - at - 1);
+      Step step{{}, 0, path.substr(0, close + 1)};
+      if (!ParseNumberText(digits, step.index))
+        throw ScriptError(Quoted(path.substr(at, close + 1 - at)) + " is not a list index");
+      steps.push_back(step);
+      at = close + 1;
+      continue;
+    }
+    if (!steps.empty() && path[at++] != '.')
+      throw ScriptError("expected \".\" or \"[\" after " + Quoted(steps.back().walked));
+    const size_t end = std::min(path.find_first_of(".[", at), path.size());
+    if (end == at) throw ScriptError("a name is missing in " + Quoted(path));
+    steps.push_back({path.substr(at, end - at), 0, path.substr(0, end)});
+    at = end;
+  }
+  if (steps.empty()) throw ScriptError("a property is missing");
+  return steps;
+}
+
+class Walk {
+ public:
+  explicit Walk(std::string_view path) : steps_(SplitPath(path)) {}
+
+  PropertyPlace FromObject(SceneObject& object, size_t at) const {
+    const Step& step = steps_[at];
+    PropertyPlace::ObjectProperty property;
+    if (PropertyPlace::ParseObjectProperty(step.name, property))
+      return AxisOf(PropertyPlace::Of(object, property), at + 1);
+    const ComponentType* type = Registry::Instance().FindComponent(step.name);
+    if (!type) throw ScriptError(Quoted(step.name) + " is neither an object property nor a component type");
+    Component* component = object.GetComponent(*type);
+    if (!component) throw ScriptError(object.Path() + " has no " + type->Name());
+    if (at + 1 == steps_.size())
+      throw ScriptError(type->Name() + " is a component; name one of its fields: " + type->Name() + ".field");
+    return FromSlot(*type, type->Data(*component), at + 1);
+  }
+
+ private:
+  PropertyPlace FromSlot(const TypeDesc& type, void* data, size_t at) const {
+    if (at == steps_.size()) return PropertyPlace::Slot(type, data);
+    const Step& step = steps_[at];
+    const std::string walked = Quoted(steps_[at - 1].walked);
+    if (step.name.empty()) {
+      if (type.Kind() != TypeKind::List) throw ScriptError(walked + " is not a list");
+      const size_t count = type.Count(data);
+      if (step.index >= count)
+        throw ScriptError(walked + " has " + std::to_string(count) + " elements, so no [" +
+                          std::to_string(step.index) + "]");
+      return FromSlot(*type.ElementType(), type.ElementAt(data, step.index), at + 1);
+    }
+    if (type.Kind() == TypeKind::List && step.name == "count")
+      return AxisOf(PropertyPlace::Count(type, data), at + 1);
+    if (type.Fields()) {
+      const FieldDesc* field = type.FindField(step.name);
+      if (!field) throw ScriptError(type.Name() + " has no field " + Quoted(step.name));
+      return FromSlot(*field->type, field->address(data), at + 1);
+    }
+    switch (type.Kind()) {
+      case TypeKind::ObjectRef: return FromObject(*static_cast<SceneObject*>(Target(type, data, walked)), at);
+      case TypeKind::ComponentRef: {
+        auto& component = *static_cast<Component*>(Target(type, data, walked));
+        return FromSlot(component.Type(), component.Type().Data(component), at);
+      }
+      case TypeKind::Vec2:
+      case TypeKind::Vec3: return AxisOf(PropertyPlace::Slot(type, data), at);
+      default: throw ScriptError(walked + " is a " + type.Name() + ", which has no " + StepText(step));
+    }
+  }
+
+  static Tracked* Target(const TypeDesc& type, const void* slot, const std::string& walked) {
+    Tracked* target = static_cast<const RefType&>(type).Target(slot);
+    if (!target) throw ScriptError(walked + " is null");
+    return target;
+  }
+
+  // The place itself at the path's end, else the axis the last step names.
+  PropertyPlace AxisOf(const PropertyPlace& whole, size_t at) const {
+    if (at == steps_.size()) return whole;
+    const std::string_view axes = std::string_view("xyz").substr(0, static_cast<size_t>(whole.Dimensions()));
+    const Step& step = steps_[at];
+    const size_t axis = step.name.size() == 1 ? axes.find(step.name[0]) : std::string_view::npos;
+    if (axis == std::string_view::npos)
+      throw ScriptError(Quoted(steps_[at - 1].walked) + " has no " + StepText(step));
+    if (at + 1 != steps_.size())
+      throw ScriptError(Quoted(step.walked) + " is a number, which has no " + StepText(steps_[at + 1]));
+    return whole.Axis(static_cast<int>(axis));
+  }
+
+  std::vector<Step> steps_;
+};
+
+}  // namespace
+
+PropertyPlace FindProperty(SceneObject& object, std::string_view path) {
+  return Walk(path).FromObject(object, 0);
+}
+
+}  // namespace platform

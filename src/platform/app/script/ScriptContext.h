@@ -1,0 +1,33 @@
+#pragma once
+// What one script run shares with its commands: the engine, the log lines so far, where results go and
+// the frame delta.
+
+#include <ostream>
+
+#include "platform/app/script/LogRecorder.h"
+#include "platform/app/script/ScriptLines.h"
+#include "platform/reflect/Value.h"
+
+namespace platform {
+
+class Engine;
+class SceneObject;
+
+struct ScriptContext {
+  Engine& engine;
+  LogRecorder& log;
+  std::ostream& out;
+  double frameDelta;
+
+  // Both stop after a frame in which the game asked to quit.
+  void RunFrames(long long count) const;
+  // Until at least `seconds` more game time has passed. Throws ScriptError when game time stands still
+  // (a time scale of 0) for that long, which would otherwise never end.
+  void RunSeconds(double seconds) const;
+
+  // The object a SELECTOR names; throws ScriptError when there is none.
+  SceneObject& Object(const ScriptWord& selector) const;
+  Value Literal(const ScriptWord& word) const;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// Runs a scenario script line by line against the context's engine. Every expectation prints
+// "ok LINE" or "FAIL LINE: expected ..., got ..."; a line that cannot run prints "FAIL LINE: why" and
+// counts as failed; the run goes on either way, and ends with "N passed, M failed". When the game asks to
+// quit, the run stops after that frame.
+
+#include <string_view>
+
+#include "platform/app/script/ScriptContext.h"
+
+namespace platform {
+
+struct ScriptSummary {
+  int passed = 0;
+  int failed = 0;
+};
+
+ScriptSummary RunScript(std::string_view script, ScriptContext& context);
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// Button: an element that runs its actions when a pointer goes down and up on it (see PointerRouter) or
+// when Click() is called.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/gui/ButtonAction.h"
+#include "platform/object/Component.h"
+
+namespace platform {
+
+class Button : public Component {
+ public:
+  // Only an interactable button takes pointers; Click() runs regardless, as scripts call it directly.
+  bool interactable = true;
+  std::vector<ButtonAction> onClick;
+
+  // Runs the actions in order, each guarded; one that cannot run is logged and the next still runs.
+  void Click();
+
+ private:
+  void Run(const ButtonAction& action, size_t index);
+  void Fail(const ButtonAction& action, size_t index, std::string_view reason) const;
+};
+
+}  // namespace platform

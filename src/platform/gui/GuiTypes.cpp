@@ -1,0 +1,44 @@
+#include "platform/gui/GuiTypes.h"
+
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/LayoutRect.h"
+#include "platform/gui/Text.h"
+#include "platform/reflect/Bind.h"
+
+namespace platform {
+
+void BindGuiTypes() {
+  BindComponent<Canvas>("Canvas")
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+  BindComponent<LayoutRect>("LayoutRect")
+      .Field("anchorMin", &LayoutRect::anchorMin)
+      .Field("anchorMax", &LayoutRect::anchorMax)
+      .Field("pivot", &LayoutRect::pivot)
+      .Field("anchoredPosition", &LayoutRect::anchoredPosition)
+      .Field("size", &LayoutRect::size);
+  BindEnum<TextAlignment>(
+      "TextAlignment",
+      {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
+  BindComponent<Text>("Text")
+      .Field("text", &Text::text)
+      .Field("fontSize", &Text::fontSize)
+      .Field("color", &Text::color)
+      .Field("alignment", &Text::alignment);
+  BindComponent<Image>("Image")
+      .Field("color", &Image::color)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("art", &Image::art);
+  BindRecord<ButtonAction>("ButtonAction")
+      .Field("target", &ButtonAction::target)
+      .Field("operation", &ButtonAction::operation)
+      .Field("argument", &ButtonAction::argument);
+  BindComponent<Button>("Button")
+      .Field("interactable", &Button::interactable)
+      .Field("onClick", &Button::onClick)
+      .Operation("Click", &Button::Click);
+}
+
+}  // namespace platform

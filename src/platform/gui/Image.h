@@ -1,0 +1,20 @@
+#pragma once
+// Image: vector art (or a plain rectangle) filling the element's rectangle, tinted by `color`.
+
+#include <string>
+
+#include "platform/object/Component.h"
+#include "platform/reflect/Color.h"
+
+namespace platform {
+
+class Image : public Component {
+ public:
+  Color color;
+  // How much of the rectangle is drawn, from the left: a bar that empties to the left.
+  float fillAmount = 1.0f;
+  // The name of the art; empty for a plain rectangle.
+  std::string art;
+};
+
+}  // namespace platform

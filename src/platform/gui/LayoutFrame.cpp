@@ -1,0 +1,32 @@
+#include "platform/gui/LayoutFrame.h"
+
+#include "platform/gui/Canvas.h"
+#include "platform/gui/LayoutRect.h"
+#include "platform/input/Input.h"
+#include "platform/object/SceneObject.h"
+
+namespace platform {
+
+LayoutFrame LayoutFrame::Screen(glm::vec2 screen) { return {{0.0f, 0.0f, screen.x, screen.y}, 1.0f, false}; }
+
+LayoutFrame LayoutFrame::Of(const SceneObject& object, glm::vec2 screen) {
+  const SceneObject* parent = object.Parent();
+  const LayoutFrame outer = parent ? Of(*parent, screen) : Screen(screen);
+  return outer.Inside(object, screen);
+}
+
+LayoutFrame LayoutFrame::Inside(const SceneObject& object, glm::vec2 screen) const {
+  if (const auto* canvas = object.GetComponent<Canvas>())
+    return {Screen(screen).rect, canvas->ScaleFactorFor(screen), true};
+  if (const auto* layout = object.GetComponent<LayoutRect>())
+    return {layout->PlaceIn(rect, scale), scale, true};
+  return {rect, scale, false};
+}
+
+std::optional<ScreenRect> ScreenRectOf(const SceneObject& object) {
+  const LayoutFrame frame = LayoutFrame::Of(object, Input::ScreenSize());
+  if (!frame.ownRect) return std::nullopt;
+  return frame.rect;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// PointerRouter: hands this frame's pointer events to interface elements, at the frame's first step.
+//
+// A pointer going down goes to the topmost active element under it that takes pointers: the first live
+// component of that object that is a PointerHandler or an interactable Button. Elements are objects
+// with a rectangle of their own (a Canvas or a LayoutRect); topmost is drawn last: later siblings above
+// earlier ones, children above their parent, later roots above earlier ones. That element then holds
+// the pointer: its drags and its up go there wherever they land, until the up, or until the element
+// stops being live. A button clicks when the up lands on the button that holds the pointer. A down
+// that no element takes goes nowhere; the world can still read the pointer through Input.
+
+#include <glm/vec2.hpp>
+#include <span>
+#include <vector>
+
+#include "platform/gui/LayoutFrame.h"
+#include "platform/input/Input.h"
+#include "platform/object/Current.h"
+#include "platform/object/Ref.h"
+
+namespace platform {
+
+class Component;
+class SceneObject;
+class World;
+
+class PointerRouter : public CurrentService<PointerRouter> {
+ public:
+  explicit PointerRouter(World& world) : world_(world) {}
+  PointerRouter(const PointerRouter&) = delete;
+  PointerRouter& operator=(const PointerRouter&) = delete;
+
+  // Allocates nothing without pointer events, and does nothing while no pointer is held either.
+  void Route(std::span<const PointerEvent> events, glm::vec2 screen);
+
+ private:
+  struct Hold {
+    int pointer;
+    Ref<Component> element;
+  };
+
+  void Down(const PointerEvent& event, glm::vec2 screen);
+  void Drag(const PointerEvent& event);
+  void Up(const PointerEvent& event, glm::vec2 screen);
+
+  // The live element holding that pointer; a hold whose element is gone or no longer live is dropped.
+  Component* Holder(int pointer);
+  void Release(int pointer);
+
+  Component* TakerAt(glm::vec2 point, glm::vec2 screen) const;
+  Component* TakerIn(const SceneObject& object, const LayoutFrame& outer, glm::vec2 point,
+                     glm::vec2 screen) const;
+
+  World& world_;
+  std::vector<Hold> holds_;
+};
+
+}  // namespace platform

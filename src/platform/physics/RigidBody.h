@@ -1,0 +1,78 @@
+#pragma once
+// RigidBody: makes its object move under gravity, velocity and touches, in the x–y plane. The colliders
+// of the same object are its shapes. Code writes `velocity` (and the other fields) directly; the next
+// step notices what changed since it last agreed with the body and pushes it, and a transform set by
+// code moves the body there. After each step the pose (x, y and rotation about z; z is kept) and the
+// velocity are pulled back.
+//
+// Bodies sleep only when told (Sleep(), or "sleeping": true in data) and then do not move until
+// WakeUp() or a written velocity or impulse; a Sleep() in the same tick as a written velocity wins.
+// What lands on a sleeping body rests on it as on a wall.
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/object/Component.h"
+#include "platform/physics/PoseWatch.h"
+
+class b2Body;
+
+namespace platform {
+
+class RigidBody : public Component {
+ public:
+  glm::vec3 velocity{0.0f};  // z is ignored
+  bool isKinematic = false;  // moved by its transform and velocity only; touches do not push it
+  bool useGravity = true;
+  float mass = 1.0f;
+  bool freezePositionX = false;
+  bool freezeRotation = false;
+  bool sleeping = false;
+
+  void SetVelocity(glm::vec3 value) { velocity = value; }
+  // Changes the velocity at once by impulse / mass; nothing for a kinematic body.
+  void AddImpulse(glm::vec3 impulse);
+  void AddTorqueImpulse(float impulse);
+  void Sleep() { sleeping = true; }
+  void WakeUp() { sleeping = false; }
+  bool IsSleeping() const { return sleeping; }
+
+  void OnEnable() override;
+  // Also comes before OnDestroy.
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  friend class Collider;
+
+  struct Settings {
+    bool isKinematic;
+    bool useGravity;
+    bool freezeRotation;
+    float mass;
+    bool operator==(const Settings&) const = default;
+  };
+
+  Settings Wanted() const { return {isKinematic, useGravity, freezeRotation, mass}; }
+  float EffectiveMass() const;
+  void ApplySettings();
+  void ApplyMass();
+  // The colliders of the object move onto this body or off it.
+  void RebuildColliders();
+  // Before and after each Box2D step.
+  void Push();
+  void Pull();
+  void FollowTransform();
+  void HoldAsleep();
+
+  b2Body* body_ = nullptr;  // while live
+  PoseWatch pose_;
+  float angle_ = 0.0f;  // of the body when it last agreed with the transform
+  Settings applied_{};
+  glm::vec2 agreedVelocity_{0.0f};
+  bool agreedSleeping_ = false;
+  float pendingSpin_ = 0.0f;
+  size_t physicsIndex_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#include "ui/MenuManager.h"
+
+#include "core/GameController.h"
+#include "core/GlobalVariables.h"
+#include "platform/app/App.h"
+#include "platform/app/BuildSettings.h"
+#include "platform/app/Log.h"
+#include "platform/input/Input.h"
+#include "platform/object/Scenes.h"
+#include "platform/object/World.h"
+#include "platform/reflect/Bind.h"
+#include "platform/time/Clock.h"
+#include "services/GMS.h"
+#include "ui/SoundManager.h"
+
+namespace {
+constexpr float kTauntShownSeconds = 2.1f;
+constexpr float kTauntLeastSeconds = 2.0f;
+constexpr const char* kGameOverMenu = "GameOverMenu";
+}  // namespace
+
+void MenuManager::Bind() {
+  using M = MenuManager;
+  platform::BindComponent<M>("MenuManager")
+      .Field("menus", &M::menus)
+      .Field("scoreText", &M::scoreText)
+      .Field("scoreBestText", &M::scoreBestText)
+      .Field("soundObject", &M::soundObject)
+      .Field("menuToInvokeAfterDelay", &M::menuToInvokeAfterDelay)
+      .Field("TauntMessageHolder", &M::TauntMessageHolder)
+      .Field("tauntTimeSet", &M::tauntTimeSet)
+      .Field("gemValue", &M::gemValue)
+      .Field("shield1", &M::shield1)
+      .Field("shield2", &M::shield2)
+      .Field("shield3", &M::shield3)
+      .Field("shotgun", &M::shotgun)
+      .Field("multishotDurationCurrent", &M::multishotDurationCurrent)
+      .Field("multishotUpgradeCost", &M::multishotUpgradeCost)
+      .Field("shieldHitsCurrent", &M::shieldHitsCurrent)
+      .Field("shieldUpgradeCost", &M::shieldUpgradeCost)
+      .Field("totalGems", &M::totalGems)
+      .Field("tutorialPages", &M::tutorialPages)
+      .Field("game", &M::game)
+      .Operation("ShowMenu", static_cast<void (M::*)(std::string)>(&M::ShowMenu))
+      .Operation("ShowMenu", static_cast<void (M::*)(platform::Ref<platform::SceneObject>)>(&M::ShowMenu))
+      .Operation("ShowMenu", static_cast<void (M::*)(std::string, float)>(&M::ShowMenu))
+      .Operation("CloseMenu", static_cast<void (M::*)(std::string)>(&M::CloseMenu))
+      .Operation("CloseMenu", static_cast<void (M::*)(platform::Ref<platform::SceneObject>)>(&M::CloseMenu))
+      .Operation("CloseMenu", static_cast<void (M::*)(std::string, float)>(&M::CloseMenu))
+      .Operation("OpenMenuTimer", &M::OpenMenuTimer)
+      .Operation("CloseMenuTimer", &M::CloseMenuTimer)
+      .Operation("IsSomeMenuOpen", &M::IsSomeMenuOpen)
+      .Operation("IsSpecificMenuOpen", &M::IsSpecificMenuOpen)
+      .Operation("ShowTauntMessage", &M::ShowTauntMessage)
+      .Operation("HideTauntMessage", &M::HideTauntMessage)
+      .Operation("ShowTutorialPage", &M::ShowTutorialPage)
+      .Operation("LoadScene", &M::LoadScene)
+      .Operation("QuitApplication", &M::QuitApplication)
+      .Operation("SwapControlls", &M::SwapControlls)
+      .Operation("OpenPrivacyPolicy", &M::OpenPrivacyPolicy)
+      .Operation("UpdateUpgradesMenu", &M::UpdateUpgradesMenu);
+}
+
+void MenuManager::OnStart() {
+  if (TauntMessageHolder) TauntMessageHolder->SetActive(false);
+  if (soundObject) {
+    platform::SceneObject* holder = platform::Find("SoundManager");
+    if (!holder) throw platform::MissingReference("no SoundManager object to write the sound label");
+    holder->RequireComponent<SoundManager>().SetSoundTranslation(&soundObject->GetObject());
+  }
+  const std::string& scene = platform::Scenes::ActiveName();
+  if (scene == "MainMenu") GMS::Instance->LogAnalyticEvent(AnalyticEvent::LOAD_LEVEL_MAIN_MENU);
+  if (scene == "Gameplay") GMS::Instance->LogAnalyticEvent(AnalyticEvent::LOAD_LEVEL_GAMEPLAY);
+}
+
+void MenuManager::OnFrame() {
+  if (!platform::Input::KeyWentDown(platform::Key::Escape)) return;
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
+  if (platform::Scenes::ActiveName() == "MainMenu") QuitApplication();
+}
+
+int MenuManager::CountMenusNamed(const std::string& menuName) const {
+  int count = 0;
+  for (const auto& menu : menus)
+    if (menu && menu->name == menuName) ++count;
+  return count;
+}
+
+platform::SceneObject* MenuManager::FindMenu(const std::string& menuName) const {
+  const int count = CountMenusNamed(menuName);
+  if (count != 1) {
+    platform::Log::Error(GetObject().Path() + ": " + (count == 0 ? "no menu" : "more than one menu") + " named \"" +
+                         menuName + "\"");
+    return nullptr;
+  }
+  for (const auto& menu : menus)
+    if (menu && menu->name == menuName) return menu.Get();
+  return nullptr;
+}
+
+void MenuManager::ShowMenu(std::string menuName) {
+  if (platform::SceneObject* menu = FindMenu(menuName)) ShowMenu(platform::Ref<platform::SceneObject>(menu));
+}
+
+void MenuManager::ShowMenu(platform::Ref<platform::SceneObject> menu) {
+  menu->SetActive(true);
+  if (menu->name == kGameOverMenu) GMS::Instance->ShowInterstitial(-1, "", &GetObject());
+}
+
+void MenuManager::ShowMenu(std::string menuName, float delay) {
+  platform::SceneObject* menu = FindMenu(menuName);
+  if (!menu) return;
+  menuToInvokeAfterDelay = menu;
+  CallLater("OpenMenuTimer", delay);
+}
+
+void MenuManager::CloseMenu(std::string menuName) {
+  if (platform::SceneObject* menu = FindMenu(menuName)) menu->SetActive(false);
+}
+
+void MenuManager::CloseMenu(platform::Ref<platform::SceneObject> menu) { menu->SetActive(false); }
+
+void MenuManager::CloseMenu(std::string menuName, float delay) {
+  platform::SceneObject* menu = FindMenu(menuName);
+  if (!menu) return;
+  menuToInvokeAfterDelay = menu;
+  CallLater("CloseMenuTimer", delay);
+}
+
+void MenuManager::OpenMenuTimer() {
+  if (!menuToInvokeAfterDelay) return;
+  platform::Ref<platform::SceneObject> menu = menuToInvokeAfterDelay;
+  menuToInvokeAfterDelay = nullptr;
+  ShowMenu(menu);
+}
+
+void MenuManager::CloseMenuTimer() {
+  if (!menuToInvokeAfterDelay) return;
+  menuToInvokeAfterDelay->SetActive(false);
+  menuToInvokeAfterDelay = nullptr;
+}
+
+bool MenuManager::IsSomeMenuOpen() const {
+  for (const auto& menu : menus)
+    if (menu && menu->ActiveInHierarchy()) return true;
+  return false;
+}
+
+bool MenuManager::IsSpecificMenuOpen(std::string nameOfMenu) const {
+  if (CountMenusNamed(nameOfMenu) == 0) return false;
+  const platform::SceneObject* menu = FindMenu(nameOfMenu);
+  return menu && menu->ActiveInHierarchy();
+}
+
+platform::Text& MenuManager::TauntText() const { return TauntMessageHolder->RequireComponent<platform::Text>(); }
+
+void MenuManager::ShowTauntMessage(std::string msg) {
+  TauntText().text = std::move(msg);
+  TauntMessageHolder->SetActive(true);
+  tauntTimeSet = platform::Clock::SinceSceneLoad();
+  CallLater("HideTauntMessage", kTauntShownSeconds);
+}
+
+void MenuManager::HideTauntMessage() {
+  // Each message schedules its own hide; an earlier message's hide finds the newer one too young.
+  if (!TauntMessageHolder->ActiveSelf()) return;
+  if (platform::Clock::SinceSceneLoad() - tauntTimeSet < kTauntLeastSeconds) return;
+  TauntText().text.clear();
+  TauntMessageHolder->SetActive(false);
+}
+
+void MenuManager::ShowTutorialPage(int page) {
+  if (page < 0 || page >= static_cast<int>(tutorialPages.size())) return;
+  for (const auto& tutorialPage : tutorialPages) tutorialPage->SetActive(false);
+  tutorialPages[static_cast<size_t>(page)]->SetActive(true);
+}
+
+void MenuManager::LoadScene(std::string name) { platform::Scenes::Load(name); }
+
+void MenuManager::QuitApplication() {
+  GlobalVariables::Instance->Save();
+  platform::App::Quit();
+}
+
+void MenuManager::SwapControlls() { GlobalVariables::Instance->SwapControlls(); }
+
+void MenuManager::OpenPrivacyPolicy() { platform::App::OpenAddress(platform::BuildSettings::kPrivacyPolicyUrl); }

@@ -1,0 +1,63 @@
+#pragma once
+// Owns a scene's interface: menu panels opened and closed by name (at once or after a delay, through a
+// single pending slot), taunt messages, tutorial pages, scene loading, quitting, the privacy page, and
+// the interface elements of the run's display and the shop that other components write to.
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/Image.h"
+#include "platform/gui/LayoutRect.h"
+#include "platform/gui/Text.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+class GameController;
+
+class MenuManager : public platform::Component {
+ public:
+  static void Bind();
+
+  std::vector<platform::Ref<platform::SceneObject>> menus;
+  platform::Ref<platform::Text> scoreText;
+  platform::Ref<platform::Text> scoreBestText;
+  platform::Ref<platform::LayoutRect> soundObject;
+  platform::Ref<platform::SceneObject> menuToInvokeAfterDelay;
+  platform::Ref<platform::SceneObject> TauntMessageHolder;
+  float tauntTimeSet = 0;
+  platform::Ref<platform::Text> gemValue;
+  platform::Ref<platform::Image> shield1, shield2, shield3;
+  platform::Ref<platform::Image> shotgun;
+  platform::Ref<platform::Text> multishotDurationCurrent, multishotUpgradeCost, shieldHitsCurrent, shieldUpgradeCost,
+      totalGems;
+  std::vector<platform::Ref<platform::SceneObject>> tutorialPages;
+  platform::Ref<GameController> game;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  void ShowMenu(std::string menuName);
+  void ShowMenu(platform::Ref<platform::SceneObject> menu);
+  void ShowMenu(std::string menuName, float delay);
+  void CloseMenu(std::string menuName);
+  void CloseMenu(platform::Ref<platform::SceneObject> menu);
+  void CloseMenu(std::string menuName, float delay);
+  bool IsSomeMenuOpen() const;
+  bool IsSpecificMenuOpen(std::string nameOfMenu) const;
+  void ShowTauntMessage(std::string msg);
+  void HideTauntMessage();
+  void ShowTutorialPage(int page);
+  void LoadScene(std::string name);
+  void QuitApplication();
+  void SwapControlls();
+  void OpenPrivacyPolicy();
+  void UpdateUpgradesMenu() {}
+
+ private:
+  void OpenMenuTimer();
+  void CloseMenuTimer();
+  // The one menu of that name; null (with an error logged) for none or several.
+  platform::SceneObject* FindMenu(const std::string& menuName) const;
+  int CountMenusNamed(const std::string& menuName) const;
+  platform::Text& TauntText() const;
+};

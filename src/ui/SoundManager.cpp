@@ -1,0 +1,99 @@
+#include "ui/SoundManager.h"
+
+#include "platform/app/Log.h"
+#include "platform/app/StoredSettings.h"
+#include "platform/object/SceneObject.h"
+#include "platform/reflect/Bind.h"
+
+namespace {
+constexpr const char* kSoundEnabledKey = "SoundEnabled";
+constexpr const char* kMusicChild = "GameMusic";
+}  // namespace
+
+void SoundManager::Bind() {
+  platform::BindComponent<SoundManager>("SoundManager")
+      .Field("soundEnabled", &SoundManager::soundEnabled)
+      .Field("buttonClick", &SoundManager::buttonClick)
+      .Field("playerJump", &SoundManager::playerJump)
+      .Field("playerDie", &SoundManager::playerDie)
+      .Field("scoreTop", &SoundManager::scoreTop)
+      .Field("enemyDie", &SoundManager::enemyDie)
+      .Field("gunShot", &SoundManager::gunShot)
+      .Field("groundEnemyDie", &SoundManager::groundEnemyDie)
+      .Field("groundEnemyCharge", &SoundManager::groundEnemyCharge)
+      .Field("meteorCrash", &SoundManager::meteorCrash)
+      .Field("dragonRoar", &SoundManager::dragonRoar)
+      .Field("monsterGrowl", &SoundManager::monsterGrowl)
+      .Field("pickup", &SoundManager::pickup)
+      .Operation("PlaySound", static_cast<void (SoundManager::*)(SoundTable)>(&SoundManager::PlaySound))
+      .Operation("PlaySound", static_cast<void (SoundManager::*)(std::string)>(&SoundManager::PlaySound))
+      .Operation("SetSoundState", &SoundManager::SetSoundState)
+      .Operation("ToogleSoundState", &SoundManager::ToogleSoundState)
+      .Operation("MuteSounds", &SoundManager::MuteSounds)
+      .Operation("SetSoundTranslation", &SoundManager::SetSoundTranslation);
+}
+
+void SoundManager::OnCreate() {
+  Instance = this;
+  const auto& settings = platform::StoredSettings::Current();
+  // Absent means on; any stored value but exactly 1 means off.
+  const bool on = !settings.HasKey(kSoundEnabledKey) || settings.GetInt(kSoundEnabledKey, 1) == 1;
+  soundEnabled = on;
+  SetSoundState(on);
+}
+
+platform::Ref<platform::AudioSource>& SoundManager::SourceOf(SoundTable sound) {
+  // In SoundTable order.
+  static constexpr platform::Ref<platform::AudioSource> SoundManager::*kSources[kSoundTableSize] = {
+      &SoundManager::buttonClick,    &SoundManager::playerJump,        &SoundManager::playerDie,
+      &SoundManager::scoreTop,       &SoundManager::enemyDie,          &SoundManager::gunShot,
+      &SoundManager::groundEnemyDie, &SoundManager::groundEnemyCharge, &SoundManager::meteorCrash,
+      &SoundManager::dragonRoar,     &SoundManager::monsterGrowl,      &SoundManager::pickup};
+  return this->*kSources[static_cast<int>(sound)];
+}
+
+void SoundManager::PlaySound(SoundTable sound) {
+  const int index = static_cast<int>(sound);
+  if (!soundEnabled || index < 0 || index >= kSoundTableSize) return;
+  SourceOf(sound)->Play();
+}
+
+void SoundManager::PlaySound(std::string sound) {
+  SoundTable value;
+  if (!ParseSoundTable(sound, value)) {
+    platform::Log::Error("no sound named \"" + sound + "\"");
+    return;
+  }
+  PlaySound(value);
+}
+
+template <class Apply>
+void SoundManager::ForEachChildSource(Apply&& apply) {
+  platform::SceneObject& object = GetObject();
+  for (size_t i = 0; i < object.ChildCount(); ++i) {
+    auto* source = object.Child(i).GetComponent<platform::AudioSource>();
+    if (!source) throw platform::MissingReference(object.Child(i).Path() + " has no AudioSource");
+    apply(*source);
+  }
+}
+
+void SoundManager::SetSoundState(bool state) {
+  soundEnabled = state;
+  auto& settings = platform::StoredSettings::Current();
+  if (state) {
+    settings.SetInt(kSoundEnabledKey, 1);
+    platform::SceneObject* music = GetObject().FindChild(kMusicChild);
+    auto* source = music ? music->GetComponent<platform::AudioSource>() : nullptr;
+    if (!source) throw platform::MissingReference(GetObject().Path() + " has no " + kMusicChild + " child with an AudioSource");
+    source->Play();
+  } else {
+    ForEachChildSource([](platform::AudioSource& source) { source.Stop(); });
+    settings.SetInt(kSoundEnabledKey, 0);
+  }
+}
+
+void SoundManager::MuteSounds(bool mute) {
+  ForEachChildSource([mute](platform::AudioSource& source) { source.mute = mute; });
+}
+
+void SoundManager::SetSoundTranslation(platform::Ref<platform::SceneObject>) {}

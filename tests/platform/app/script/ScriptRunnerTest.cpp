@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ScriptFixture.h"
+#include "platform/app/script/ScriptRunner.h"
+
+namespace script_test {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class ScriptRunnerTest : public ScriptFixture {
+ protected:
+  ScriptProbe& probe_ = AddProbe("Probe");
+};
+
+TEST_F(ScriptRunnerTest, ExpectationsReportEachLineAndTheRunEndsWithTheCounts) {
+  const std::string output =
+      Run("# the probe starts with count 3\n"
+          "expect Probe ScriptProbe.count == 3\n"
+          "\n"
+          "expect Probe ScriptProbe.count > 5\n"
+          "echo \"still\" running\n");
+  EXPECT_EQ(output,
+            "ok expect Probe ScriptProbe.count == 3\n"
+            "FAIL expect Probe ScriptProbe.count > 5: expected > 5, got 3\n"
+            "still running\n"
+            "1 passed, 1 failed\n");
+  EXPECT_EQ(summary_.passed, 1);
+  EXPECT_EQ(summary_.failed, 1);
+}
+
+TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
+  const struct {
+    const char* line;
+    const char* reason;
+  } cases[] = {
+      {"jump", "unknown command jump"},
+      {"\"frames\" 3", "unknown command frames"},
+      {"frames", "usage: frames N"},
+      {"setting clear now", "usage: setting clear"},
+      {"frames ten", "\"ten\" is not a whole number"},
+      {"echo \"open", "a quoted word is not closed"},
+      {"expect Nobody ScriptProbe.count == 3", "no object matches Nobody"},
+      {"expect Probe ScriptProbe.weight == 3", "ScriptProbe has no field \"weight\""},
+      {"expect Probe Missing.count == 3", "\"Missing\" is neither an object property nor a component type"},
+      {"expect Probe ScriptProbe == 3", "ScriptProbe is a component; name one of its fields"},
+      {"expect Probe ScriptProbe.records[0].health == 1",
+       "\"ScriptProbe.records\" has 0 elements, so no [0]"},
+      {"expect Probe ScriptProbe.target.name == \"x\"", "\"ScriptProbe.target\" is null"},
+      {"expect Probe position.w == 1", "\"position\" has no \"w\""},
+      {"expect Probe ScriptProbe.count === 3", "\"===\" is no comparison"},
+      {"expect Probe ScriptProbe.label < \"b\"", "cannot compare \"probe\" < \"b\""},
+      {"expect Probe ScriptProbe.count == @Nobody", "no object matches Nobody"},
+      {"set Probe ScriptProbe.count \"many\"", "cannot store \"many\" as int"},
+      {"set Probe ScriptProbe.mood Furious", "cannot store Furious as ProbeMood"},
+      {"set Probe childCount 3", "childCount cannot be set"},
+      {"set Probe position.x true", "cannot store true as float"},
+      {"call Probe Missing.Go", "unknown component type Missing"},
+      {"call Probe ScriptProbe.Fly", "ScriptProbe has no operation Fly"},
+      {"load Nowhere", "scene Nowhere did not load"},
+      {"copy Nothing (0, 0, 0)", "no template Nothing"},
+      {"key Tab", "unknown key Tab"},
+      {"pointer press 1 2", "expected down, drag or up, got press"},
+      {"pause maybe", "expected on or off, got maybe"},
+      {"tap Probe", "/Probe is not an interface element"},
+      {"screenshot shot.png", "screenshots need the drawing layer, which this build does not have yet"},
+      {"expect log noise \"x\"", "unknown log kind noise"},
+      {"setting set lives true", "a setting holds an integer, a float or a \"string\", not true"},
+  };
+  for (const auto& [line, reason] : cases) {
+    SCOPED_TRACE(line);
+    const std::string output = Run(line);
+    EXPECT_THAT(output, HasSubstr("FAIL " + std::string(line) + ": " + reason));
+    EXPECT_THAT(output, EndsWith("0 passed, 1 failed\n"));
+    EXPECT_EQ(summary_.failed, 1);
+  }
+}
+
+TEST_F(ScriptRunnerTest, SecondsAndFramesRunTheGame) {
+  // 30 deltas of 1/60 add up to a hair under 0.5; no 31st frame for that.
+  Run("seconds 0.5");
+  EXPECT_EQ(probe_.frames, 30);
+  Run("frames 3");
+  EXPECT_EQ(probe_.frames, 33);
+  EXPECT_NEAR(engine_.clock.GameTime(), 33.0 / 60.0, 1e-9);
+  EXPECT_EQ(summary_.failed, 0);
+}
+
+TEST_F(ScriptRunnerTest, SecondsFailWhenGameTimeStandsStill) {
+  platform::Clock::SetTimeScale(0);
+  EXPECT_THAT(Run("seconds 1"), HasSubstr("FAIL seconds 1: game time stood still for 1 seconds"));
+  EXPECT_EQ(probe_.frames, 60);
+}
+
+TEST_F(ScriptRunnerTest, TheRunStopsAfterTheFrameInWhichTheGameAskedToQuit) {
+  const std::string output =
+      Run("set Probe ScriptProbe.quitInFrame true\n"
+          "frames 10\n"
+          "echo never\n");
+  EXPECT_EQ(probe_.frames, 1);
+  EXPECT_THAT(output, Not(HasSubstr("never")));
+  EXPECT_THAT(output, EndsWith("0 passed, 0 failed\n"));
+}
+
+TEST_F(ScriptRunnerTest, InputAndAppNotificationsReachTheGame) {
+  Run("key Space\npointer down 10 20\nframes 2\nfocus lost\npause on\n");
+  EXPECT_EQ(probe_.spaceDowns, 1);
+  EXPECT_EQ(probe_.pointerDowns, 1);
+  EXPECT_FALSE(probe_.focused);
+  EXPECT_TRUE(probe_.paused);
+  Run("focus gained\npause off\n");
+  EXPECT_TRUE(probe_.focused);
+  EXPECT_FALSE(probe_.paused);
+}
+
+TEST_F(ScriptRunnerTest, SeedRestartsTheGamesRandomSequence) {
+  Run("seed 7");
+  const int first = platform::Random::Range(0, 1000000);
+  Run("seed 7");
+  EXPECT_EQ(platform::Random::Range(0, 1000000), first);
+}
+
+TEST_F(ScriptRunnerTest, SettingsAreStoredWithTheLiteralsTypeAndCompared) {
+  const std::string output =
+      Run("setting set lives 3\n"
+          "setting set volume 0.5\n"
+          "setting set player \"Ann\"\n"
+          "expect setting lives == 3\n"
+          "expect setting volume ~ 0.5\n"
+          "expect setting player == \"Ann\"\n"
+          "setting delete lives\n"
+          "expect setting lives absent\n"
+          "expect setting volume absent\n"
+          "expect setting lives == 3\n");
+  EXPECT_EQ(engine_.settings.GetFloat("volume"), 0.5f);
+  EXPECT_EQ(engine_.settings.GetString("player"), "Ann");
+  EXPECT_THAT(output, HasSubstr("FAIL expect setting volume absent: expected volume absent, got 0.5"));
+  EXPECT_THAT(output, HasSubstr("FAIL expect setting lives == 3: expected == 3, got nothing stored"));
+  EXPECT_EQ(summary_.passed, 4);
+  EXPECT_EQ(summary_.failed, 2);
+  Run("setting clear\nexpect setting player absent");
+  EXPECT_EQ(summary_.failed, 0);
+}
+
+TEST_F(ScriptRunnerTest, LogExpectationsSeeTheLinesSinceTheLastClear) {
+  const std::string output =
+      Run("log clear\n"
+          "call Probe ScriptProbe.Complain \"too hot\"\n"
+          "expect log error \"too hot\"\n"
+          "expect no log error\n"
+          "log clear\n"
+          "expect no log error\n"
+          "expect log error \"hot\"\n");
+  EXPECT_THAT(output,
+              HasSubstr("FAIL expect no log error: expected no log line of kind error, got 1, the first: "
+                        "too hot"));
+  EXPECT_THAT(output, HasSubstr("FAIL expect log error \"hot\": expected a log line of kind error containing "
+                                "\"hot\", got none"));
+  EXPECT_EQ(summary_.passed, 2);
+  EXPECT_EQ(summary_.failed, 2);
+}
+
+TEST_F(ScriptRunnerTest, LoadStartsTheSceneAndCopyPlacesATemplate) {
+  Run("load Probe\n"
+      "expect scene == Probe\n"
+      "expect Loaded ScriptProbe.count == 7\n"
+      "copy Gem (1, 2, 3) Shiny\n"
+      "expect Shiny position == (1, 2, 3)\n"
+      "copy Gem (4, 5)\n"
+      "expect Gem(Clone) position == (4, 5, 0)\n");
+  EXPECT_EQ(summary_.passed, 4);
+  EXPECT_EQ(summary_.failed, 0);
+  EXPECT_EQ(engine_.world.Find("Loaded")->GetComponent<ScriptProbe>()->frames, 1);
+}
+
+}  // namespace
+}  // namespace script_test
