@@ -48,14 +48,15 @@ class TestAssets {
   std::filesystem::path root_;
 };
 
-// Assets first, so that they outlive the engine.
+// Assets first, so that they outlive the engine. By default the assets are a throw-away folder; a
+// game test passes the game's own asset folder (the settings file stays in the throw-away one).
 struct TestEngine {
   TestAssets assets;
   std::unique_ptr<platform::Engine> engine;
 
-  TestEngine() {
+  explicit TestEngine(const std::filesystem::path& assetRoot = {}) {
     platform::EngineOptions options;
-    options.assets = assets.Root();
+    options.assets = assetRoot.empty() ? assets.Root() : assetRoot;
     options.settingsFile = assets.Root() / "settings.json";
     engine = std::make_unique<platform::Engine>(options);
   }
