@@ -3,6 +3,7 @@
 #include "core/CanvasButton.h"
 #include "core/CollisionMessage.h"
 #include "core/CollisionMessageHandler.h"
+#include "core/EnemyDescription.h"
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "core/PlayerState.h"
@@ -16,7 +17,11 @@
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
+#include "world/AnimationTrigger.h"
 #include "world/GroundController.h"
+#include "world/PowerUp.h"
+#include "world/VisibleTrigger.h"
+#include "world/WorldRecords.h"
 
 void BindGameTypes() {
   static const bool bound = [] {
@@ -26,6 +31,8 @@ void BindGameTypes() {
     BindSoundTable();
     BindAnalyticEvent();
     CommonObjectModel::BindCollisionMessage();
+    CommonObjectModel::BindEnemyDescription();
+    BindWorldRecords();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -36,6 +43,9 @@ void BindGameTypes() {
     IntroManager::Bind();
     SoundManager::Bind();
     GroundController::Bind();
+    PowerUp::Bind();
+    VisibleTrigger::Bind();
+    AnimationTrigger::Bind();
     EnemySpawner::Bind();
     BossController::Bind();
     PlayerBodyDecorator::Bind();

@@ -60,9 +60,26 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& original) {
   return copy;
 }
 
+namespace {
+
+// A copy is named after its original and enters the world as one tree.
+SceneObject& EnterAsCopy(std::unique_ptr<SceneObject> tree, SceneObject* parent) {
+  tree->name += "(Clone)";
+  SceneObject& copy = *tree;
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  roots.push_back(std::move(tree));
+  World::Current().Enter(std::move(roots), parent);
+  return copy;
+}
+
+}  // namespace
+
+SceneObject& CopyInto(const SceneObject& original, SceneObject& parent) {
+  return EnterAsCopy(CopyTree(original), &parent);
+}
+
 SceneObject& Copy(const SceneObject& original, glm::vec3 position, glm::quat rotation, SceneObject* parent) {
   auto tree = CopyTree(original);
-  tree->name += "(Clone)";
   Transform& transform = tree->GetTransform();
   if (parent) {
     const Transform& parentTransform = parent->GetTransform();
@@ -72,11 +89,7 @@ SceneObject& Copy(const SceneObject& original, glm::vec3 position, glm::quat rot
     transform.SetLocalPosition(position);
     transform.SetLocalRotation(rotation);
   }
-  SceneObject& copy = *tree;
-  std::vector<std::unique_ptr<SceneObject>> roots;
-  roots.push_back(std::move(tree));
-  World::Current().Enter(std::move(roots), parent);
-  return copy;
+  return EnterAsCopy(std::move(tree), parent);
 }
 
 }  // namespace platform

@@ -1,0 +1,13 @@
+#include "core/EnemyDescription.h"
+
+#include "platform/reflect/Bind.h"
+
+namespace CommonObjectModel {
+
+void BindEnemyDescription() {
+  platform::BindRecord<EnemyDescription>("EnemyDescription")
+      .Field("health", &EnemyDescription::health)
+      .Field("pointer", &EnemyDescription::pointer);
+}
+
+}  // namespace CommonObjectModel
