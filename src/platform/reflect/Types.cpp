@@ -76,6 +76,8 @@ bool ParseHexColor(const std::string& text, Color& color) {
 
 }  // namespace
 
+bool ParseColorText(std::string_view text, Color& color) { return ParseHexColor(std::string(text), color); }
+
 const TypeDesc& BoolType() {
   static const PrimitiveType<bool> type(
       "bool", TypeKind::Bool, nullptr,

@@ -1,0 +1,105 @@
+#include "platform/render/AnimatorControllerLoader.h"
+
+#include "platform/render/AnimationFileReader.h"
+
+namespace platform {
+
+namespace {
+
+// The index of the state `name`, with an error naming `member` when there is none.
+bool FindStateIndex(AnimationFileReader& reader, const AnimatorController& controller, const std::string& name,
+                    const char* member, size_t& index) {
+  for (index = 0; index < controller.states.size(); ++index)
+    if (controller.states[index].name == name) return true;
+  reader.EnterField(member);
+  reader.Fail("no state \"" + name + "\"");
+  reader.Leave();
+  return false;
+}
+
+void ReadParameters(AnimationFileReader& reader, const nlohmann::json& json, AnimatorController& controller) {
+  const auto found = json.find("parameters");
+  if (found == json.end()) return;
+  reader.EnterField("parameters");
+  if (reader.ExpectObject(*found)) {
+    for (const auto& [name, value] : found->items()) {
+      AnimatorController::Parameter parameter{name, false};
+      reader.EnterField(name);
+      if (reader.Read(value, parameter.value)) controller.parameters.push_back(std::move(parameter));
+      reader.Leave();
+    }
+  }
+  reader.Leave();
+}
+
+void ReadState(AnimationFileReader& reader, const nlohmann::json& json, const ClipSource& clips,
+               AnimatorController& controller) {
+  if (!reader.ExpectObject(json)) return;
+  AnimatorController::State state{"", nullptr, false, {}};
+  std::string clipName;
+  if (!reader.ReadMember(json, "name", state.name, true) || !reader.ReadMember(json, "clip", clipName, false) ||
+      !reader.ReadMember(json, "loop", state.loop, false))
+    return;
+  if (controller.FindState(state.name)) return reader.Fail("a second state named \"" + state.name + "\"");
+  if (!clipName.empty()) {
+    state.clip = clips(clipName);
+    if (!state.clip) {
+      reader.EnterField("clip");
+      reader.Fail("clip \"" + clipName + "\" is missing or broken");
+      reader.Leave();
+    }
+  }
+  controller.states.push_back(std::move(state));
+}
+
+void ReadConditions(AnimationFileReader& reader, const nlohmann::json& json, const AnimatorController& controller,
+                    AnimatorController::Transition& transition) {
+  const auto found = json.find("when");
+  if (found == json.end() || !found->is_object() || found->empty())
+    return reader.Fail("a transition needs \"when\": {\"parameter\": true or false, ...}");
+  reader.EnterField("when");
+  for (const auto& [name, value] : found->items()) {
+    reader.EnterField(name);
+    AnimatorController::Condition condition{0, false};
+    while (condition.parameter < controller.parameters.size() && controller.parameters[condition.parameter].name != name)
+      ++condition.parameter;
+    if (condition.parameter == controller.parameters.size()) reader.Fail("not a parameter of this controller");
+    else if (reader.Read(value, condition.value)) transition.conditions.push_back(condition);
+    reader.Leave();
+  }
+  reader.Leave();
+}
+
+void ReadTransition(AnimationFileReader& reader, const nlohmann::json& json, AnimatorController& controller) {
+  if (!reader.ExpectObject(json)) return;
+  std::string from, to;
+  size_t fromIndex = 0;
+  AnimatorController::Transition transition{0, {}};
+  if (!reader.ReadMember(json, "from", from, true) || !reader.ReadMember(json, "to", to, true) ||
+      !FindStateIndex(reader, controller, from, "from", fromIndex) ||
+      !FindStateIndex(reader, controller, to, "to", transition.to))
+    return;
+  ReadConditions(reader, json, controller, transition);
+  controller.states[fromIndex].transitions.push_back(std::move(transition));
+}
+
+}  // namespace
+
+std::unique_ptr<AnimatorController> LoadAnimatorController(AnimationFileReader& reader, const nlohmann::json& json,
+                                                           const ClipSource& clips) {
+  if (!reader.ExpectObject(json)) return nullptr;
+  auto controller = std::make_unique<AnimatorController>();
+  controller->file = reader.File();
+  ReadParameters(reader, json, *controller);
+  reader.ReadListMember(json, "states", [&](const nlohmann::json& state) { ReadState(reader, state, clips, *controller); });
+  if (controller->states.empty() && !reader.Failed()) reader.Fail("a controller needs at least one state");
+  std::string initial;
+  if (reader.ReadMember(json, "initial", initial, false) && !initial.empty())
+    FindStateIndex(reader, *controller, initial, "initial", controller->initialState);
+  reader.ReadListMember(json, "transitions",
+           [&](const nlohmann::json& transition) { ReadTransition(reader, transition, *controller); });
+  if (reader.Failed()) return nullptr;
+  return controller;
+}
+
+}  // namespace platform
