@@ -14,7 +14,9 @@
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
 #include "ui/IntroManager.h"
+#include "ui/LanguageManager.h"
 #include "ui/MenuManager.h"
+#include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
 #include "world/AnimationTrigger.h"
@@ -42,6 +44,8 @@ void BindGameTypes() {
     MenuManager::Bind();
     IntroManager::Bind();
     SoundManager::Bind();
+    SoundLabel::Bind();
+    LanguageManager::Bind();
     GroundController::Bind();
     PowerUp::Bind();
     VisibleTrigger::Bind();

@@ -45,12 +45,21 @@ void GlobalVariables::OnCreate() {
   LoadIfStored(settings, kShotgunDuration, shotganDuration);
 }
 
+// A later scene's copy lives until the end of its first frame; it must not save its defaults over the
+// progress meanwhile.
+bool GlobalVariables::IsTheInstance() const { return Instance.Get() == this; }
+
 void GlobalVariables::OnFocusChanged(bool focused) {
-  if (!focused) Save();
+  if (!focused && IsTheInstance()) Save();
 }
 
 void GlobalVariables::OnAppPaused(bool paused) {
-  if (paused) Save();
+  if (paused && IsTheInstance()) Save();
+}
+
+// A desktop window can be closed without losing focus first.
+void GlobalVariables::OnQuit() {
+  if (IsTheInstance()) Save();
 }
 
 void GlobalVariables::Save() {

@@ -26,8 +26,12 @@ class GlobalVariables : public platform::Component {
   void OnCreate() override;
   void OnFocusChanged(bool focused) override;
   void OnAppPaused(bool paused) override;
+  void OnQuit() override;
 
   // Writes the five stored keys and flushes the store.
   void Save();
   void SwapControlls() {}
+
+ private:
+  bool IsTheInstance() const;
 };

@@ -4,6 +4,7 @@
 #include "platform/gui/GuiTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/Animator.h"
+#include "platform/render/RenderTypes.h"
 
 namespace platform {
 
@@ -13,6 +14,7 @@ void BindPlatformTypes() {
     BindAudioTypes();
     BindGuiTypes();
     BindPhysicsTypes();
+    BindRenderTypes();
     return true;
   }();
   (void)bound;

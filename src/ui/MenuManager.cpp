@@ -129,9 +129,8 @@ void MenuManager::CloseMenu(std::string menuName, float delay) {
 
 void MenuManager::OpenMenuTimer() {
   if (!menuToInvokeAfterDelay) return;
-  platform::Ref<platform::SceneObject> menu = menuToInvokeAfterDelay;
+  ShowMenu(menuToInvokeAfterDelay);
   menuToInvokeAfterDelay = nullptr;
-  ShowMenu(menu);
 }
 
 void MenuManager::CloseMenuTimer() {

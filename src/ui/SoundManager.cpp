@@ -2,8 +2,11 @@
 
 #include "platform/app/Log.h"
 #include "platform/app/StoredSettings.h"
+#include "platform/gui/Text.h"
 #include "platform/object/SceneObject.h"
+#include "platform/object/World.h"
 #include "platform/reflect/Bind.h"
+#include "ui/LanguageManager.h"
 
 namespace {
 constexpr const char* kSoundEnabledKey = "SoundEnabled";
@@ -96,4 +99,12 @@ void SoundManager::MuteSounds(bool mute) {
   ForEachChildSource([mute](platform::AudioSource& source) { source.mute = mute; });
 }
 
-void SoundManager::SetSoundTranslation(platform::Ref<platform::SceneObject>) {}
+void SoundManager::SetSoundTranslation(platform::Ref<platform::SceneObject> caller) {
+  platform::SceneObject* canvas = platform::Find("Canvas");
+  if (!canvas) throw platform::MissingReference("no Canvas object to translate the sound label");
+  LanguageManager& languages = canvas->RequireComponent<LanguageManager>();
+  // Only a "#" label is rewritten first; a plain one keeps its text, so it grows by a word each call.
+  languages.TranslateInterface(caller);
+  const char* state = soundEnabled ? "#mm_Sound_ON" : "#mm_Sound_OFF";
+  caller->RequireComponent<platform::Text>().text += languages.GetWordForKey(state);
+}

@@ -108,7 +108,7 @@ std::string_view CommandLineUsage() {
   --dt SECONDS          the time of one headless frame (default 1/60)
   --screen WxH          the headless screen size in pixels (default 1920x1080)
   --assets DIR          the game's data folder (default: assets)
-  --screenshot FILE     a PNG of the last frame (needs the drawing layer, not in this build yet)
+  --screenshot FILE     after the run, a PNG of the last frame (drawn by SDL's software renderer)
   --trace               print a line for every scene load, message, delayed call, routine and log line
   --help-script         print the scenario script reference
   --help                print this

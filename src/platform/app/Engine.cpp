@@ -27,8 +27,12 @@ Engine::Engine(const EngineOptions& options)
       scheduler(clock),
       templates(resources),
       physics(project),
+      animators(resources),
+      audio(resources, clock, options.headless ? AudioOutput::Recorded : AudioOutput::Device),
+      render(resources),
       scenes(world, resources, templates, clock),
       pointerRouter(world),
+      renderer(world, render),
       resourcesScope_(resources),
       settingsScope_(settings),
       clockScope_(clock),
@@ -38,6 +42,9 @@ Engine::Engine(const EngineOptions& options)
       schedulerScope_(scheduler),
       templatesScope_(templates),
       physicsScope_(physics),
+      animatorsScope_(animators),
+      audioScope_(audio),
+      renderScope_(render),
       worldScope_(world),
       scenesScope_(scenes),
       pointerRouterScope_(pointerRouter) {
@@ -61,6 +68,11 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   world.StartNewComponents();
   CallOnAll(world, "OnFrame", [](Component& c) { c.OnFrame(); });
   scheduler.RunDue();
+  animators.AdvanceAll(Clock::FrameDelta());
+  render.AdvanceParticles(Clock::FrameDelta());
+  audio.Update();
+  render.UpdateVisibility();
+  renderer.DrawFrame();
   world.DestroyPending();
   scenes.LoadRequested();
 }

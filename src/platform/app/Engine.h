@@ -11,12 +11,16 @@
 #include "platform/app/Project.h"
 #include "platform/app/Resources.h"
 #include "platform/app/StoredSettings.h"
+#include "platform/audio/Audio.h"
 #include "platform/gui/PointerRouter.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/Templates.h"
 #include "platform/object/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Animators.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "platform/time/Scheduler.h"
@@ -61,9 +65,13 @@ class Engine {
   Scheduler scheduler;
   Templates templates;
   PhysicsWorld physics;  // outlives the world, whose colliders and bodies leave it
+  Animators animators;   // outlives the world, whose animators leave it
+  Audio audio;           // outlives the world, whose audio sources leave it
+  RenderWorld render;    // outlives the world, whose cameras and drawables leave it
   World world;
   Scenes scenes;
   PointerRouter pointerRouter;
+  Renderer renderer;  // draws only while it has a target (a window, a screenshot)
 
  private:
   CurrentService<Resources>::Scope resourcesScope_;
@@ -75,6 +83,9 @@ class Engine {
   CurrentService<Scheduler>::Scope schedulerScope_;
   CurrentService<Templates>::Scope templatesScope_;
   CurrentService<PhysicsWorld>::Scope physicsScope_;
+  CurrentService<Animators>::Scope animatorsScope_;
+  CurrentService<Audio>::Scope audioScope_;
+  CurrentService<RenderWorld>::Scope renderScope_;
   CurrentService<World>::Scope worldScope_;
   CurrentService<Scenes>::Scope scenesScope_;
   CurrentService<PointerRouter>::Scope pointerRouterScope_;

@@ -57,6 +57,18 @@ void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& ou
   out << '\n';
 }
 
+// --screenshot: the last frame, after the run.
+bool WriteScreenshotIfAsked(Engine& engine, const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.screenshot.empty()) return true;
+  std::string error;
+  if (!WriteScreenshot(engine, options.screenshot, error)) {
+    err << "--screenshot: " << error << '\n';
+    return false;
+  }
+  out << "wrote " << options.screenshot.string() << '\n';
+  return true;
+}
+
 int RunInEngine(const CommandLineOptions& options, const std::optional<std::string>& script,
                 std::ostream& out, std::ostream& err) {
   LogRecorder log;
@@ -70,10 +82,11 @@ int RunInEngine(const CommandLineOptions& options, const std::optional<std::stri
     err << "scene " << scene << " did not load\n";
   } else if (script) {
     exitCode = RunScript(*script, context).failed == 0 ? 0 : 1;
+    if (!WriteScreenshotIfAsked(engine, options, out, err)) exitCode = 1;
   } else {
     context.RunFrames(options.frames);
+    exitCode = WriteScreenshotIfAsked(engine, options, out, err) ? 0 : 1;
     PrintAccount(engine, log, out);
-    exitCode = 0;
   }
   engine.NotifyQuit();
   return exitCode;
@@ -89,10 +102,6 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
   if (options.helpScript) {
     out << ScriptReference();
     return 0;
-  }
-  if (!options.screenshot.empty()) {
-    err << "--screenshot: " << kScreenshotsUnavailable << '\n';
-    return 1;
   }
   std::optional<std::string> script;
   if (!options.script.empty() && !(script = ReadWholeFile(options.script))) {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
+#include <iostream>
+#include <vector>
 
 #include "platform/app/Log.h"
 #include "platform/object/Scenes.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
@@ -15,6 +17,10 @@ namespace {
 
 // Frames longer than this (a breakpoint, a dragged window) count as this long, so nothing jumps.
 constexpr double kLongestFrame = 1.0 / 3.0;
+// Without vsync the loop rests so as not to draw faster than this.
+constexpr double kShortestFrame = 1.0 / 240.0;
+// Where the ups of pointers released by a loss of focus land: on no element.
+constexpr glm::vec2 kOffScreen{-1.0e6f, -1.0e6f};
 
 bool ToKey(SDL_Keycode code, Key& key) {
   switch (code) {
@@ -42,70 +48,225 @@ bool ToKey(SDL_Keycode code, Key& key) {
 class Window {
  public:
   explicit Window(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // Touch and mouse stay apart: a finger is a finger, the mouse is the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    SetRenderHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return;
+    started_ = true;
     window_ = SDL_CreateWindow("Emberline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!window_) return;
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_) SDL_GetRendererInfo(renderer_, &info_);
   }
   ~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
   bool Ready() const { return renderer_ != nullptr; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  const char* RendererName() const { return info_.name ? info_.name : "unknown"; }
+  bool Vsync() const { return (info_.flags & SDL_RENDERER_PRESENTVSYNC) != 0; }
+
+  // Drawing pixels (more than the window's size on a high-DPI screen).
   glm::vec2 PixelSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
   }
-  void Present() {
-    // The night sky; scenes draw over it once drawing exists.
-    SDL_SetRenderDrawColor(renderer_, 18, 12, 28, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
+  // A point in window coordinates (top-left origin) as screen pixels (bottom-left origin).
+  glm::vec2 FromWindow(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    const glm::vec2 pixels = PixelSize();
+    const glm::vec2 scale(pixels.x / static_cast<float>(std::max(w, 1)), pixels.y / static_cast<float>(std::max(h, 1)));
+    return {static_cast<float>(x) * scale.x, pixels.y - static_cast<float>(y) * scale.y};
   }
-  SDL_Window* Handle() const { return window_; }
+  void ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
  private:
+  bool started_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_RendererInfo info_{};
 };
 
-// Feeds one SDL event to the engine; false when the window asks to close.
-bool HandleEvent(Engine& engine, const SDL_Event& event, const Window& window) {
-  const glm::vec2 size = window.PixelSize();
-  switch (event.type) {
-    case SDL_QUIT: return false;
-    case SDL_KEYDOWN: {
-      Key key;
-      if (!event.key.repeat && ToKey(event.key.keysym.sym, key)) engine.input.QueueKeyDown(key);
-      break;
-    }
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: {
-      if (event.type == SDL_MOUSEMOTION && !(event.motion.state & SDL_BUTTON_LMASK)) break;
-      int windowWidth = 1, windowHeight = 1;
-      SDL_GetWindowSize(window.Handle(), &windowWidth, &windowHeight);
-      const float scale = size.x / static_cast<float>(windowWidth);
-      const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
-      const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
-      const auto phase = event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Phase::Down
-                         : event.type == SDL_MOUSEBUTTONUP ? PointerEvent::Phase::Up
-                                                           : PointerEvent::Phase::Drag;
-      engine.input.QueuePointer({phase, 0, {static_cast<float>(x) * scale, size.y - static_cast<float>(y) * scale}});
-      break;
-    }
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.NotifyFocus(false);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.NotifyFocus(true);
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.NotifyPause(true);
-      if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.NotifyPause(false);
-      break;
-    default: break;
+// The pointers that are down: the mouse's left button and each finger.
+class Pointers {
+ public:
+  explicit Pointers(Input& input) : input_(input) {}
+
+  void MouseDown(glm::vec2 at) {
+    if (mouseDown_) return;
+    mouseDown_ = true;
+    mouseAt_ = at;
+    input_.QueuePointer({PointerEvent::Phase::Down, kMouse, at});
   }
-  return true;
-}
+  void MouseMoved(glm::vec2 at) {
+    if (!mouseDown_) return;
+    mouseAt_ = at;
+    input_.QueuePointer({PointerEvent::Phase::Drag, kMouse, at});
+  }
+  void MouseUp(glm::vec2 at) {
+    if (!mouseDown_) return;
+    mouseDown_ = false;
+    input_.QueuePointer({PointerEvent::Phase::Up, kMouse, at});
+  }
+
+  void FingerDown(SDL_FingerID finger, glm::vec2 at) {
+    FingerUp(finger, at);  // a finger reported down twice starts again
+    int id = kMouse + 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.pointer == id; })) ++id;
+    fingers_.push_back({finger, id});
+    input_.QueuePointer({PointerEvent::Phase::Down, id, at});
+  }
+  void FingerMoved(SDL_FingerID finger, glm::vec2 at) {
+    for (const Finger& f : fingers_)
+      if (f.finger == finger) input_.QueuePointer({PointerEvent::Phase::Drag, f.pointer, at});
+  }
+  void FingerUp(SDL_FingerID finger, glm::vec2 at) {
+    for (auto f = fingers_.begin(); f != fingers_.end(); ++f) {
+      if (f->finger != finger) continue;
+      input_.QueuePointer({PointerEvent::Phase::Up, f->pointer, at});
+      fingers_.erase(f);
+      return;
+    }
+  }
+
+  // Nothing stays held across a loss of focus; the ups land off the screen and click nothing.
+  void ReleaseAll() {
+    if (mouseDown_) MouseUp(kOffScreen);
+    for (const Finger& f : fingers_) input_.QueuePointer({PointerEvent::Phase::Up, f.pointer, kOffScreen});
+    fingers_.clear();
+  }
+
+ private:
+  static constexpr int kMouse = 0;
+  struct Finger {
+    SDL_FingerID finger;
+    int pointer;
+  };
+  Input& input_;
+  bool mouseDown_ = false;
+  glm::vec2 mouseAt_{0.0f};
+  std::vector<Finger> fingers_;
+};
+
+class EventPump {
+ public:
+  EventPump(Engine& engine, Window& window) : engine_(engine), window_(window), pointers_(engine.input) {}
+
+  // False once the window or the system asks to quit.
+  bool Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING: return false;
+      case SDL_KEYDOWN: Key(event.key); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+          pointers_.MouseDown(window_.FromWindow(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+          pointers_.MouseUp(window_.FromWindow(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) pointers_.MouseMoved(window_.FromWindow(event.motion.x, event.motion.y));
+        break;
+      case SDL_FINGERDOWN: pointers_.FingerDown(event.tfinger.fingerId, FromTouch(event.tfinger)); break;
+      case SDL_FINGERMOTION: pointers_.FingerMoved(event.tfinger.fingerId, FromTouch(event.tfinger)); break;
+      case SDL_FINGERUP: pointers_.FingerUp(event.tfinger.fingerId, FromTouch(event.tfinger)); break;
+      case SDL_WINDOWEVENT: WindowEvent(event.window); break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        pointers_.ReleaseAll();
+        Pause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND: Pause(false); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // Textures are gone: the atlas is made again at the next frame.
+        engine_.renderer.SetTarget(nullptr);
+        engine_.renderer.SetTarget(window_.Renderer());
+        break;
+      default: break;
+    }
+    return true;
+  }
+
+ private:
+  glm::vec2 FromTouch(const SDL_TouchFingerEvent& finger) const {
+    const glm::vec2 pixels = window_.PixelSize();
+    return {finger.x * pixels.x, (1.0f - finger.y) * pixels.y};
+  }
+
+  void Key(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (key.keysym.sym == SDLK_F11 || (alt && key.keysym.sym == SDLK_RETURN)) window_.ToggleFullscreen();
+    if (alt && key.keysym.sym == SDLK_RETURN) return;
+    platform::Key mapped;
+    if (ToKey(key.keysym.sym, mapped)) engine_.input.QueueKeyDown(mapped);
+  }
+
+  void WindowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        pointers_.ReleaseAll();
+        engine_.NotifyFocus(false);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.NotifyFocus(true); break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        pointers_.ReleaseAll();
+        Pause(true);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: Pause(false); break;
+      default: break;
+    }
+  }
+
+  // Told once per change.
+  void Pause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine_.NotifyPause(paused);
+  }
+
+  Engine& engine_;
+  Window& window_;
+  Pointers pointers_;
+  bool paused_ = false;
+};
+
+// Draw submissions per frame over a windowed run, printed when it was asked for a number of frames.
+struct Tally {
+  long long frames = 0;
+  long long submissions = 0;
+  int fewest = 0, most = 0;
+  long long triangles = 0;
+
+  void Add(const DrawStats& stats) {
+    fewest = frames == 0 ? stats.submissions : std::min(fewest, stats.submissions);
+    most = frames == 0 ? stats.submissions : std::max(most, stats.submissions);
+    submissions += stats.submissions;
+    triangles += stats.triangles;
+    ++frames;
+  }
+};
 
 }  // namespace
 
@@ -121,29 +282,49 @@ int RunInWindow(Engine& engine, const WindowOptions& options) {
     Log::Error(std::string("cannot open a window: ") + SDL_GetError());
     return 1;
   }
+  engine.renderer.SetTarget(window.Renderer());
+  EventPump pump(engine, window);
+  Tally tally;
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
   std::string titledScene;
+  glm::vec2 screen = window.PixelSize();
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     SDL_Event event;
     bool open = true;
-    while (SDL_PollEvent(&event)) open = open && HandleEvent(engine, event, window);
+    while (SDL_PollEvent(&event)) open = pump.Handle(event) && open;
     if (!open) break;
-    engine.input.SetScreenSize(window.PixelSize());
+    screen = window.PixelSize();
+    engine.input.SetScreenSize(screen);
 
     const Uint64 now = SDL_GetPerformanceCounter();
     const double delta = std::min(kLongestFrame, static_cast<double>(now - last) / static_cast<double>(frequency));
     last = now;
     engine.RunFrame(delta, static_cast<double>(now - start) / static_cast<double>(frequency));
+    SDL_RenderPresent(window.Renderer());
+    tally.Add(engine.renderer.LastFrame());
     if (titledScene != Scenes::ActiveName()) {
       titledScene = Scenes::ActiveName();
-      SDL_SetWindowTitle(window.Handle(), ("Emberline - " + titledScene).c_str());
+      window.SetTitle("Emberline - " + titledScene);
     }
-    window.Present();
     if (engine.QuitRequested()) break;
+    if (!window.Vsync()) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+      if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
+    }
   }
   engine.NotifyQuit();
+  engine.renderer.SetTarget(nullptr);
+  if (options.frames >= 0) {
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+    std::cout << "window: " << tally.frames << " frames drawn at " << screen.x << "x" << screen.y << " by the "
+              << window.RendererName() << " renderer (vsync " << (window.Vsync() ? "on" : "off") << ") in " << seconds
+              << " s; draw submissions per frame: "
+              << (tally.frames ? static_cast<double>(tally.submissions) / static_cast<double>(tally.frames) : 0.0)
+              << " on average, " << tally.fewest << " to " << tally.most << "; triangles per frame: "
+              << (tally.frames ? tally.triangles / tally.frames : 0) << "\n";
+  }
   return 0;
 }
 

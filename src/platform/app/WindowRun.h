@@ -1,4 +1,11 @@
 #pragma once
+// The game in a window: an SDL window (resizable, high-DPI, F11 or Alt+Enter for fullscreen) whose
+// renderer is the engine's drawing target, presented with vsync. Frame deltas come from the real clock,
+// at most 1/3 s. Mouse and touch both become pointers: the mouse (left button) is pointer 0, each finger
+// gets the lowest free id from 1 on, so several can be down at once; SDL's emulation between touch and
+// mouse is off, so a finger never counts twice. Losing focus releases every pointer (its up lands off
+// the screen, so that it clicks nothing) and tells the game; minimising or going to the background
+// pauses it, coming back unpauses it.
 
 #include "platform/app/Engine.h"
 
@@ -7,14 +14,13 @@ namespace platform {
 struct WindowOptions {
   int width = 1280;
   int height = 720;
-  int frames = -1;  // quit after this many frames; < 0 runs until the player quits
+  int frames = -1;  // quit after this many frames (and print what was drawn); < 0 runs until the player quits
 };
 
 // True when a display is there to open a window on.
 bool DisplayAvailable();
 
-// Runs the engine in a window: SDL events become the engine's input and focus notifications, frame
-// deltas come from the real clock. Returns the process exit code.
+// Runs the engine in a window. Returns the process exit code.
 int RunInWindow(Engine& engine, const WindowOptions& options);
 
 }  // namespace platform

@@ -1,15 +1,58 @@
 #include "platform/audio/AudioSource.h"
 
+#include <algorithm>
+
+#include "platform/app/Log.h"
+#include "platform/audio/Audio.h"
+#include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"
 
 namespace platform {
 
-void AudioSource::Play() {
-  isPlaying = true;
-  ++playCount;
+void AudioSource::OnCreate() {
+  // Sources set up in code get their clip later; only a named clip is made now.
+  if (!clip.empty()) Ready();
 }
 
-void AudioSource::Stop() { isPlaying = false; }
+void AudioSource::OnDestroy() {
+  if (channel_ < 0) return;
+  Audio::Current().CloseChannel(channel_);
+  channel_ = -1;
+}
+
+bool AudioSource::Ready() {
+  if (!GetObject().GetWorld()) return false;
+  Audio& audio = Audio::Current();
+  if (channel_ < 0) channel_ = audio.OpenChannel(*this);
+  if (clipLookedUpFor_ != clip) {
+    clipLookedUpFor_ = clip;
+    std::string why = "no clip is set";
+    clip_ = clip.empty() ? nullptr : audio.FindClip(clip, why);
+    if (!clip_ && !why.empty()) Log::Error("AudioSource on " + GetObject().Path() + ": " + why);
+  }
+  return clip_ != nullptr;
+}
+
+float AudioSource::Gain() const { return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSource::Play() {
+  ++playCount;
+  if (!Ready()) return;
+  appliedGain_ = Gain();
+  Audio::Current().Backend().Play(channel_, *clip_, appliedGain_, loop);
+  isPlaying = true;
+}
+
+void AudioSource::Stop() {
+  isPlaying = false;
+  if (channel_ >= 0) Audio::Current().Backend().Stop(channel_);
+}
+
+void AudioSource::Sync(AudioBackend& backend) {
+  if (!isPlaying) return;
+  if (const float gain = Gain(); gain != appliedGain_) backend.SetGain(channel_, appliedGain_ = gain);
+  isPlaying = backend.IsPlaying(channel_);
+}
 
 void BindAudioTypes() {
   BindComponent<AudioSource>("AudioSource")

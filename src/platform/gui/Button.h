@@ -7,6 +7,7 @@
 
 #include "platform/gui/ButtonAction.h"
 #include "platform/object/Component.h"
+#include "platform/reflect/Color.h"
 
 namespace platform {
 
@@ -15,6 +16,11 @@ class Button : public Component {
   // Only an interactable button takes pointers; Click() runs regardless, as scripts call it directly.
   bool interactable = true;
   std::vector<ButtonAction> onClick;
+  // What the Image on the button's object is multiplied by when drawn: normally, while a pointer holds
+  // the button, and while it is not interactable.
+  Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+  Color pressedColor{0.72f, 0.72f, 0.72f, 1.0f};
+  Color disabledColor{0.5f, 0.5f, 0.5f, 0.6f};
 
   // Runs the actions in order, each guarded; one that cannot run is logged and the next still runs.
   void Click();

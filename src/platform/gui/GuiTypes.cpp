@@ -26,7 +26,10 @@ void BindGuiTypes() {
       .Field("text", &Text::text)
       .Field("fontSize", &Text::fontSize)
       .Field("color", &Text::color)
-      .Field("alignment", &Text::alignment);
+      .Field("alignment", &Text::alignment)
+      .Field("bold", &Text::bold)
+      .Field("shadowColor", &Text::shadowColor)
+      .Field("shadowOffset", &Text::shadowOffset);
   BindComponent<Image>("Image")
       .Field("color", &Image::color)
       .Field("fillAmount", &Image::fillAmount)
@@ -38,6 +41,9 @@ void BindGuiTypes() {
   BindComponent<Button>("Button")
       .Field("interactable", &Button::interactable)
       .Field("onClick", &Button::onClick)
+      .Field("normalColor", &Button::normalColor)
+      .Field("pressedColor", &Button::pressedColor)
+      .Field("disabledColor", &Button::disabledColor)
       .Operation("Click", &Button::Click);
 }
 

@@ -79,6 +79,10 @@ void PointerRouter::Up(const PointerEvent& event, glm::vec2 screen) {
   if (button && TakerAt(event.position, screen) == button) button->Click();
 }
 
+bool PointerRouter::IsHolding(const Component& element) const {
+  return std::any_of(holds_.begin(), holds_.end(), [&](const Hold& hold) { return hold.element.Get() == &element; });
+}
+
 Component* PointerRouter::Holder(int pointer) {
   auto hold =
       std::find_if(holds_.begin(), holds_.end(), [pointer](const Hold& h) { return h.pointer == pointer; });

@@ -32,6 +32,8 @@ class PointerRouter : public CurrentService<PointerRouter> {
 
   // Allocates nothing without pointer events, and does nothing while no pointer is held either.
   void Route(std::span<const PointerEvent> events, glm::vec2 screen);
+  // Whether a pointer that went down on this element still holds it (a pressed button looks pressed).
+  bool IsHolding(const Component& element) const;
 
  private:
   struct Hold {

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/object/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -32,6 +34,7 @@ void RigidBody::OnEnable() {
   body_ = CreateBodyAt(physics.Simulation(), b2_dynamicBody, GetTransform());
   angle_ = body_->GetAngle();
   pose_.Remember(GetTransform());
+  StartPoses();
   agreedVelocity_ = glm::vec2(0.0f);  // so that the first step pushes the velocity the data gave
   agreedSleeping_ = false;
   ApplySettings();
@@ -103,6 +106,22 @@ void RigidBody::FollowTransform() {
   angle_ = PlaneAngle(transform.Rotation());
   body_->SetTransform(ToPlane(transform.Position()), angle_);
   pose_.Remember(transform);
+  StartPoses();
+}
+
+void RigidBody::StartPoses() {
+  lastPose_ = {glm::vec2(GetTransform().Position()), angle_};
+  previousPose_ = lastPose_;
+}
+
+glm::mat4 RigidBody::DrawCorrection(float alpha) const {
+  const bool still = previousPose_.position == lastPose_.position && previousPose_.angle == lastPose_.angle;
+  if (!body_ || still || pose_.Moved(GetTransform())) return glm::mat4(1.0f);
+  const glm::vec2 shown = previousPose_.position + (lastPose_.position - previousPose_.position) * alpha;
+  const float turn = (previousPose_.angle - lastPose_.angle) * (1.0f - alpha);
+  glm::mat4 correction = glm::translate(glm::mat4(1.0f), glm::vec3(shown, 0.0f));
+  correction = glm::rotate(correction, turn, glm::vec3(0, 0, 1));
+  return glm::translate(correction, glm::vec3(-lastPose_.position, 0.0f));
 }
 
 void RigidBody::HoldAsleep() {
@@ -121,6 +140,7 @@ void RigidBody::Pull() {
       body_->SetTransform(ToPlane(transform.Position()), angle_);
       HoldAsleep();
     }
+    previousPose_ = lastPose_;
     return;
   }
   const glm::vec3 position = transform.Position();
@@ -135,6 +155,8 @@ void RigidBody::Pull() {
     transform.SetRotation(glm::angleAxis(angle - angle_, glm::vec3(0, 0, 1)) * transform.Rotation());
   angle_ = angle;
   pose_.Remember(transform);
+  previousPose_ = lastPose_;
+  lastPose_ = {glm::vec2(planar.x, planar.y), angle};
   agreedVelocity_ = FromPlane(body_->GetLinearVelocity());
   if (freezePositionX) agreedVelocity_.x = 0.0f;
   velocity.x = agreedVelocity_.x;

@@ -9,6 +9,7 @@
 // WakeUp() or a written velocity or impulse; a Sleep() in the same tick as a written velocity wins.
 // What lands on a sleeping body rests on it as on a wall.
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -37,6 +38,11 @@ class RigidBody : public Component {
   void WakeUp() { sleeping = false; }
   bool IsSleeping() const { return sleeping; }
 
+  // For drawing: the body shown `alpha` of the way (0 to 1) from its pose before the last physics step to
+  // the last one, as a move of the plane to apply to its object and everything under it. No move when
+  // code has moved the object since the last step (a jump is not smoothed), or while it is not live.
+  glm::mat4 DrawCorrection(float alpha) const;
+
   void OnEnable() override;
   // Also comes before OnDestroy.
   void OnDisable() override;
@@ -64,6 +70,14 @@ class RigidBody : public Component {
   void Pull();
   void FollowTransform();
   void HoldAsleep();
+  // The last two poses Box2D gave, for drawing; both the same after a move by code.
+  void StartPoses();
+
+  struct PlanePose {
+    glm::vec2 position{0.0f};
+    float angle = 0.0f;
+  };
+  PlanePose previousPose_, lastPose_;
 
   b2Body* body_ = nullptr;  // while live
   PoseWatch pose_;

@@ -33,8 +33,8 @@ std::optional<TrackProperty> ParseTrackProperty(std::string_view name) {
 }
 
 glm::vec4 AnimationTrack::Sample(float time) const {
-  const auto after =
-      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
+  const auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                      [](float t, const Keyframe& key) { return t < key.time; });
   if (after == keys.begin()) return after->value;
   const Keyframe& before = *std::prev(after);
   if (after == keys.end() || property == TrackProperty::Active) return before.value;

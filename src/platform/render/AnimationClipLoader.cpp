@@ -16,7 +16,8 @@ bool ReadKeyTime(AnimationFileReader& reader, const nlohmann::json& json, float&
   return false;
 }
 
-bool ReadKeyValue(AnimationFileReader& reader, TrackProperty property, const nlohmann::json& json, glm::vec4& out) {
+bool ReadKeyValue(AnimationFileReader& reader, TrackProperty property, const nlohmann::json& json,
+                  glm::vec4& out) {
   switch (property) {
     case TrackProperty::Position:
     case TrackProperty::Scale: {
@@ -48,7 +49,8 @@ bool ReadKeyValue(AnimationFileReader& reader, TrackProperty property, const nlo
   return false;
 }
 
-void ReadKey(AnimationFileReader& reader, TrackProperty property, const nlohmann::json& json, AnimationTrack& track) {
+void ReadKey(AnimationFileReader& reader, TrackProperty property, const nlohmann::json& json,
+             AnimationTrack& track) {
   if (!json.is_array() || json.size() != 2) return reader.Fail("expected [time, value], got " + json.dump());
   Keyframe key{0.0f, glm::vec4(0.0f)};
   if (ReadKeyTime(reader, json[0], key.time) && ReadKeyValue(reader, property, json[1], key.value))
@@ -63,7 +65,8 @@ bool ReadProperty(AnimationFileReader& reader, const nlohmann::json& json, Track
     return true;
   }
   reader.EnterField("property");
-  reader.Fail("unknown property \"" + name + "\" (position, rotation, scale, rendererColor, imageColor, active)");
+  reader.Fail("unknown property \"" + name +
+              "\" (position, rotation, scale, rendererColor, imageColor, active)");
   reader.Leave();
   return false;
 }
@@ -71,8 +74,10 @@ bool ReadProperty(AnimationFileReader& reader, const nlohmann::json& json, Track
 void ReadTrack(AnimationFileReader& reader, const nlohmann::json& json, AnimationClip& clip) {
   if (!reader.ExpectObject(json)) return;
   AnimationTrack track{"", TrackProperty::Position, {}};
-  if (!reader.ReadMember(json, "path", track.path, true) || !ReadProperty(reader, json, track.property)) return;
-  reader.ReadListMember(json, "keys", [&](const nlohmann::json& key) { ReadKey(reader, track.property, key, track); });
+  if (!reader.ReadMember(json, "path", track.path, true) || !ReadProperty(reader, json, track.property))
+    return;
+  reader.ReadListMember(json, "keys",
+                        [&](const nlohmann::json& key) { ReadKey(reader, track.property, key, track); });
   if (track.keys.empty()) return reader.Fail("a track needs at least one key");
   std::stable_sort(track.keys.begin(), track.keys.end(),
                    [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
@@ -82,7 +87,8 @@ void ReadTrack(AnimationFileReader& reader, const nlohmann::json& json, Animatio
 void ReadEvent(AnimationFileReader& reader, const nlohmann::json& json, AnimationClip& clip) {
   if (!reader.ExpectObject(json)) return;
   ClipEvent event{0.0f, "", {}};
-  if (!reader.ReadMember(json, "time", event.time, true) || !reader.ReadMember(json, "message", event.message, true) ||
+  if (!reader.ReadMember(json, "time", event.time, true) ||
+      !reader.ReadMember(json, "message", event.message, true) ||
       !reader.ReadMember(json, "argument", event.argument, false))
     return;
   if (event.time < 0) return reader.Fail("an event's time cannot be negative");
@@ -104,14 +110,17 @@ std::unique_ptr<AnimationClip> LoadAnimationClip(AnimationFileReader& reader, co
   if (!reader.ExpectObject(json)) return nullptr;
   auto clip = std::make_unique<AnimationClip>();
   clip->file = reader.File();
-  reader.ReadListMember(json, "tracks", [&](const nlohmann::json& track) { ReadTrack(reader, track, *clip); });
-  reader.ReadListMember(json, "events", [&](const nlohmann::json& event) { ReadEvent(reader, event, *clip); });
+  reader.ReadListMember(json, "tracks",
+                        [&](const nlohmann::json& track) { ReadTrack(reader, track, *clip); });
+  reader.ReadListMember(json, "events",
+                        [&](const nlohmann::json& event) { ReadEvent(reader, event, *clip); });
   std::stable_sort(clip->events.begin(), clip->events.end(),
                    [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
   const float last = LastTime(*clip);
   clip->length = last;
   if (reader.ReadMember(json, "length", clip->length, false) && clip->length < last)
-    reader.Fail("length " + FormatFloat(clip->length) + " ends before the last key or event, at " + FormatFloat(last));
+    reader.Fail("length " + FormatFloat(clip->length) + " ends before the last key or event, at " +
+                FormatFloat(last));
   if (reader.Failed()) return nullptr;
   return clip;
 }

@@ -5,34 +5,125 @@
 #include "platform/app/Trace.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"
+#include "platform/render/AnimationLibrary.h"
+#include "platform/render/Animators.h"
 
 namespace platform {
 
 void Animator::Play(std::string_view stateName) {
   state = stateName;
+  restartDue_ = true;
   ++playCount_;
   Trace::Write([&] { return "animator " + GetObject().Path() + " plays " + state; });
 }
 
 void Animator::SetBool(std::string_view parameter, bool value) {
-  auto found = std::find_if(parameters_.begin(), parameters_.end(), [&](const Parameter& p) { return p.name == parameter; });
-  if (found == parameters_.end())
-    parameters_.push_back({std::string(parameter), value});
-  else
-    found->value = value;
+  for (auto& known : parameters_) {
+    if (known.name == parameter) {
+      known.value = value;
+      return;
+    }
+  }
+  if (controller_) ReportUnknownParameter(parameter, Animators::Current().Library());
+  parameters_.push_back({std::string(parameter), value});
 }
 
 bool Animator::GetBool(std::string_view parameter) const {
-  for (const auto& p : parameters_)
-    if (p.name == parameter) return p.value;
-  return false;
+  const auto* found = FindParameter(parameter);
+  return found && found->value;
+}
+
+const AnimatorController::Parameter* Animator::FindParameter(std::string_view name) const {
+  for (const auto& parameter : parameters_)
+    if (parameter.name == name) return &parameter;
+  return nullptr;
+}
+
+void Animator::ReportUnknownParameter(std::string_view name, AnimationLibrary& library) const {
+  library.ReportOnce(controller_->file + ": no bool parameter \"" + std::string(name) + "\" (set on " +
+                     GetObject().Path() + ")");
+}
+
+void Animator::OnEnable() {
+  Animators::Current().Add(*this);
+  restartDue_ = true;
+}
+
+void Animator::OnDisable() { Animators::Current().Remove(*this); }
+
+void Animator::Advance(float delta, AnimationLibrary& library) {
+  if (!attached_) Attach(library);
+  if (StartDue()) {
+    StartState(library);
+  } else if (const auto* next = DueTransition()) {
+    state = next->name;
+    StartState(library);
+  } else {
+    player_.Advance(delta);
+  }
+  FireDueEvents();
+  if (IsLive()) player_.Pose();
+}
+
+void Animator::Attach(AnimationLibrary& library) {
+  attached_ = true;
+  if (!controller.empty()) controller_ = library.Controller(controller);
+  if (!controller_) return;
+  std::vector<AnimatorController::Parameter> ordered;
+  for (const auto& declared : controller_->parameters) {
+    const auto* set = FindParameter(declared.name);
+    ordered.push_back({declared.name, set ? set->value : declared.value});
+  }
+  for (const auto& set : parameters_) {
+    const bool declared = std::any_of(controller_->parameters.begin(), controller_->parameters.end(),
+                                      [&](const auto& parameter) { return parameter.name == set.name; });
+    if (declared) continue;
+    ReportUnknownParameter(set.name, library);
+    ordered.push_back(set);
+  }
+  parameters_ = std::move(ordered);
+  if (state.empty()) state = controller_->states[controller_->initialState].name;
+}
+
+void Animator::StartState(AnimationLibrary& library) {
+  restartDue_ = false;
+  startedState_ = state;
+  current_ = controller_ ? controller_->FindState(state) : nullptr;
+  if (controller_ && !current_)
+    library.ReportOnce(controller_->file + ": no state \"" + state + "\" (played on " + GetObject().Path() +
+                       ")");
+  if (current_ && current_->clip)
+    player_.Start(*current_->clip, current_->loop, GetObject(), library);
+  else
+    player_.Stop();
+}
+
+const AnimatorController::State* Animator::DueTransition() const {
+  if (!current_) return nullptr;
+  for (const auto& transition : current_->transitions) {
+    const bool holds = std::all_of(
+        transition.conditions.begin(), transition.conditions.end(),
+        [&](const auto& condition) { return parameters_[condition.parameter].value == condition.value; });
+    if (holds) return &controller_->states[transition.to];
+  }
+  return nullptr;
+}
+
+void Animator::FireDueEvents() {
+  while (const ClipEvent* event = player_.NextDueEvent()) {
+    GetObject().SendNamedMessage(event->message, event->argument);
+    // A receiver that started a state or put this animator away ends what is left of this span.
+    if (StartDue() || !IsLive()) return;
+  }
 }
 
 void BindAnimatorTypes() {
   BindComponent<Animator>("Animator")
+      .Field("controller", &Animator::controller)
       .Field("state", &Animator::state)
       .Operation("Play", &Animator::Play)
       .Operation("SetBool", &Animator::SetBool)
+      .Operation("GetBool", &Animator::GetBool)
       .Operation("PlayCount", &Animator::PlayCount);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/AnimatorControllerLoader.h"
 
+#include <algorithm>
+
 #include "platform/render/AnimationFileReader.h"
 
 namespace platform {
@@ -7,8 +9,8 @@ namespace platform {
 namespace {
 
 // The index of the state `name`, with an error naming `member` when there is none.
-bool FindStateIndex(AnimationFileReader& reader, const AnimatorController& controller, const std::string& name,
-                    const char* member, size_t& index) {
+bool FindStateIndex(AnimationFileReader& reader, const AnimatorController& controller,
+                    const std::string& name, const char* member, size_t& index) {
   for (index = 0; index < controller.states.size(); ++index)
     if (controller.states[index].name == name) return true;
   reader.EnterField(member);
@@ -37,7 +39,8 @@ void ReadState(AnimationFileReader& reader, const nlohmann::json& json, const Cl
   if (!reader.ExpectObject(json)) return;
   AnimatorController::State state{"", nullptr, false, {}};
   std::string clipName;
-  if (!reader.ReadMember(json, "name", state.name, true) || !reader.ReadMember(json, "clip", clipName, false) ||
+  if (!reader.ReadMember(json, "name", state.name, true) ||
+      !reader.ReadMember(json, "clip", clipName, false) ||
       !reader.ReadMember(json, "loop", state.loop, false))
     return;
   if (controller.FindState(state.name)) return reader.Fail("a second state named \"" + state.name + "\"");
@@ -52,19 +55,22 @@ void ReadState(AnimationFileReader& reader, const nlohmann::json& json, const Cl
   controller.states.push_back(std::move(state));
 }
 
-void ReadConditions(AnimationFileReader& reader, const nlohmann::json& json, const AnimatorController& controller,
-                    AnimatorController::Transition& transition) {
+void ReadConditions(AnimationFileReader& reader, const nlohmann::json& json,
+                    const AnimatorController& controller, AnimatorController::Transition& transition) {
   const auto found = json.find("when");
   if (found == json.end() || !found->is_object() || found->empty())
     return reader.Fail("a transition needs \"when\": {\"parameter\": true or false, ...}");
   reader.EnterField("when");
   for (const auto& [name, value] : found->items()) {
     reader.EnterField(name);
-    AnimatorController::Condition condition{0, false};
-    while (condition.parameter < controller.parameters.size() && controller.parameters[condition.parameter].name != name)
-      ++condition.parameter;
-    if (condition.parameter == controller.parameters.size()) reader.Fail("not a parameter of this controller");
-    else if (reader.Read(value, condition.value)) transition.conditions.push_back(condition);
+    const auto& parameters = controller.parameters;
+    const auto declared =
+        std::find_if(parameters.begin(), parameters.end(), [&](const auto& p) { return p.name == name; });
+    AnimatorController::Condition condition{static_cast<size_t>(declared - parameters.begin()), false};
+    if (declared == parameters.end())
+      reader.Fail("not a parameter of this controller");
+    else if (reader.Read(value, condition.value))
+      transition.conditions.push_back(condition);
     reader.Leave();
   }
   reader.Leave();
@@ -85,19 +91,22 @@ void ReadTransition(AnimationFileReader& reader, const nlohmann::json& json, Ani
 
 }  // namespace
 
-std::unique_ptr<AnimatorController> LoadAnimatorController(AnimationFileReader& reader, const nlohmann::json& json,
+std::unique_ptr<AnimatorController> LoadAnimatorController(AnimationFileReader& reader,
+                                                           const nlohmann::json& json,
                                                            const ClipSource& clips) {
   if (!reader.ExpectObject(json)) return nullptr;
   auto controller = std::make_unique<AnimatorController>();
   controller->file = reader.File();
   ReadParameters(reader, json, *controller);
-  reader.ReadListMember(json, "states", [&](const nlohmann::json& state) { ReadState(reader, state, clips, *controller); });
+  reader.ReadListMember(json, "states",
+                        [&](const nlohmann::json& state) { ReadState(reader, state, clips, *controller); });
   if (controller->states.empty() && !reader.Failed()) reader.Fail("a controller needs at least one state");
   std::string initial;
   if (reader.ReadMember(json, "initial", initial, false) && !initial.empty())
     FindStateIndex(reader, *controller, initial, "initial", controller->initialState);
-  reader.ReadListMember(json, "transitions",
-           [&](const nlohmann::json& transition) { ReadTransition(reader, transition, *controller); });
+  reader.ReadListMember(json, "transitions", [&](const nlohmann::json& transition) {
+    ReadTransition(reader, transition, *controller);
+  });
   if (reader.Failed()) return nullptr;
   return controller;
 }

@@ -36,7 +36,8 @@ class AnimationFileReader;
 using ClipSource = std::function<const AnimationClip*(std::string_view name)>;
 
 // Null when anything is wrong, a clip included; the reader then holds every error.
-std::unique_ptr<AnimatorController> LoadAnimatorController(AnimationFileReader& reader, const nlohmann::json& json,
+std::unique_ptr<AnimatorController> LoadAnimatorController(AnimationFileReader& reader,
+                                                           const nlohmann::json& json,
                                                            const ClipSource& clips);
 
 }  // namespace platform

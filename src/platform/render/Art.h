@@ -36,6 +36,8 @@ struct ArtError : std::runtime_error {
 // threshold of 1 or more none.
 struct DissolveCells {
   struct Cell {
+    std::uint32_t firstVertex;  // a cell's triangles use only its own vertices
+    std::uint32_t vertexCount;
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
     float noise;

@@ -1,19 +1,36 @@
 #pragma once
-// ShapeRenderer: draws vector art (assets/art/<art>.json) at its object's transform, tinted and
-// dissolved by its own material.
+// ShapeRenderer: draws vector art (assets/art/<art>.json, see Art.h) at its object's transform, tinted and
+// dissolved by its own material: vertex colours are multiplied by `material.color`, and the float
+// property "_Threshold" dissolves the shape (0 whole, 1.01 gone; in between the cells of the art whose
+// noise is below it are left out, those just above glow like embers).
 
 #include <string>
+#include <string_view>
 
-#include "platform/object/Component.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 
 namespace platform {
 
-class ShapeRenderer : public Component {
+struct ArtMesh;
+
+class ShapeRenderer : public Drawable {
  public:
   std::string art;
   int sortingOrder = 0;  // among renderers at the same depth, higher draws later (on top)
   Material material;
+  // Mirrors the art about its own vertical (horizontal) axis without touching the transform, so that the
+  // object's children keep their own directions.
+  bool flipX = false;
+  bool flipY = false;
+
+  void SetFloat(std::string_view name, float value) { material.SetFloat(name, value); }
+  float GetFloat(std::string_view name) const { return material.GetFloat(name); }
+
+  // Null (logged once) when the art is missing or broken.
+  const ArtMesh* Mesh() const;
+  bool WorldBounds(Bounds& bounds) const override;
+  int SortingOrder() const override { return sortingOrder; }
 };
 
 }  // namespace platform

@@ -28,6 +28,9 @@ class Clock : public CurrentService<Clock> {
   void BeginFrame(double realDelta, double realTimeNow = -1);
   // How many physics steps are due this frame; their time is taken from the accumulator.
   int TakePhysicsSteps();
+  // How far time has gone past the last physics step, in steps (0 to 1): drawing puts rigid bodies that
+  // far between their last two poses.
+  double PhysicsStepFraction() const { return physicsStep_ > 0 ? physicsAccumulator_ / physicsStep_ : 0.0; }
   void SceneLoaded() { sinceSceneLoad_ = 0; }
 
  private:

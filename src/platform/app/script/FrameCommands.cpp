@@ -41,8 +41,11 @@ LineOutcome ExpectScene(ScriptContext&, ScriptWords arguments) {
   return Expectation(Scenes::ActiveName(), ParseComparison(arguments[0].text), arguments[1].text);
 }
 
-LineOutcome Screenshot(ScriptContext&, ScriptWords) {
-  throw ScriptError(std::string(kScreenshotsUnavailable));
+LineOutcome Screenshot(ScriptContext& context, ScriptWords arguments) {
+  std::string error;
+  if (!WriteScreenshot(context.engine, arguments[0].text, error)) throw ScriptError(error);
+  context.out << "wrote " << arguments[0].text << '\n';
+  return LineOutcome::Done();
 }
 
 constexpr ScriptCommand kCommands[] = {

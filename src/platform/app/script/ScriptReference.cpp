@@ -33,8 +33,8 @@ expect log KIND "TEXT"           a line of KIND (error, warning, exception, info
                                  logged since the start or the last "log clear"
 expect no log KIND
 log clear
-screenshot FILE                  a PNG of the current frame (available once drawing exists; until then an
-                                 error)
+screenshot FILE                  a PNG of the current frame at the run's screen size, as a window of that size
+                                 shows it (a relative FILE is under the current folder; folders are made)
 echo TEXT
 copy TEMPLATE (x, y, z) [NAME]   copies a template into the scene at that position (optionally renaming the
                                  copy)

@@ -66,7 +66,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
       {"pointer press 1 2", "expected down, drag or up, got press"},
       {"pause maybe", "expected on or off, got maybe"},
       {"tap Probe", "/Probe is not an interface element"},
-      {"screenshot shot.png", "screenshots need the drawing layer, which this build does not have yet"},
+      {"screenshot /dev/null/shot.png", "cannot make the folder /dev/null"},
       {"expect log noise \"x\"", "unknown log kind noise"},
       {"setting set lives true", "a setting holds an integer, a float or a \"string\", not true"},
   };

@@ -1,0 +1,53 @@
+#pragma once
+// Audio: the engine's sound service. It owns the clips of sounds.json and the backend they play on, gives
+// every audio source its own channel, and once a frame brings the sources and their voices in line
+// (mute and volume out, "still playing" back). A run that cannot open a sound device records instead.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/object/Current.h"
+
+namespace platform {
+
+class AudioSource;
+class Clock;
+class RecordingAudioBackend;
+class Resources;
+
+enum class AudioOutput { Recorded, Device };
+
+class Audio : public CurrentService<Audio> {
+ public:
+  // Device output falls back to recording, with one warning, when no device opens.
+  Audio(const Resources& resources, const Clock& clock, AudioOutput output);
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // The recorder when nothing is heard (headless, or no device); null when the device plays.
+  RecordingAudioBackend* Recorder() const { return recorder_; }
+  AudioBackend& Backend() const { return *backend_; }
+
+  // The clip, made and prepared for the backend on first ask; null with the reason in `why`.
+  const AudioClip* FindClip(std::string_view name, std::string& why);
+  int OpenChannel(AudioSource& source);
+  // Stops the channel's voice; the channel goes to the next source that opens one.
+  void CloseChannel(int channel);
+
+  // Once a frame, after the frame's plays.
+  void Update();
+
+ private:
+  std::unique_ptr<AudioBackend> backend_;
+  RecordingAudioBackend* recorder_;
+  ClipLibrary clips_;
+  std::vector<AudioSource*> sources_;  // by channel; null for a free channel
+  std::vector<int> freeChannels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/render/AnimationLibrary.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Log.h"
+#include "platform/app/Resources.h"
+#include "platform/render/AnimationClipLoader.h"
+#include "platform/render/AnimationFileReader.h"
+#include "platform/render/AnimatorControllerLoader.h"
+
+namespace platform {
+
+template <class Loaded, class Load>
+const Loaded* AnimationLibrary::Find(std::map<std::string, std::unique_ptr<Loaded>, std::less<>>& loaded,
+                                     std::string_view name, std::string file, const char* kind, Load&& load) {
+  if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
+  std::unique_ptr<Loaded> result;
+  if (const auto text = resources_.ReadFile(file); !text) {
+    Log::Error(file + ": " + kind + " not found under " + resources_.Root().string());
+  } else {
+    AnimationFileReader reader(file);
+    try {
+      result = load(reader, nlohmann::json::parse(*text));
+    } catch (const nlohmann::json::exception& error) {
+      reader.Fail(std::string("not valid JSON: ") + error.what());
+    }
+    for (const std::string& error : reader.Errors()) Log::Error(error);
+  }
+  return loaded.emplace(std::string(name), std::move(result)).first->second.get();
+}
+
+const AnimatorController* AnimationLibrary::Controller(std::string_view name) {
+  return Find(controllers_, name, "animations/" + std::string(name) + ".json", "animator controller",
+              [this](AnimationFileReader& reader, const nlohmann::json& json) {
+                return LoadAnimatorController(reader, json,
+                                              [this](std::string_view clip) { return Clip(clip); });
+              });
+}
+
+const AnimationClip* AnimationLibrary::Clip(std::string_view name) {
+  return Find(clips_, name, "animations/clips/" + std::string(name) + ".json", "animation clip",
+              LoadAnimationClip);
+}
+
+void AnimationLibrary::ReportOnce(std::string message) {
+  if (reported_.insert(message).second) Log::Error(message);
+}
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/render/ClipPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/gui/Image.h"
+#include "platform/object/SceneObject.h"
+#include "platform/render/AnimationLibrary.h"
+#include "platform/render/ShapeRenderer.h"
+
+namespace platform {
+
+namespace {
+
+// "" is `root` itself; "Hand/Tip" walks down by child names.
+SceneObject* FindUnder(SceneObject& root, std::string_view path) {
+  SceneObject* object = &root;
+  while (object && !path.empty()) {
+    const size_t slash = path.find('/');
+    object = object->FindChild(path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return object;
+}
+
+std::string Describe(const AnimationClip& clip, const AnimationTrack& track) {
+  return clip.file + ": track \"" + track.path + "\" " + std::string(TrackPropertyName(track.property));
+}
+
+Color ToColor(glm::vec4 value) { return {value.r, value.g, value.b, value.a}; }
+
+}  // namespace
+
+void ClipPlayer::Start(const AnimationClip& clip, bool loop, SceneObject& root, AnimationLibrary& library) {
+  clip_ = &clip;
+  looping_ = loop && clip.length > 0;
+  time_ = 0;
+  from_ = -1;
+  to_ = 0;
+  pass_ = 0;
+  nextEvent_ = 0;
+  targets_.clear();
+  for (const AnimationTrack& track : clip.tracks) {
+    SceneObject* object = FindUnder(root, track.path);
+    if (!object) {
+      library.ReportOnce(Describe(clip, track) + ": no object at that path under " + root.Path());
+      continue;
+    }
+    const Target target{&track, object, object->GetComponent<ShapeRenderer>(), object->GetComponent<Image>()};
+    if (track.property == TrackProperty::RendererColor && !target.renderer) {
+      library.ReportOnce(Describe(clip, track) + ": " + object->Path() + " has no ShapeRenderer");
+    } else if (track.property == TrackProperty::ImageColor && !target.image) {
+      library.ReportOnce(Describe(clip, track) + ": " + object->Path() + " has no Image");
+    } else {
+      targets_.push_back(target);
+    }
+  }
+}
+
+void ClipPlayer::Stop() {
+  clip_ = nullptr;
+  targets_.clear();
+}
+
+void ClipPlayer::Advance(double delta) {
+  if (!clip_) return;
+  from_ = time_;
+  to_ = time_ + delta;
+  pass_ = 0;
+  nextEvent_ = 0;
+  time_ = looping_ ? std::fmod(to_, static_cast<double>(clip_->length))
+                   : std::min(to_, static_cast<double>(clip_->length));
+}
+
+const ClipEvent* ClipPlayer::NextDueEvent() {
+  if (!clip_ || clip_->events.empty()) return nullptr;
+  const std::vector<ClipEvent>& events = clip_->events;
+  while (true) {
+    if (nextEvent_ == events.size()) {
+      if (!looping_) return nullptr;
+      ++pass_;
+      nextEvent_ = 0;
+    }
+    const double at = static_cast<double>(pass_) * clip_->length + events[nextEvent_].time;
+    if (at > to_) return nullptr;
+    const ClipEvent& event = events[nextEvent_++];
+    if (at > from_) return &event;
+  }
+}
+
+void ClipPlayer::Pose() const {
+  const float time = static_cast<float>(time_);
+  for (const Target& target : targets_) {
+    SceneObject* object = target.object.Get();
+    if (!object) continue;  // destroyed since the start
+    const glm::vec4 value = target.track->Sample(time);
+    Transform& transform = object->GetTransform();
+    switch (target.track->property) {
+      case TrackProperty::Position:
+        transform.SetLocalPosition(glm::vec3(value));
+        break;
+      case TrackProperty::Rotation:
+        transform.SetLocalRotation(glm::angleAxis(glm::radians(value.x), glm::vec3(0, 0, 1)));
+        break;
+      case TrackProperty::Scale:
+        transform.SetLocalScale(glm::vec3(value));
+        break;
+      case TrackProperty::RendererColor:
+        if (ShapeRenderer* renderer = target.renderer.Get()) renderer->material.color = ToColor(value);
+        break;
+      case TrackProperty::ImageColor:
+        if (Image* image = target.image.Get()) image->color = ToColor(value);
+        break;
+      case TrackProperty::Active:
+        if (object->ActiveSelf() != (value.x > 0.5f)) object->SetActive(value.x > 0.5f);
+        break;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// ClipPlayer: plays one clip on the objects under an animator. The tracks' targets are found once, at
+// the start; then each frame moves time on, hands out the events passed over (once per pass of a loop,
+// however many passes a long frame covers) and poses the targets. Nothing is allocated per frame.
+
+#include <vector>
+
+#include "platform/object/Ref.h"
+#include "platform/render/AnimationClip.h"
+
+namespace platform {
+
+class AnimationLibrary;
+class Image;
+class SceneObject;
+class ShapeRenderer;
+
+class ClipPlayer {
+ public:
+  // Starts `clip` from its beginning on the tree under `root`; the events at time 0 are due. Paths that
+  // lead nowhere, or to an object without the component a track drives, are reported through `library`.
+  void Start(const AnimationClip& clip, bool loop, SceneObject& root, AnimationLibrary& library);
+  // Plays nothing.
+  void Stop();
+
+  void Advance(double delta);
+  // The next event the last start or advance passed over, in time order; null once there are no more.
+  const ClipEvent* NextDueEvent();
+  // Puts every target where the clip has it now.
+  void Pose() const;
+
+ private:
+  struct Target {
+    const AnimationTrack* track;
+    Ref<SceneObject> object;
+    Ref<ShapeRenderer> renderer;
+    Ref<Image> image;
+  };
+
+  const AnimationClip* clip_ = nullptr;
+  bool looping_ = false;
+  double time_ = 0;  // where the pose is: within [0, length) when looping, else at most the length
+  // The span the last start or advance covered, from the start of its first pass: (from, to].
+  double from_ = 0;
+  double to_ = 0;
+  // Where NextDueEvent goes on: that pass of the span, that event.
+  size_t pass_ = 0;
+  size_t nextEvent_ = 0;
+  std::vector<Target> targets_;
+};
+
+}  // namespace platform

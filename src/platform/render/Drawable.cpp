@@ -1,0 +1,10 @@
+#include "platform/render/Drawable.h"
+
+#include "platform/render/RenderWorld.h"
+
+namespace platform {
+
+void Drawable::OnEnable() { RenderWorld::Current().Enlist(*this); }
+void Drawable::OnDisable() { RenderWorld::Current().Delist(*this); }
+
+}  // namespace platform

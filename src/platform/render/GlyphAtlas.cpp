@@ -1,0 +1,135 @@
+#include "platform/render/GlyphAtlas.h"
+
+#include <algorithm>
+
+#include "platform/app/Log.h"
+#include "platform/render/FontFile.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kWhitePatch = 8;  // pixels square, at the atlas's origin
+constexpr int kPadding = 2;     // between glyphs, so that filtering never reaches a neighbour
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+  Clear();
+}
+
+GlyphAtlas::~GlyphAtlas() {
+  for (auto& [key, face] : faces_)
+    if (face.font) TTF_CloseFont(face.font);
+  if (ttfStarted_) TTF_Quit();
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+glm::vec2 GlyphAtlas::WhiteUv() const {
+  const float centre = static_cast<float>(kWhitePatch) * 0.5f / static_cast<float>(kSize);
+  return {centre, centre};
+}
+
+void GlyphAtlas::MarkChanged(const SDL_Rect& rect) {
+  if (changed_.w == 0) {
+    changed_ = rect;
+    return;
+  }
+  SDL_Rect both;
+  SDL_UnionRect(&changed_, &rect, &both);
+  changed_ = both;
+}
+
+SDL_Rect GlyphAtlas::TakeChanged() {
+  const SDL_Rect taken = changed_;
+  changed_ = {0, 0, 0, 0};
+  return taken;
+}
+
+void GlyphAtlas::Clear() {
+  glyphs_.clear();
+  if (!surface_) return;
+  SDL_FillRect(surface_, nullptr, 0x00ffffffu);
+  const SDL_Rect white{0, 0, kWhitePatch, kWhitePatch};
+  SDL_FillRect(surface_, &white, 0xffffffffu);
+  shelfX_ = kWhitePatch + kPadding;
+  shelfY_ = 0;
+  shelfHeight_ = kWhitePatch;
+  MarkChanged({0, 0, kSize, kSize});
+}
+
+const GlyphAtlas::Face* GlyphAtlas::FaceFor(int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, 1, 1024);
+  const auto key = std::make_pair(pixelSize, bold);
+  if (auto found = faces_.find(key); found != faces_.end()) return found->second.font ? &found->second : nullptr;
+  Face face{static_cast<int>(faces_.size()) + 1, nullptr, 0, 0};
+  if (!ttfStarted_) ttfStarted_ = TTF_Init() == 0;
+  std::string searched;
+  const auto file = FindFontFile(bold, searched);
+  if (!file) {
+    if (!fontMissingLogged_)
+      Log::Error("text: the font DejaVu Sans (DejaVuSans.ttf) is not installed; looked in " + searched +
+                 ". Install Debian's fonts-dejavu-core (scripts/install-deps does) or set EMBERLINE_FONT_DIR");
+    fontMissingLogged_ = true;
+  } else if (ttfStarted_ && (face.font = TTF_OpenFont(file->c_str(), pixelSize))) {
+    if (bold && file->filename() != "DejaVuSans-Bold.ttf") TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+    face.height = TTF_FontHeight(face.font);
+    face.lineSkip = TTF_FontLineSkip(face.font);
+  } else if (!fontMissingLogged_) {
+    Log::Error("text: cannot open " + file->string() + ": " + TTF_GetError());
+    fontMissingLogged_ = true;
+  }
+  auto& stored = faces_.emplace(key, face).first->second;
+  return stored.font ? &stored : nullptr;
+}
+
+bool GlyphAtlas::Find(const Face& face, std::uint32_t codePoint, Glyph& glyph) {
+  const std::uint64_t key = (static_cast<std::uint64_t>(face.id) << 32) | codePoint;
+  if (auto found = glyphs_.find(key); found != glyphs_.end()) {
+    glyph = found->second;
+    return true;
+  }
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (TTF_GlyphMetrics32(face.font, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0) advance = 0;
+  glyph = {{0, 0, 0, 0}, std::min(0, minX), advance};
+  SDL_Surface* image = nullptr;
+  if (maxX > minX && codePoint != ' ') {
+    image = TTF_RenderGlyph32_Blended(face.font, codePoint, SDL_Color{255, 255, 255, 255});
+    ++rasterised_;
+  }
+  if (image) {
+    if (image->w + kPadding > kSize || image->h + kPadding > kSize) {
+      SDL_FreeSurface(image);
+      image = nullptr;
+    }
+  }
+  if (image) {
+    if (shelfX_ + image->w + kPadding > kSize) {
+      shelfX_ = 0;
+      shelfY_ += shelfHeight_ + kPadding;
+      shelfHeight_ = 0;
+    }
+    if (shelfY_ + image->h + kPadding > kSize) {
+      SDL_FreeSurface(image);
+      --rasterised_;
+      return false;
+    }
+    SDL_Rect place{shelfX_, shelfY_, image->w, image->h};
+    SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(image, nullptr, surface_, &place);
+    glyph.rect = {shelfX_, shelfY_, image->w, image->h};
+    MarkChanged(glyph.rect);
+    shelfX_ += image->w + kPadding;
+    shelfHeight_ = std::max(shelfHeight_, image->h);
+    SDL_FreeSurface(image);
+  }
+  glyphs_.emplace(key, glyph);
+  return true;
+}
+
+int GlyphAtlas::Kerning(const Face& face, std::uint32_t previous, std::uint32_t codePoint) const {
+  return previous ? TTF_GetFontKerningSizeGlyphs32(face.font, previous, codePoint) : 0;
+}
+
+}  // namespace platform

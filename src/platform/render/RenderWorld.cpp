@@ -1,0 +1,83 @@
+#include "platform/render/RenderWorld.h"
+
+#include <algorithm>
+
+#include "platform/object/Guarded.h"
+#include "platform/object/SceneObject.h"
+#include "platform/reflect/ComponentType.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace platform {
+
+namespace {
+
+void Tell(SceneObject& object, bool visible) {
+  // The hook may change the object's components; walk a copy of the list as it was.
+  std::vector<Component*> components;
+  for (const auto& component : object.Components()) components.push_back(component.get());
+  for (Component* component : components) {
+    const Ref<Component> alive(component);
+    if (!alive || !component->IsLive()) continue;
+    const char* hook = visible ? "OnBecameVisible" : "OnBecameInvisible";
+    RunGuarded([&] { visible ? component->OnBecameVisible() : component->OnBecameInvisible(); },
+               [&] { return component->Type().Name() + "." + hook + " on " + object.Path(); });
+  }
+}
+
+}  // namespace
+
+Camera* RenderWorld::MainCamera() const {
+  for (Camera* camera : cameras_)
+    if (camera->GetObject().tag == "MainCamera") return camera;
+  return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+void RenderWorld::AdvanceParticles(float delta) {
+  // A system's Play may not enlist others during the step, but index anyway.
+  for (size_t i = 0; i < particleSystems_.size(); ++i) particleSystems_[i]->Advance(delta);
+}
+
+void RenderWorld::UpdateVisibility() {
+  const Camera* camera = MainCamera();
+  for (Drawable* drawable : drawables_) {
+    Bounds bounds;
+    const bool visible = camera && drawable->WorldBounds(bounds) && camera->Sees(bounds);
+    if (visible == drawable->visible_) continue;
+    drawable->visible_ = visible;
+    changes_.push_back({&drawable->GetObject(), visible});
+  }
+  if (changes_.empty()) return;
+  // Taken out first: what the hooks do may come back here (a scene load, a copy that draws).
+  std::vector<Change> changes;
+  changes.swap(changes_);
+  for (const Change& change : changes)
+    if (SceneObject* object = change.object.Get()) Tell(*object, change.visible);
+  changes.clear();
+  if (changes_.empty()) changes_.swap(changes);  // keep the storage
+}
+
+void RenderWorld::Enlist(Camera& camera) { cameras_.push_back(&camera); }
+
+void RenderWorld::Delist(Camera& camera) { std::erase(cameras_, &camera); }
+
+void RenderWorld::Enlist(Drawable& drawable) {
+  drawable.visible_ = false;
+  drawable.renderIndex_ = drawables_.size();
+  drawables_.push_back(&drawable);
+  if (auto* system = dynamic_cast<ParticleSystem*>(&drawable)) particleSystems_.push_back(system);
+}
+
+void RenderWorld::Delist(Drawable& drawable) {
+  // Keeps the order of the rest: it is the drawing order among equals.
+  drawables_.erase(drawables_.begin() + static_cast<std::ptrdiff_t>(drawable.renderIndex_));
+  for (size_t i = drawable.renderIndex_; i < drawables_.size(); ++i) drawables_[i]->renderIndex_ = i;
+  if (auto* system = dynamic_cast<ParticleSystem*>(&drawable)) std::erase(particleSystems_, system);
+  if (drawable.visible_) {
+    drawable.visible_ = false;
+    changes_.push_back({&drawable.GetObject(), false});
+  }
+}
+
+}  // namespace platform

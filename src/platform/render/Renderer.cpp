@@ -1,0 +1,342 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/LayoutFrame.h"
+#include "platform/gui/PointerRouter.h"
+#include "platform/gui/Text.h"
+#include "platform/input/Input.h"
+#include "platform/object/World.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Art.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/time/Clock.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kDegrees = 0.0174532925f;
+// Cells whose noise lies this far above a dissolve's threshold glow as the burning edge.
+constexpr float kEmberBand = 0.08f;
+const Color kEmberHot{1.0f, 0.92f, 0.55f, 1.0f};
+const Color kEmberCool{0.95f, 0.3f, 0.05f, 1.0f};
+
+const ArtVertex kDiamond[] = {{{0.0f, 0.5f}, {}}, {{0.5f, 0.0f}, {}}, {{0.0f, -0.5f}, {}}, {{-0.5f, 0.0f}, {}}};
+const std::uint32_t kDiamondIndices[] = {0, 1, 2, 0, 2, 3};
+
+// World points to screen pixels (origin bottom-left) for one camera and screen.
+struct View {
+  glm::vec2 centre{0.0f};
+  glm::vec2 half{0.0f};  // of the screen, in pixels
+  float pixelsPerUnit = 1.0f;
+  glm::vec2 ToScreen(glm::vec2 world) const { return (world - centre) * pixelsPerUnit + half; }
+};
+
+// A plane transform: columns x, y and the offset.
+struct Affine {
+  glm::vec2 x{1.0f, 0.0f}, y{0.0f, 1.0f}, offset{0.0f};
+  glm::vec2 operator()(glm::vec2 p) const { return x * p.x + y * p.y + offset; }
+};
+
+Affine PlaneOf(const glm::mat4& m) { return {{m[0][0], m[0][1]}, {m[1][0], m[1][1]}, {m[3][0], m[3][1]}}; }
+
+// The nearest live rigid body at or above the object carries it; drawing follows that body's smoothing.
+glm::mat4 CorrectionFor(const SceneObject& object, float alpha) {
+  for (const SceneObject* at = &object; at; at = at->Parent())
+    if (const auto* body = at->GetComponent<RigidBody>(); body && body->IsLive()) return body->DrawCorrection(alpha);
+  return glm::mat4(1.0f);
+}
+
+int AlignmentOf(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Left: return 0;
+    case TextAlignment::Center: return 1;
+    case TextAlignment::Right: return 2;
+  }
+  return 0;
+}
+
+// Scratch storage, kept between frames so that drawing allocates nothing once warm.
+struct Scratch {
+  std::vector<ArtVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<ArtVertex> clipped, piece;
+};
+
+}  // namespace
+
+struct Renderer::Buffers {
+  struct Queued {
+    float depth;
+    int order;
+    size_t index;
+    const Drawable* drawable;
+  };
+  std::vector<Queued> queue;
+  Scratch scratch;
+};
+
+void SetRenderHints() {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+Renderer::Renderer(World& world, RenderWorld& render)
+    : world_(world), render_(render), buffers_(std::make_unique<Buffers>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetTarget(SDL_Renderer* target) { painter_.SetTarget(target); }
+
+void Renderer::DrawFrame() {
+  SDL_Renderer* target = painter_.Target();
+  if (!target) return;
+  const glm::vec2 screen = Input::ScreenSize();
+  painter_.Begin(screen);
+  const Camera* camera = render_.MainCamera();
+  const Color background = camera ? camera->background : Color{0, 0, 0, 1};
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  SDL_SetRenderDrawColor(target, channel(background.r), channel(background.g), channel(background.b), 255);
+  SDL_RenderClear(target);
+  DrawWorld();
+  DrawInterface();
+  painter_.End();
+}
+
+void Renderer::DrawWorld() {
+  const Camera* camera = render_.MainCamera();
+  if (!camera || camera->size <= 0) return;
+  const glm::vec2 screen = Input::ScreenSize();
+  View view;
+  view.centre = glm::vec2(camera->GetTransform().Position());
+  view.half = screen * 0.5f;
+  view.pixelsPerUnit = screen.y / (2.0f * camera->size);
+
+  using Queued = Buffers::Queued;
+  std::vector<Queued>& queue = buffers_->queue;
+  queue.clear();
+  const auto& drawables = render_.Drawables();
+  for (size_t i = 0; i < drawables.size(); ++i) {
+    const Drawable* drawable = drawables[i];
+    Bounds bounds;
+    if (!drawable->WorldBounds(bounds) || !camera->Sees(bounds)) continue;
+    queue.push_back({drawable->GetTransform().Position().z, drawable->SortingOrder(), i, drawable});
+  }
+  std::sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.order != b.order) return a.order < b.order;
+    return a.index < b.index;
+  });
+
+  const float alpha = static_cast<float>(std::clamp(Clock::Current().PhysicsStepFraction(), 0.0, 1.0));
+  Scratch& scratch = buffers_->scratch;
+  for (const Queued& item : queue) {
+    if (const auto* shape = dynamic_cast<const ShapeRenderer*>(item.drawable)) {
+      const ArtMesh* mesh = render_.Art().Find(shape->art);
+      if (!mesh) continue;
+      const float threshold = shape->material.GetFloat("_Threshold");
+      if (threshold >= 1.0f) continue;
+      Affine place = PlaneOf(CorrectionFor(shape->GetObject(), alpha) * shape->GetTransform().LocalToWorld());
+      if (shape->flipX) place.x = -place.x;
+      if (shape->flipY) place.y = -place.y;
+      scratch.vertices.clear();
+      if (threshold <= 0.0f) {
+        for (const ArtVertex& v : mesh->vertices) scratch.vertices.push_back({view.ToScreen(place(v.position)), v.color});
+        painter_.Triangles(scratch.vertices, mesh->indices, shape->material.color);
+        continue;
+      }
+      // Dissolving: cells below the threshold are gone, those just above burn.
+      const DissolveCells& cells = mesh->Dissolve();
+      const float band = kEmberBand * std::min(1.0f, threshold / 0.05f);
+      scratch.indices.clear();
+      for (const DissolveCells::Cell& cell : cells.cells) {
+        if (cell.noise < threshold) continue;
+        const bool burning = cell.noise < threshold + band;
+        const Color ember = Lerp(kEmberHot, kEmberCool, band > 0 ? (cell.noise - threshold) / band : 0.0f);
+        const auto base = static_cast<std::uint32_t>(scratch.vertices.size());
+        for (std::uint32_t k = 0; k < cell.vertexCount; ++k) {
+          const ArtVertex& v = cells.vertices[cell.firstVertex + k];
+          Color color = v.color;
+          if (burning) color = {ember.r, ember.g, ember.b, v.color.a};
+          scratch.vertices.push_back({view.ToScreen(place(v.position)), color});
+        }
+        for (std::uint32_t k = 0; k < cell.indexCount; ++k)
+          scratch.indices.push_back(cells.indices[cell.firstIndex + k] - cell.firstVertex + base);
+      }
+      painter_.Triangles(scratch.vertices, scratch.indices, shape->material.color);
+    } else if (const auto* system = dynamic_cast<const ParticleSystem*>(item.drawable)) {
+      const ArtMesh* mesh = system->art.empty() ? nullptr : render_.Art().Find(system->art);
+      if (!system->art.empty() && !mesh) continue;
+      std::span<const ArtVertex> shapeVertices = mesh ? std::span<const ArtVertex>(mesh->vertices) : kDiamond;
+      std::span<const std::uint32_t> shapeIndices =
+          mesh ? std::span<const std::uint32_t>(mesh->indices) : std::span<const std::uint32_t>(kDiamondIndices);
+      const ParticleSystem::Particle* particles = system->Particles();
+      for (int p = 0; p < system->ParticleCount(); ++p) {
+        const ParticleSystem::Particle& particle = particles[p];
+        const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
+        const float size =
+            particle.size * (system->sizeOverLife.x + (system->sizeOverLife.y - system->sizeOverLife.x) * life);
+        if (size <= 0.0f) continue;
+        const Color color = Lerp(system->startColor, system->endColor, life);
+        if (color.a <= 0.0f) continue;
+        const float angle = particle.rotation * kDegrees;
+        const glm::vec2 across(std::cos(angle) * size, std::sin(angle) * size);
+        const Affine place{across, {-across.y, across.x}, particle.position};
+        scratch.vertices.clear();
+        for (const ArtVertex& v : shapeVertices)
+          scratch.vertices.push_back({view.ToScreen(place(v.position)), mesh ? v.color : Color{}});
+        painter_.Triangles(scratch.vertices, shapeIndices, color);
+      }
+    }
+  }
+}
+
+namespace {
+
+// Draws interface elements in the order the pointer router treats as bottom to top.
+class InterfacePass {
+ public:
+  InterfacePass(Painter& painter, ArtLibrary& art, Scratch& scratch, glm::vec2 screen)
+      : painter_(painter), art_(art), scratch_(scratch), screen_(screen) {}
+
+  void Element(const SceneObject& object, const LayoutFrame& outer) {
+    if (!object.ActiveSelf()) return;
+    const LayoutFrame frame = outer.Inside(object, screen_);
+    if (frame.ownRect) {
+      const auto* image = object.GetComponent<Image>();
+      if (image && image->IsLive()) DrawImage(object, *image, frame.rect);
+      const auto* text = object.GetComponent<Text>();
+      if (text && text->IsLive()) DrawText(*text, frame);
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) Element(object.Child(i), frame);
+  }
+
+ private:
+  static Color TintOf(const SceneObject& object) {
+    const auto* button = object.GetComponent<Button>();
+    if (!button || !button->IsLive()) return {};
+    if (!button->interactable) return button->disabledColor;
+    const bool held = PointerRouter::HasCurrent() && PointerRouter::Current().IsHolding(*button);
+    return held ? button->pressedColor : button->normalColor;
+  }
+
+  void DrawImage(const SceneObject& object, const Image& image, const ScreenRect& rect) {
+    const Color color = image.color * TintOf(object);
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (color.a <= 0.0f || fill <= 0.0f || rect.width <= 0 || rect.height <= 0) return;
+    const glm::vec2 min(rect.x, rect.y), max(rect.x + rect.width * fill, rect.y + rect.height);
+    if (image.art.empty()) {
+      painter_.Quad(min, max, color);
+      return;
+    }
+    const ArtMesh* mesh = art_.Find(image.art);
+    if (!mesh) return;
+    const glm::vec2 box = mesh->boxMax - mesh->boxMin;
+    const glm::vec2 scale(rect.width / box.x, rect.height / box.y);
+    Scratch& scratch = scratch_;
+    scratch.vertices.clear();
+    for (const ArtVertex& v : mesh->vertices)
+      scratch.vertices.push_back({min + (v.position - mesh->boxMin) * scale, v.color});
+    if (fill >= 1.0f) {
+      painter_.Triangles(scratch.vertices, mesh->indices, color);
+      return;
+    }
+    // A partly filled picture: each triangle cut at the fill's edge.
+    scratch.piece.clear();
+    scratch.indices.clear();
+    for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+      const ArtVertex triangle[3] = {scratch.vertices[mesh->indices[t]], scratch.vertices[mesh->indices[t + 1]],
+                                     scratch.vertices[mesh->indices[t + 2]]};
+      ClipConvex(triangle, {1.0f, 0.0f}, max.x, scratch.clipped);
+      const auto base = static_cast<std::uint32_t>(scratch.piece.size());
+      scratch.piece.insert(scratch.piece.end(), scratch.clipped.begin(), scratch.clipped.end());
+      for (std::uint32_t i = 1; i + 1 < scratch.clipped.size(); ++i)
+        scratch.indices.insert(scratch.indices.end(), {base, base + i, base + i + 1});
+    }
+    painter_.Triangles(scratch.piece, scratch.indices, color);
+  }
+
+  void DrawText(const Text& text, const LayoutFrame& frame) {
+    Painter::TextStyle style;
+    style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * frame.scale));
+    style.bold = text.bold;
+    style.color = text.color;
+    style.shadow = text.shadowColor;
+    style.shadowOffset = text.shadowOffset * frame.scale;
+    const ScreenRect& rect = frame.rect;
+    painter_.Text(text.text, {rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height},
+                  AlignmentOf(text.alignment), style);
+  }
+
+  Painter& painter_;
+  ArtLibrary& art_;
+  Scratch& scratch_;
+  glm::vec2 screen_;
+};
+
+}  // namespace
+
+void Renderer::DrawInterface() {
+  const glm::vec2 screen = Input::ScreenSize();
+  InterfacePass pass(painter_, render_.Art(), buffers_->scratch, screen);
+  const LayoutFrame whole = LayoutFrame::Screen(screen);
+  for (const auto& root : world_.Roots()) {
+    const auto* canvas = root->GetComponent<Canvas>();
+    if (canvas && canvas->IsLive()) pass.Element(*root, whole);
+  }
+}
+
+bool Renderer::WriteScreenshot(const std::filesystem::path& file, std::string& error) {
+  const glm::vec2 screen = Input::ScreenSize();
+  const int width = static_cast<int>(std::lround(screen.x)), height = static_cast<int>(std::lround(screen.y));
+  if (width <= 0 || height <= 0) {
+    error = "the screen has no pixels";
+    return false;
+  }
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!picture) {
+    error = std::string("cannot make a picture: ") + SDL_GetError();
+    return false;
+  }
+  SetRenderHints();
+  SDL_Renderer* software = SDL_CreateSoftwareRenderer(picture);
+  if (!software) {
+    error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    SDL_FreeSurface(picture);
+    return false;
+  }
+  SDL_Renderer* previous = painter_.Target();
+  SetTarget(software);
+  DrawFrame();
+  SDL_RenderFlush(software);
+  SetTarget(previous);
+  SDL_DestroyRenderer(software);
+
+  bool written = false;
+  std::error_code made;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), made);
+  if (made) {
+    error = "cannot make the folder " + file.parent_path().string() + ": " + made.message();
+  } else if (IMG_SavePNG(picture, file.c_str()) != 0) {
+    error = "cannot write " + file.string() + ": " + IMG_GetError();
+  } else {
+    written = true;
+  }
+  SDL_FreeSurface(picture);
+  return written;
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "ui/LanguageManager.h"
+
+#include "core/GameController.h"
+#include "platform/app/Log.h"
+#include "platform/app/Resources.h"
+#include "platform/app/StoredSettings.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/LayoutRect.h"
+#include "platform/gui/Text.h"
+#include "platform/object/MissingReference.h"
+#include "platform/object/SceneObject.h"
+#include "platform/object/World.h"
+#include "platform/reflect/Bind.h"
+
+namespace {
+
+constexpr const char* kLanguageKey = "LanguageLocal";
+constexpr std::string_view kLanguageFolder = "Languages/";
+
+bool IsInterfaceElement(const platform::SceneObject& object) {
+  return object.GetComponent<platform::LayoutRect>() || object.GetComponent<platform::Canvas>();
+}
+
+}  // namespace
+
+void LanguageManager::Bind() {
+  platform::BindComponent<LanguageManager>("LanguageManager")
+      .Field("language", &LanguageManager::language)
+      .Field("words", &LanguageManager::words)
+      .Operation("LoadWords", &LanguageManager::LoadWords)
+      .Operation("GetWordForKey", &LanguageManager::GetWordForKey)
+      .Operation("TranslateInterface", &LanguageManager::TranslateInterface)
+      .Operation("SetLanguage", &LanguageManager::SetLanguage);
+}
+
+bool LanguageManager::IsCultureName(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char c : name) {
+    const bool allowed =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+bool LanguageManager::AcceptsCulture(std::string_view culture, std::string_view from) const {
+  if (IsCultureName(culture)) return true;
+  platform::Log::Error(GetObject().Path() + ": " + std::string(from) + " \"" + std::string(culture) +
+                       "\" is not a culture name (only letters, digits and hyphens); keeping \"" + language +
+                       "\"");
+  return false;
+}
+
+void LanguageManager::OnCreate() {
+  const auto* stored = platform::StoredSettings::Current().Lookup(kLanguageKey);
+  if (stored) {
+    const auto* culture = std::get_if<std::string>(stored);
+    if (!culture) {
+      platform::Log::Error(GetObject().Path() + ": the stored \"" + std::string(kLanguageKey) +
+                           "\" holds no text; keeping \"" + language + "\"");
+    } else if (AcceptsCulture(*culture, std::string("the stored \"") + kLanguageKey + "\"")) {
+      language = *culture;
+    }
+  }
+  LoadWords(language);
+}
+
+bool LanguageManager::ReadWords(const std::string& culture) {
+  words.clear();
+  const std::string resource = std::string(kLanguageFolder) + culture;
+  const auto text = platform::Resources::Current().LoadText(resource);
+  if (!text) {
+    platform::Log::Error(GetObject().Path() + ": no language file \"" + resource + "\"");
+    return false;
+  }
+  // Line feeds only: a carriage return stays at the end of its line.
+  size_t start = 0;
+  for (size_t end = text->find('\n'); end != std::string::npos; end = text->find('\n', start)) {
+    words.push_back(text->substr(start, end - start));
+    start = end + 1;
+  }
+  words.push_back(text->substr(start));
+  return true;
+}
+
+void LanguageManager::LoadWords(std::string culture) {
+  if (!AcceptsCulture(culture, "the language")) return;
+  if (ReadWords(culture)) TranslateInterface(&GetObject());
+}
+
+std::string LanguageManager::GetWordForKey(std::string key) const {
+  for (const std::string& line : words) {
+    const size_t colon = line.find(':');
+    if (std::string_view(line).substr(0, colon) != key) continue;
+    // A line without a colon has no value: it reads as a missing key.
+    if (colon == std::string::npos) return key;
+    const size_t end = line.find(':', colon + 1);
+    return line.substr(colon + 1, end == std::string::npos ? std::string::npos : end - colon - 1);
+  }
+  return key;
+}
+
+void LanguageManager::TranslateInterface(platform::Ref<platform::SceneObject> root) {
+  platform::SceneObject& element = *root;
+  if (!IsInterfaceElement(element))
+    throw platform::MissingReference(element.Path() + " is not an interface element (it has no LayoutRect)");
+  if (auto* text = element.GetComponent<platform::Text>();
+      text && element.name.find('#') != std::string::npos)
+    text->text = GetWordForKey(element.name);
+  for (size_t i = 0; i < element.ChildCount(); ++i) TranslateInterface(&element.Child(i));
+}
+
+void LanguageManager::SetLanguage(std::string coulture) {
+  if (!AcceptsCulture(coulture, "the language")) return;
+  language = coulture;
+  if (!ReadWords(language)) return;
+  TranslateInterface(&GetObject());
+  if (platform::SceneObject* game = platform::Find("GameController"))
+    game->RequireComponent<GameController>().LocalControllTranslation();
+  auto& settings = platform::StoredSettings::Current();
+  settings.SetString(kLanguageKey, language);
+  settings.Save();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Shows the interface in the player's language. A language file ("Languages/<culture>") holds one
+// "key:value" line per text; every interface element below the Canvas whose name contains "#" shows the
+// value of its name, hidden panels included. The chosen culture is kept in the stored setting
+// "LanguageLocal". Culture names become part of a resource path, so only letters, digits and hyphens
+// are accepted.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+class LanguageManager : public platform::Component {
+ public:
+  static void Bind();
+
+  std::string language = "en-US";
+  std::vector<std::string> words;  // the file's lines, in order
+
+  void OnCreate() override;
+
+  void LoadWords(std::string culture);
+  // The value of the first line with this key; the key itself when there is none.
+  std::string GetWordForKey(std::string key) const;
+  // Gives every element from `root` down whose name contains "#" the text of its name.
+  void TranslateInterface(platform::Ref<platform::SceneObject> root);
+  void SetLanguage(std::string coulture);
+
+  static bool IsCultureName(std::string_view name);
+
+ private:
+  // False (logged) when the culture has no language file; `words` is empty then.
+  bool ReadWords(const std::string& culture);
+  // False (logged) for a name that is no culture name; nothing changes then.
+  bool AcceptsCulture(std::string_view culture, std::string_view from) const;
+};
