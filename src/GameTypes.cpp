@@ -21,6 +21,7 @@
 #include "ui/SoundTable.h"
 #include "world/AnimationTrigger.h"
 #include "world/GroundController.h"
+#include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
 #include "world/VisibleTrigger.h"
 #include "world/WorldRecords.h"
@@ -50,6 +51,7 @@ void BindGameTypes() {
     PowerUp::Bind();
     VisibleTrigger::Bind();
     AnimationTrigger::Bind();
+    ParticleTrigger::Bind();
     EnemySpawner::Bind();
     BossController::Bind();
     PlayerBodyDecorator::Bind();

@@ -1,0 +1,37 @@
+#include "world/ParticleTrigger.h"
+
+#include "platform/object/SceneObject.h"
+#include "platform/reflect/Bind.h"
+#include "platform/render/Animator.h"
+
+void ParticleTrigger::Bind() {
+  using P = ParticleTrigger;
+  platform::BindComponent<P>("ParticleTrigger")
+      .Field("particle", &P::particle)
+      .Operation("Trigger_OnBecameVisible", &P::Trigger_OnBecameVisible)
+      .Operation("Trigger_OnBecameInvisible", &P::Trigger_OnBecameInvisible)
+      .Operation("PlayParticle", &P::PlayParticle)
+      .Operation("StopParticle", &P::StopParticle);
+}
+
+void ParticleTrigger::Trigger_OnBecameVisible() { GetObject().RequireComponent<platform::Animator>().Play("Drop"); }
+
+void ParticleTrigger::Trigger_OnBecameInvisible() { GetObject().RequireComponent<platform::Animator>().Play("Idle"); }
+
+platform::ParticleSystem& ParticleTrigger::ChildEffect(size_t index) const {
+  return particle->GetObject().Child(index).RequireComponent<platform::ParticleSystem>();
+}
+
+void ParticleTrigger::PlayParticle() {
+  particle->GetObject().SetActive(true);
+  particle->Play();
+  ChildEffect(0).Play();
+  ChildEffect(1).Play();
+}
+
+void ParticleTrigger::StopParticle() {
+  particle->Stop();
+  ChildEffect(0).Stop();
+  ChildEffect(1).Stop();
+  particle->GetObject().SetActive(false);
+}

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "GameTypes.h"
+#include "core/CollisionMessageHandler.h"
+#include "core/GameController.h"
+#include "platform/app/BuildSettings.h"
+#include "platform/object/Copy.h"
+#include "platform/object/Templates.h"
+#include "platform/physics/RigidBody.h"
+#include "support/TestEngine.h"
+#include "world/GroundController.h"
+
+namespace {
+
+using platform::SceneObject;
+
+// The real gameplay scene at 1920x1080: the camera sees 17.8 units across.
+class GroundControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BindGameTypes();
+    harness.engine->random.Seed(5);
+    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
+    harness.Frames(1);
+    game = platform::Find("GameController")->GetComponent<GameController>();
+    ground = platform::Find("GroundController")->GetComponent<GroundController>();
+  }
+  float X(const platform::Ref<SceneObject>& object) const { return object->GetTransform().LocalPosition().x; }
+  std::vector<float> SegmentXs() const {
+    std::vector<float> xs;
+    for (const auto& segment : ground->segments) xs.push_back(X(segment));
+    return xs;
+  }
+  void Start() {
+    game->PlayerStart();
+    harness.Frames(1);
+  }
+
+  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
+  GameController* game = nullptr;
+  GroundController* ground = nullptr;
+};
+
+TEST_F(GroundControllerTest, LaysTheInitialFieldBetweenTheCleanUpAndSpawnPoints) {
+  EXPECT_NEAR(ground->screenSize, 17.78f, 0.01f);
+  EXPECT_EQ(ground->spawnPoint, 20);
+  EXPECT_EQ(ground->cleanUpPoint, -20);
+  EXPECT_EQ(SegmentXs(), (std::vector<float>{-20, -10, 0, 10}));
+  EXPECT_EQ(ground->bgSegments.size(), 4u);
+  EXPECT_EQ(ground->edgePoints.size(), 5u);
+  EXPECT_EQ(ground->edgePoints.front(), ground->edgePoints.back());
+}
+
+TEST_F(GroundControllerTest, APlainSegmentFollowsEveryOtherAndAPoolOfOneDrawsOnlyThePlainOne) {
+  int plainAfterOther = 0;
+  std::string previous;
+  for (int i = 0; i < 300; ++i) {
+    ground->SpawnSegment();
+    const std::string name = ground->segments.back()->name;
+    if (previous != "SegmentPlain(Clone)" && !previous.empty()) {
+      EXPECT_EQ(name, "SegmentPlain(Clone)") << "after " << previous << " at " << i;
+      ++plainAfterOther;
+    }
+    previous = name;
+    ground->ClearSegment(ground->segments.front());
+  }
+  EXPECT_GT(plainAfterOther, 30);  // the other entries did come up
+
+  ground->segmentSpawnLimit = 1;
+  ground->lastSpawnSegment = 3;
+  for (int i = 0; i < 50; ++i) {
+    ground->SpawnSegment();
+    EXPECT_EQ(ground->segments.back()->name, "SegmentPlain(Clone)");
+  }
+  EXPECT_EQ(ground->lastSpawnSegment, 3);
+}
+
+TEST_F(GroundControllerTest, StartingTwiceStartsTheRoutinesOnce) {
+  const size_t before = harness.engine->scheduler.RunningRoutines();
+  ground->StartMoveLoop();
+  ground->StartMoveLoop();
+  EXPECT_EQ(harness.engine->scheduler.RunningRoutines(), before + 2);
+}
+
+TEST_F(GroundControllerTest, PausedNothingMovesNoScoreAndMovementResumesWhereItStopped) {
+  Start();
+  harness.Frames(20);
+  game->PauseGame(true);
+  const std::vector<float> xs = SegmentXs();
+  const int score = game->score;
+  harness.Frames(120);
+  EXPECT_EQ(SegmentXs(), xs);
+  EXPECT_EQ(game->score, score);
+  game->PauseGame(false);
+  harness.Frames(1);
+  EXPECT_FLOAT_EQ(SegmentXs()[0], xs[0] - ground->travelSpeed / 60.0f);
+}
+
+TEST_F(GroundControllerTest, PointsComeWhenTheDeltasReachTheIntervalAndTheExcessIsDropped) {
+  Start();
+  game->score = 1;  // off the bolt's multiples of 8, which does not matter here
+  ground->lastScoreUpdate = 0;
+  const int start = game->score;
+  std::vector<int> gained;
+  for (int i = 0; i < 4; ++i) {
+    harness.Frames(1, 0.3);
+    gained.push_back(game->score - start);
+  }
+  EXPECT_EQ(gained, (std::vector<int>{0, 1, 1, 2}));
+}
+
+TEST_F(GroundControllerTest, ACopyExactlyAtTheCleanUpPointIsReplacedAndABackgroundPieceIsNot) {
+  Start();
+  game->PauseGame(true);  // nothing moves; the routines still step
+  game->paused = false;
+  ground->travelSpeed = 0;
+  ground->segments.front()->GetTransform().SetLocalPosition({ground->cleanUpPoint, 0, 0});
+  const platform::Ref<SceneObject> first = ground->segments.front();
+  auto& piece = ground->bgSegments.front().segment;
+  const glm::vec3 at = piece->GetTransform().LocalPosition();
+  piece->GetTransform().SetLocalPosition({ground->cleanUpPoint, at.y, at.z});
+  const platform::Ref<SceneObject> firstPiece = piece;
+  harness.Frames(12);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(ground->segments.size(), 4u);
+  EXPECT_TRUE(firstPiece);
+  EXPECT_EQ(ground->bgSegments.front().segment.Get(), firstPiece.Get());
+}
+
+TEST_F(GroundControllerTest, ALayerTwoPieceMovesHalfAsFarAsTheGround) {
+  Start();
+  for (auto& piece : ground->bgSegments) piece.layer = 2;
+  const platform::Ref<SceneObject> segment = ground->segments[2];
+  const platform::Ref<SceneObject> piece = ground->bgSegments[2].segment;
+  const float segmentBefore = X(segment), pieceBefore = X(piece);
+  harness.Frames(10);
+  const float segmentMoved = segmentBefore - X(segment);
+  const float pieceMoved = pieceBefore - X(piece);
+  EXPECT_NEAR(pieceMoved, segmentMoved / 2, 1e-4);
+}
+
+TEST_F(GroundControllerTest, RestartAfterDeathLaysTheSameFieldAgain) {
+  Start();
+  harness.Frames(200);
+  game->PlayerDie();
+  game->RestartGame();
+  harness.Frames(1);
+  EXPECT_EQ(SegmentXs(), (std::vector<float>{-20, -10, 0, 10}));
+  EXPECT_EQ(ground->lastSpawnSegment, 0);
+  EXPECT_EQ(ground->lastScoreUpdate, 0);
+  EXPECT_EQ(ground->bgSegments.size(), 4u);
+}
+
+TEST_F(GroundControllerTest, TenMinutesOfScrollingKeepTheCountsAndTheScoreRule) {
+  Start();
+  // Nobody jumps: the player hangs still and hears of no contact, so the run never ends.
+  game->player->RequireComponent<platform::RigidBody>().Sleep();
+  game->player->RequireComponent<CollisionMessageHandler>().SetEnabled(false);
+  size_t spawned = 0;
+  platform::Ref<SceneObject> newest = ground->segments.back();
+  float expectedAccumulated = 0;
+  int expectedScore = game->score;
+  const float delta = 1.0f / 60.0f;
+  for (int frame = 0; frame < 60 * 600; ++frame) {
+    harness.engine->RunFrame(delta);
+    expectedAccumulated += delta;
+    if (expectedAccumulated >= ground->scoreUpdateInterval) {
+      ++expectedScore;
+      expectedAccumulated = 0;
+    }
+    ASSERT_EQ(ground->segments.size(), 4u) << "frame " << frame;
+    ASSERT_EQ(ground->bgSegments.size(), 4u) << "frame " << frame;
+    if (ground->segments.back() != newest) {
+      const auto& segments = ground->segments;
+      ASSERT_EQ(X(segments[segments.size() - 1]), X(segments[segments.size() - 2]) + 10) << "frame " << frame;
+      newest = segments.back();
+      ++spawned;
+    }
+  }
+  EXPECT_EQ(game->score, expectedScore);
+  EXPECT_GT(spawned, 300u);
+}
+
+TEST_F(GroundControllerTest, OnlyTheFirstPlaceholderGoesEvenWithoutAPowerup) {
+  SceneObject& segment = harness.World().CreateObject("Segment");
+  SceneObject& first = harness.World().CreateObject("Slot", &segment);
+  SceneObject& second = harness.World().CreateObject("Slot", &segment);
+  first.tag = second.tag = "Powerup";
+  ground->powerupChance = -1;  // no roll passes
+  ground->SpawnPowerup(&segment);
+  EXPECT_FALSE(first.ActiveSelf());
+  harness.Frames(1);
+  EXPECT_EQ(segment.ChildCount(), 1u);
+  EXPECT_TRUE(second.ActiveSelf());
+}
+
+TEST_F(GroundControllerTest, APowerupFloatsThreeAndItsHeightAboveTheHighestGround) {
+  SceneObject* gem = platform::Find("PowerupTemplates/Gem");
+  ASSERT_NE(gem, nullptr);
+  SceneObject& bare = harness.World().CreateObject("Bare");
+  SceneObject& copy = platform::CopyInto(*gem, bare);
+  ground->SetPowerupPosition(&copy, &bare);
+  const float height = 2 * ground->GetColliderPoints(copy).extents.y;
+  EXPECT_NEAR(copy.GetTransform().LocalPosition().y, -97 + height, 1e-4);
+
+  SceneObject& segment = platform::Copy(*platform::Templates::Current().Get("SegmentStep"), {0, 0, 0}, {1, 0, 0, 0});
+  SceneObject& onStep = platform::CopyInto(*gem, segment);
+  ground->SetPowerupPosition(&onStep, &segment);
+  // The block is the highest ground: its top is 2 in its own frame.
+  EXPECT_NEAR(onStep.GetTransform().LocalPosition().y, 2 + 3 + height, 1e-4);
+}
+
+TEST_F(GroundControllerTest, AFlyerFlyingRightIsMirroredAndArrivesPastTheRightEdge) {
+  ASSERT_FALSE(ground->bgFlyingEnemies.empty());
+  BackgroundFlyingEnemy& flyer = ground->bgFlyingEnemies.front();
+  for (int i = 0; i < 100 && flyer.side != 1; ++i) {
+    flyer.reachedGoal = true;
+    harness.Frames(1);
+  }
+  ASSERT_EQ(flyer.side, 1);
+  EXPECT_LT(flyer.pointer->GetTransform().LocalScale().x, 0);
+  EXPECT_EQ(flyer.toPoint.x, ground->bottomRight.x + 1);
+  EXPECT_EQ(flyer.pointer->GetTransform().Position(), flyer.fromPoint);
+  EXPECT_EQ(flyer.fromPoint.z, 70);
+  int frames = 0;
+  while (!flyer.reachedGoal && frames < 60 * 60) {
+    harness.Frames(1);
+    ++frames;
+  }
+  EXPECT_TRUE(flyer.reachedGoal);
+  EXPECT_GT(flyer.pointer->GetTransform().Position().x, ground->bottomRight.x + 1);
+}
+
+}  // namespace
