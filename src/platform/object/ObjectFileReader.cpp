@@ -157,10 +157,14 @@ void ObjectFileReader::ResolveReferences(const std::vector<std::unique_ptr<Scene
       }
       text = {};
     }
+    // Object names may hold "#" too (translated labels): only a component type's name after the last "#"
+    // makes a component reference.
     std::string_view typeName;
-    if (const size_t hash = text.find('#'); hash != std::string_view::npos) {
-      typeName = text.substr(hash + 1);
-      text = text.substr(0, hash);
+    if (const size_t hash = text.rfind('#'); hash != std::string_view::npos) {
+      if (Registry::Instance().FindComponent(text.substr(hash + 1))) {
+        typeName = text.substr(hash + 1);
+        text = text.substr(0, hash);
+      }
     }
     if (!object) object = text.empty() ? reference.holder : ResolvePath(text, *reference.holder, roots);
     if (!object) {

@@ -5,7 +5,8 @@
 // References are settled once the whole file is built:
 //   "/Root/Child"   from a root of the file (or an object kept across scenes)
 //   "./Child", "../Sibling", "."   relative to the object holding the field
-//   "...#Type"      that component of the object ("#Type" alone: on the holder)
+//   "...#Type"      that component of the object ("#Type" alone: on the holder); a "#" that is not
+//                   followed by a component type's name belongs to an object's name ("./Label#Title")
 //   "template:Name" a template
 // Any error fails the whole file; each names the file, the object path and the field.
 

@@ -20,7 +20,9 @@ class SceneLoadTest : public ::testing::Test {
       {"name": "Hub", "components": [{"type": "Probe", "target": "/Canvas/Menu", "partner": "./Hand#Probe",
                                       "readings": [{"label": "spark", "source": "template:Spark"}]}],
        "children": [{"name": "Hand", "position": [1, 2, 3], "components": [{"type": "Probe", "target": ".."}]}]},
-      {"name": "Canvas", "children": [{"name": "Menu", "active": false, "tag": "Panel"}]}
+      {"name": "Canvas", "components": [{"type": "Probe", "target": "./Label#Title", "partner": "./Label#Title#Probe"}],
+       "children": [{"name": "Menu", "active": false, "tag": "Panel"},
+                    {"name": "Label#Title", "components": [{"type": "Probe"}]}]}
     ]})");
   }
   test::TestEngine harness;
@@ -40,14 +42,19 @@ TEST_F(SceneLoadTest, ObjectsComponentsAndReferencesComeFromTheFile) {
   EXPECT_EQ(platform::Find("Menu")->tag, "Panel");
   EXPECT_FALSE(platform::Find("Menu")->ActiveSelf());
   EXPECT_EQ(platform::Scenes::ActiveName(), "Level");
+  // A "#" in an object's name is part of the name unless a component type follows it.
+  auto* canvas = platform::Find("Canvas")->GetComponent<Probe>();
+  EXPECT_EQ(canvas->target.Get(), platform::Find("Canvas/Label#Title"));
+  EXPECT_EQ(canvas->partner.Get(), platform::Find("Canvas/Label#Title")->GetComponent<Probe>());
 }
 
 TEST_F(SceneLoadTest, EveryObjectIsCreatedBeforeAnyStarts) {
   ASSERT_TRUE(harness.engine->LoadSceneNow("Level"));
   harness.Frames(1);
-  EXPECT_EQ(std::vector<std::string>(Events().begin(), Events().begin() + 6),
-            (std::vector<std::string>{"Hub.OnCreate", "Hub.OnEnable", "Hand.OnCreate", "Hand.OnEnable", "Hub.OnStart",
-                                      "Hand.OnStart"}));
+  EXPECT_EQ(std::vector<std::string>(Events().begin(), Events().begin() + 10),
+            (std::vector<std::string>{"Hub.OnCreate", "Hub.OnEnable", "Hand.OnCreate", "Hand.OnEnable",
+                                      "Canvas.OnCreate", "Canvas.OnEnable", "Label#Title.OnCreate",
+                                      "Label#Title.OnEnable", "Hub.OnStart", "Hand.OnStart"}));
 }
 
 TEST_F(SceneLoadTest, ARequestedLoadHappensAtTheFrameEndAndKeptObjectsStay) {
