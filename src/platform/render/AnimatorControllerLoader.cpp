@@ -61,7 +61,9 @@ void ReadConditions(AnimationFileReader& reader, const nlohmann::json& json,
   if (found == json.end() || !found->is_object() || found->empty())
     return reader.Fail("a transition needs \"when\": {\"parameter\": true or false, ...}");
   reader.EnterField("when");
-  for (const auto& [name, value] : found->items()) {
+  for (const auto& item : found->items()) {
+    const std::string& name = item.key();
+    const auto& value = item.value();
     reader.EnterField(name);
     const auto& parameters = controller.parameters;
     const auto declared =

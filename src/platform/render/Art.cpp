@@ -69,9 +69,11 @@ void ReadShape(ArtMesh& mesh, const ShapeReader& reader) {
   if (!shape.is_object()) reader.Fail("expected an object, got " + shape.dump());
   static const char* const kKeys[] = {"rect", "polygon", "circle", "radius", "inner", "segments",
                                       "color", "gradient", "edgeColor", "colors"};
-  for (const auto& [key, value] : shape.items())
+  for (const auto& item : shape.items()) {
+    const std::string& key = item.key();
     if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) == std::end(kKeys))
       reader.Fail("unknown key \"" + key + "\"");
+  }
   const int kinds = (reader.Get("rect") ? 1 : 0) + (reader.Get("polygon") ? 1 : 0) + (reader.Get("circle") ? 1 : 0);
   if (kinds != 1) reader.Fail("needs exactly one of \"rect\", \"polygon\", \"circle\"");
 

@@ -53,6 +53,7 @@ class Routine {
 
 // Waits at least this many seconds of game time: the routine resumes in the first frame at or past it.
 struct WaitSeconds {
+  explicit WaitSeconds(double wait) : seconds(wait) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const noexcept {

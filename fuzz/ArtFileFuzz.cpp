@@ -1,0 +1,15 @@
+// Art files: any text triangulates or is refused with an ArtError.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/render/Art.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    platform::ParseArt(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const platform::ArtError&) {
+  }
+  return 0;
+}

@@ -1,0 +1,20 @@
+// Scene files: any bytes load or are refused with errors, and a loaded scene runs a frame.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzSupport.h"
+#include "GameTypes.h"
+#include "platform/app/Engine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  BindGameTypes();
+  const auto folder = fuzz::ScratchFolder();
+  fuzz::WriteFile(folder / "scenes" / "Fuzz.json", data, size);
+  platform::EngineOptions options;
+  options.assets = folder;
+  options.settingsFile = folder / "settings.json";
+  platform::Engine engine(options);
+  if (engine.LoadSceneNow("Fuzz")) engine.RunFrame(1.0 / 60.0);
+  return 0;
+}
