@@ -207,7 +207,7 @@ bool ReadClipRecipes(std::string_view text, ClipRecipes& recipes, std::string& e
       read.emplace(item.key(), ReadClip(clips.Member(item.key())));
     recipes = std::move(read);
     return true;
-  } catch (const json::parse_error& problem) {
+  } catch (const json::exception& problem) {  // not only syntax: a number too large for a double too
     error = std::string("not valid JSON: ") + problem.what();
   } catch (const FileProblem& problem) {
     error = problem.what();

@@ -80,6 +80,7 @@ TEST(SoundFileTest, ABrokenFileNamesWhereAndWhatAndGivesNoClips) {
        "clips.a: is longer than 120 seconds"},
       {R"({"sounds": {}})", "top level: unknown key \"sounds\""},
       {R"({"clips": )", "not valid JSON"},
+      {R"({"clips": {"a": {"gain": 1e999}}})", "not valid JSON"},  // a number beyond a double
   };
   for (const auto& c : cases) {
     ClipRecipes recipes{{"kept", {}}};
