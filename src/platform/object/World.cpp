@@ -71,8 +71,7 @@ void World::Enter(std::vector<std::unique_ptr<SceneObject>> roots, SceneObject* 
 }
 
 void World::CreateComponent(Component& component) {
-  component.worldIndex_ = components_.size();
-  components_.push_back(&component);
+  components_.Add(component);
   unstarted_.push_back(&component);
   ++componentCount_;
   component.created_ = true;
@@ -129,8 +128,7 @@ void World::DestroyNow(SceneObject& object) {
       RunGuarded([&] { component->OnDestroy(); },
                  [&] { return component->Type().Name() + ".OnDestroy on " + o.Path(); });
       component->StopAllRoutines();
-      components_[component->worldIndex_] = nullptr;
-      holesInComponents_ = true;
+      components_.Remove(*component);
       --componentCount_;
     }
   });
@@ -138,11 +136,8 @@ void World::DestroyNow(SceneObject& object) {
 }
 
 void World::CompactComponents() {
-  if (!holesInComponents_) return;
-  std::erase(components_, nullptr);
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldIndex_ = i;
+  components_.Compact();
   std::erase_if(unstarted_, [](const Ref<Component>& c) { return !c; });
-  holesInComponents_ = false;
 }
 
 void World::StartNewComponents() {

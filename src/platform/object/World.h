@@ -10,6 +10,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Current.h"
 #include "platform/object/SceneObject.h"
+#include "platform/object/StableList.h"
 
 namespace platform {
 
@@ -59,16 +60,15 @@ class World : public CurrentService<World> {
   void CompactComponents();
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Component*> components_;  // creation order; null once destroyed
+  StableList<Component, &Component::worldIndex_> components_;  // creation order
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<SceneObject>> pendingDestroy_;
   size_t componentCount_ = 0;
-  bool holesInComponents_ = false;
 };
 
 template <class Hook>
 void World::ForEachLiveComponent(Hook&& hook) {
-  const size_t count = components_.size();
+  const size_t count = components_.Size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
     if (!component) continue;

@@ -8,23 +8,13 @@
 
 namespace platform {
 
-void Animators::Add(Animator& animator) {
-  animator.slot_ = live_.size();
-  live_.push_back(&animator);
-}
+void Animators::Add(Animator& animator) { live_.Add(animator); }
 
-void Animators::Remove(Animator& animator) {
-  live_[animator.slot_] = nullptr;
-  holes_ = true;
-}
+void Animators::Remove(Animator& animator) { live_.Remove(animator); }
 
 void Animators::AdvanceAll(float delta) {
-  if (holes_) {
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->slot_ = i;
-    holes_ = false;
-  }
-  const size_t count = live_.size();
+  live_.Compact();
+  const size_t count = live_.Size();
   for (size_t i = 0; i < count; ++i) {
     Animator* animator = live_[i];
     if (!animator) continue;

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "platform/object/Current.h"
+#include "platform/object/StableList.h"
 #include "platform/render/AnimationLibrary.h"
+#include "platform/render/Animator.h"
 
 namespace platform {
 
-class Animator;
 class Resources;
 
 class Animators : public CurrentService<Animators> {
@@ -28,8 +29,7 @@ class Animators : public CurrentService<Animators> {
   void Remove(Animator& animator);
 
   AnimationLibrary library_;
-  std::vector<Animator*> live_;  // null where one left since the last step
-  bool holes_ = false;
+  StableList<Animator, &Animator::slot_> live_;
 };
 
 }  // namespace platform

@@ -41,7 +41,9 @@ void RenderWorld::AdvanceParticles(float delta) {
 
 void RenderWorld::UpdateVisibility() {
   const Camera* camera = MainCamera();
-  for (Drawable* drawable : drawables_) {
+  drawables_.Compact();
+  for (size_t i = 0; i < drawables_.Size(); ++i) {
+    Drawable* drawable = drawables_[i];
     Bounds bounds;
     const bool visible = camera && drawable->WorldBounds(bounds) && camera->Sees(bounds);
     if (visible == drawable->visible_) continue;
@@ -64,15 +66,12 @@ void RenderWorld::Delist(Camera& camera) { std::erase(cameras_, &camera); }
 
 void RenderWorld::Enlist(Drawable& drawable) {
   drawable.visible_ = false;
-  drawable.renderIndex_ = drawables_.size();
-  drawables_.push_back(&drawable);
+  drawables_.Add(drawable);
   if (auto* system = dynamic_cast<ParticleSystem*>(&drawable)) particleSystems_.push_back(system);
 }
 
 void RenderWorld::Delist(Drawable& drawable) {
-  // Keeps the order of the rest: it is the drawing order among equals.
-  drawables_.erase(drawables_.begin() + static_cast<std::ptrdiff_t>(drawable.renderIndex_));
-  for (size_t i = drawable.renderIndex_; i < drawables_.size(); ++i) drawables_[i]->renderIndex_ = i;
+  drawables_.Remove(drawable);  // the order of the rest holds: it is the drawing order among equals
   if (auto* system = dynamic_cast<ParticleSystem*>(&drawable)) std::erase(particleSystems_, system);
   if (drawable.visible_) {
     drawable.visible_ = false;

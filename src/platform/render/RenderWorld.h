@@ -13,12 +13,13 @@
 
 #include "platform/object/Current.h"
 #include "platform/object/Ref.h"
+#include "platform/object/StableList.h"
 #include "platform/render/Art.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
 class Camera;
-class Drawable;
 class ParticleSystem;
 class Resources;
 class SceneObject;
@@ -37,8 +38,8 @@ class RenderWorld : public CurrentService<RenderWorld> {
   // Frame step 6, before drawing.
   void UpdateVisibility();
 
-  // Live drawables, in the order they became live (holes are never left).
-  const std::vector<Drawable*>& Drawables() const { return drawables_; }
+  // Live drawables, in the order they became live; null where one left since the last visibility pass.
+  const StableList<Drawable, &Drawable::renderIndex_>& Drawables() const { return drawables_; }
 
   void Enlist(Camera& camera);
   void Delist(Camera& camera);
@@ -53,7 +54,7 @@ class RenderWorld : public CurrentService<RenderWorld> {
 
   ArtLibrary art_;
   std::vector<Camera*> cameras_;
-  std::vector<Drawable*> drawables_;
+  StableList<Drawable, &Drawable::renderIndex_> drawables_;
   std::vector<ParticleSystem*> particleSystems_;
   std::vector<Change> changes_;  // reused from frame to frame
 };

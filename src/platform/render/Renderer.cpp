@@ -129,10 +129,10 @@ void Renderer::DrawWorld() {
   std::vector<Queued>& queue = buffers_->queue;
   queue.clear();
   const auto& drawables = render_.Drawables();
-  for (size_t i = 0; i < drawables.size(); ++i) {
+  for (size_t i = 0; i < drawables.Size(); ++i) {
     const Drawable* drawable = drawables[i];
     Bounds bounds;
-    if (!drawable->WorldBounds(bounds) || !camera->Sees(bounds)) continue;
+    if (!drawable || !drawable->WorldBounds(bounds) || !camera->Sees(bounds)) continue;
     queue.push_back({drawable->GetTransform().Position().z, drawable->SortingOrder(), i, drawable});
   }
   std::sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
