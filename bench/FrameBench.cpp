@@ -6,7 +6,7 @@
 
 #include "GameTypes.h"
 #include "core/GameController.h"
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/app/Engine.h"
 #include "support/AllocationCount.h"
 

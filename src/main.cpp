@@ -6,7 +6,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HeadlessRun.h"
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/app/WindowRun.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/LanguageManager.h"
 
 #include "core/GameController.h"
-#include "platform/app/Log.h"
-#include "platform/app/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"

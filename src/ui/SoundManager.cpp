@@ -1,6 +1,6 @@
 #include "ui/SoundManager.h"
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include "GameTypes.h"
 #include "core/GameController.h"
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "support/TestEngine.h"
 
 namespace {

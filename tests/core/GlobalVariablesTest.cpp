@@ -2,7 +2,7 @@
 
 #include "GameTypes.h"
 #include "core/GlobalVariables.h"
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/object/World.h"
 #include "support/TestEngine.h"

@@ -9,7 +9,7 @@
 
 #include "GameTypes.h"
 #include "core/GlobalVariables.h"
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StoredSettings.h"
 #include "support/TestEngine.h"

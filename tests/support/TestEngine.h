@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/app/Engine.h"
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameTypes.h"
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/World.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "GameTypes.h"
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/object/World.h"
 #include "support/TestEngine.h"

@@ -3,7 +3,7 @@
 #include "GameTypes.h"
 #include "core/CollisionMessageHandler.h"
 #include "core/GameController.h"
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/object/Copy.h"
 #include "platform/object/Templates.h"
 #include "platform/physics/RigidBody.h"

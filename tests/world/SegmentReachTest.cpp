@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/app/App.h"
-#include "platform/app/Project.h"
-#include "platform/app/Resources.h"
+#include "platform/base/Project.h"
+#include "platform/base/Resources.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/audio/Audio.h"
 #include "platform/gui/PointerRouter.h"

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "platform/app/Engine.h"
-#include "platform/app/Log.h"
-#include "platform/app/Trace.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 #include "platform/app/script/LogRecorder.h"
 #include "platform/app/script/Screenshot.h"
 #include "platform/app/script/ScriptReference.h"

@@ -25,7 +25,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

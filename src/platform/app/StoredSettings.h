@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 
 namespace platform {
 

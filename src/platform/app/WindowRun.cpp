@@ -7,7 +7,7 @@
 #include <iostream>
 #include <vector>
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Renderer.h"
 

@@ -1,6 +1,6 @@
 #include "platform/audio/Audio.h"
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/RecordingAudioBackend.h"

@@ -10,7 +10,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/ClipLibrary.h"
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 
 namespace platform {
 

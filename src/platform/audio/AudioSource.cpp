@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/audio/Audio.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"

@@ -1,7 +1,7 @@
 #include "platform/audio/ClipLibrary.h"
 
-#include "platform/app/Log.h"
-#include "platform/app/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/audio/Synthesizer.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/object/Guarded.h"
 #include "platform/reflect/ComponentType.h"
 #include "platform/reflect/Registry.h"

@@ -15,7 +15,7 @@
 
 #include "platform/gui/LayoutFrame.h"
 #include "platform/input/Input.h"
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 #include "platform/object/Ref.h"
 
 namespace platform {

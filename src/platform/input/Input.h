@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/input/Key.h"
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/object/Component.h"
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/object/Guarded.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/ComponentType.h"

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/reflect/TypeName.h"
 
 namespace platform {

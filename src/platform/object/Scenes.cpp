@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Log.h"
-#include "platform/app/Resources.h"
-#include "platform/app/Trace.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
+#include "platform/base/Trace.h"
 #include "platform/object/ObjectFileReader.h"
 #include "platform/object/World.h"
 #include "platform/time/Clock.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Log.h"
-#include "platform/app/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/object/ObjectFileReader.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 #include "platform/object/SceneObject.h"
 
 namespace platform {

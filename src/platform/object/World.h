@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/object/Component.h"
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/StableList.h"
 

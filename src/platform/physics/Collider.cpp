@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Planar.h"

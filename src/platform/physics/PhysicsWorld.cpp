@@ -2,7 +2,7 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/app/Project.h"
+#include "platform/base/Project.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactQueue.h"
 #include "platform/physics/RigidBody.h"

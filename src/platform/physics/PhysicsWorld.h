@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 #include "platform/physics/CollisionLayers.h"
 
 class b2World;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app/Trace.h"
+#include "platform/base/Trace.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"
 #include "platform/render/AnimationLibrary.h"

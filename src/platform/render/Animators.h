@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 #include "platform/object/StableList.h"
 #include "platform/render/AnimationLibrary.h"
 #include "platform/render/Animator.h"

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 #include "platform/object/Ref.h"
 #include "platform/object/StableList.h"
 #include "platform/render/Art.h"

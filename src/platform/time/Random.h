@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/object/Current.h"
+#include "platform/base/Current.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/app/Resources.h"
+#include "platform/base/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {

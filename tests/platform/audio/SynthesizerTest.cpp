@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/app/BuildSettings.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundFile.h"
 #include "platform/audio/Synthesizer.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GuiTest.h"
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/LayoutFrame.h"

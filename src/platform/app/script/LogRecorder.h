@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

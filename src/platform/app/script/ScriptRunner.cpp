@@ -1,7 +1,7 @@
 #include "platform/app/script/ScriptRunner.h"
 
 #include "platform/app/Engine.h"
-#include "platform/app/Trace.h"
+#include "platform/base/Trace.h"
 #include "platform/app/script/ScriptCommands.h"
 #include "platform/app/script/ScriptError.h"
 

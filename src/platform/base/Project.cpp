@@ -1,9 +1,9 @@
-#include "platform/app/Project.h"
+#include "platform/base/Project.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Log.h"
-#include "platform/app/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/app/Resources.h"
+#include "platform/base/Resources.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <utility>
 
-#include "platform/app/Log.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 
