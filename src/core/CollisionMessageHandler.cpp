@@ -1,6 +1,6 @@
 #include "core/CollisionMessageHandler.h"
 
-#include "core/CollisionMessage.h"
+#include "common/CollisionMessage.h"
 #include "platform/physics/Contact.h"
 #include "platform/reflect/Bind.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/CollisionTags.h"
+#include "common/CollisionTags.h"
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"

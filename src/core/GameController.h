@@ -5,8 +5,8 @@
 #include <deque>
 #include <string>
 
-#include "core/CollisionMessage.h"
-#include "core/PlayerState.h"
+#include "common/CollisionMessage.h"
+#include "common/PlayerState.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "core/GlobalVariables.h"
 
-#include "core/ProcessWideInstance.h"
+#include "common/ProcessWideInstance.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/reflect/Bind.h"
 

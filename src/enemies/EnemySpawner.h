@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/CollisionMessage.h"
+#include "common/CollisionMessage.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 

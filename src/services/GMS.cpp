@@ -1,6 +1,6 @@
 #include "services/GMS.h"
 
-#include "core/ProcessWideInstance.h"
+#include "common/ProcessWideInstance.h"
 #include "platform/reflect/Bind.h"
 
 void GMS::Bind() {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CollisionMessage.h"
-#include "core/EnemyDescription.h"
+#include "common/CollisionMessage.h"
+#include "common/EnemyDescription.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/physics/Bounds.h"

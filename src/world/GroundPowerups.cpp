@@ -1,6 +1,6 @@
 // GroundController's powerup placement on new segments.
 
-#include "core/CollisionTags.h"
+#include "common/CollisionTags.h"
 #include "platform/object/Copy.h"
 #include "platform/object/World.h"
 #include "platform/physics/BoxCollider.h"

@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "core/EnemyDescription.h"
+#include "common/EnemyDescription.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CollisionMessage.h"
+#include "common/CollisionMessage.h"
 
 namespace {
 

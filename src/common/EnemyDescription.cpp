@@ -1,4 +1,4 @@
-#include "core/EnemyDescription.h"
+#include "common/EnemyDescription.h"
 
 #include "platform/reflect/Bind.h"
 

@@ -1,4 +1,4 @@
-#include "core/CollisionMessage.h"
+#include "common/CollisionMessage.h"
 
 #include "platform/reflect/Bind.h"
 

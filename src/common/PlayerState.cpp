@@ -1,4 +1,4 @@
-#include "core/PlayerState.h"
+#include "common/PlayerState.h"
 
 #include "platform/reflect/Bind.h"
 
