@@ -1,0 +1,72 @@
+// The player's collision messages: ground lands, enemies kill or cost a shield level, the kill zone
+// kills; powerups and the meteor come as collision records.
+#include "core/GameController.h"
+
+#include "common/CollisionTags.h"
+#include "ui/SoundManager.h"
+
+using CommonObjectModel::CollisionMessage;
+
+void GameController::OnGameObjectCollision(std::string msg) {
+  if (paused) return;
+  collisionMsgQueue_.push_back(std::move(msg));
+  ProcessCollisionQueue();
+}
+
+void GameController::ProcessCollisionQueue() {
+  while (!collisionMsgQueue_.empty()) {
+    std::string next = std::move(collisionMsgQueue_.front());
+    collisionMsgQueue_.pop_front();
+    ProcessCollision(std::move(next));
+  }
+}
+
+void GameController::ProcessCollision(std::string msg) {
+  const auto [sender, collider] = CommonObjectModel::SplitCollisionString(msg);
+  if (sender != CollisionTags::kPlayer) return;
+  if (collider == CollisionTags::kGround) {
+    if (playerState == PlayerState::Areal) PlayerLand();
+  } else if (collider == CollisionTags::kEnemy) {
+    if (isGod) return;
+    if (isShieldOn)
+      ShieldHit();
+    else
+      PlayerDie();
+  } else if (collider == CollisionTags::kKillZone) {
+    PlayerDie();
+  }
+}
+
+void GameController::ShieldHit() {
+  const int level = --shieldLevel;
+  switch (level) {
+    case 3: break;
+    case 2:
+      ShieldVisual(2).SetActive(true);
+      ShieldVisual(3).SetActive(false);
+      break;
+    case 1:
+      ShieldVisual(1).SetActive(true);
+      ShieldVisual(2).SetActive(false);
+      break;
+    case 0:
+      ShieldVisual(1).SetActive(false);
+      isShieldOn = false;
+      break;
+    default:
+      isShieldOn = false;
+      shieldLevel = 0;
+      break;
+  }
+  isGod = true;
+  isGodDuration = 0;
+}
+
+void GameController::OnGameObjectCollision(CollisionMessage cm) {
+  if (paused) return;
+  if (cm.colliderObject && cm.colliderObject->name == CollisionTags::kPlayer && cm.senderObject &&
+      cm.senderObject->tag == CollisionTags::kPowerup)
+    HandlePowerupPickup(cm.senderObject);
+  if (cm.senderObject && cm.senderObject->name == CollisionTags::kMeteorName)
+    soundManager->PlaySound(SoundTable::METEOR_CRASH);
+}
