@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/CollisionTags.h"
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
