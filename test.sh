@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and runs every unit test and scenario.
 #   EMBERLINE_WERROR=ON     treat warnings as errors (CI)
 #   EMBERLINE_SANITIZE=ON   build and test with address and undefined-behaviour sanitizers
+#   EMBERLINE_JOBS=N        build and test with N jobs (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
@@ -13,5 +14,6 @@ build=build/test
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DEMBERLINE_WERROR="$werror" -DEMBERLINE_SANITIZE="$sanitize" > /dev/null
-cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+jobs=${EMBERLINE_JOBS:-$(nproc)}
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
