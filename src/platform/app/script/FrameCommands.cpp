@@ -49,12 +49,15 @@ LineOutcome Screenshot(ScriptContext& context, ScriptWords arguments) {
 }
 
 constexpr ScriptCommand kCommands[] = {
-    {"load", "NAME", 1, 1, Load},
-    {"frames", "N", 1, 1, Frames},
-    {"seconds", "S", 1, 1, Seconds},
-    {"seed", "N", 1, 1, Seed},
-    {"expect scene", "== NAME", 2, 2, ExpectScene},
-    {"screenshot", "FILE", 1, 1, Screenshot},
+    {"load", "NAME", "load scene NAME (as the game does) and run until its components have started", 1, 1, Load},
+    {"frames", "N", "run N frames", 1, 1, Frames},
+    {"seconds", "S", "run frames until at least S more seconds of game time have passed", 1, 1, Seconds},
+    {"seed", "N", "reseed the game's random generator", 1, 1, Seed},
+    {"expect scene", "== NAME", "the active scene is NAME", 2, 2, ExpectScene},
+    {"screenshot", "FILE",
+     "a PNG of the current frame at the run's screen size, as a window of that size\n"
+     "shows it (a relative FILE is under the current folder; folders are made)",
+     1, 1, Screenshot},
 };
 
 }  // namespace

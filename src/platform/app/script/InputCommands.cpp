@@ -65,11 +65,18 @@ LineOutcome Pause(ScriptContext& context, ScriptWords arguments) {
 }
 
 constexpr ScriptCommand kCommands[] = {
-    {"key", "NAME", 1, 1, KeyDown},
-    {"pointer", "down|drag|up X Y", 3, 3, Pointer},
-    {"tap", "SELECTOR", 1, 1, Tap},
-    {"focus", "lost|gained", 1, 1, Focus},
-    {"pause", "on|off", 1, 1, Pause},
+    {"key", "NAME",
+     "key NAME goes down in the next frame (Space, Escape, Return, Left, Right, Up,\n"
+     "Down, F11, A..Z, 0..9)",
+     1, 1, KeyDown},
+    {"pointer", "down|drag|up X Y", "a pointer event at screen pixel (X, Y), origin bottom-left, in the next frame", 3, 3,
+     Pointer},
+    {"tap", "SELECTOR",
+     "pointer down at the centre of that interface element's screen rectangle in\n"
+     "the next frame, up in the frame after",
+     1, 1, Tap},
+    {"focus", "lost|gained", "the app's focus notification", 1, 1, Focus},
+    {"pause", "on|off", "the app's pause notification", 1, 1, Pause},
 };
 
 }  // namespace

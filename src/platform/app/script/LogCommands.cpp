@@ -50,10 +50,14 @@ LineOutcome Echo(ScriptContext& context, ScriptWords arguments) {
 }
 
 constexpr ScriptCommand kCommands[] = {
-    {"log clear", "", 0, 0, ClearLog},
-    {"expect log", "KIND \"TEXT\"", 2, 2, ExpectLog},
-    {"expect no log", "KIND", 1, 1, ExpectNoLog},
-    {"echo", "TEXT", 0, kAnyNumber, Echo},
+    {"log clear", "", "forgets the lines logged so far", 0, 0, ClearLog},
+    {"expect log", "KIND \"TEXT\"",
+     "a line of KIND (error, warning, exception, info, assert) containing TEXT was\n"
+     "logged since the start or the last \"log clear\"",
+     2, 2, ExpectLog},
+    {"expect no log", "KIND", "no line of KIND was logged since the start or the last \"log clear\"", 1, 1,
+     ExpectNoLog},
+    {"echo", "TEXT", "prints TEXT", 0, kAnyNumber, Echo},
 };
 
 }  // namespace

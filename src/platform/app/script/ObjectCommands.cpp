@@ -122,12 +122,20 @@ LineOutcome CopyTemplate(ScriptContext& context, ScriptWords arguments) {
 }
 
 constexpr ScriptCommand kCommands[] = {
-    {"call", "SELECTOR Type.Operation [ARG ...]", 2, kAnyNumber, CallCommand},
-    {"set", "SELECTOR PROPERTY VALUE", 3, 3, Set},
-    {"get", "SELECTOR PROPERTY", 2, 2, Get},
-    {"expect", "SELECTOR PROPERTY OP VALUE | expect SELECTOR call Type.Operation [ARG ...] OP VALUE", 4,
-     kAnyNumber, ExpectOfObject},
-    {"copy", "TEMPLATE (x, y, z) [NAME]", 2, 3, CopyTemplate},
+    {"call", "SELECTOR Type.Operation [ARG ...]",
+     "runs at once, between frames; the overload is chosen by the number and types\n"
+     "of the arguments; a returned value prints as \"= VALUE\"",
+     2, kAnyNumber, CallCommand},
+    {"set", "SELECTOR PROPERTY VALUE", "writes the property", 3, 3, Set},
+    {"get", "SELECTOR PROPERTY", "prints: SELECTOR PROPERTY = VALUE", 2, 2, Get},
+    {"expect", "SELECTOR PROPERTY OP VALUE | expect SELECTOR call Type.Operation [ARG ...] OP VALUE",
+     "compares the property, or what the operation returns;\n"
+     "OP: == != < <= > >= ~ (equal within 0.001) or ~T (within T)",
+     4, kAnyNumber, ExpectOfObject},
+    {"copy", "TEMPLATE (x, y, z) [NAME]",
+     "copies a template into the scene at that position (optionally renaming the\n"
+     "copy)",
+     2, 3, CopyTemplate},
 };
 
 }  // namespace

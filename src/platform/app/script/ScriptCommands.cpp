@@ -28,10 +28,16 @@ LineOutcome Expectation(const Value& actual, const Comparison& comparison, const
   return LineOutcome::Failed("cannot compare " + actual.ToString() + " " + claim);
 }
 
+std::span<const ScriptCommandArea> ScriptCommandAreas() {
+  static constexpr ScriptCommandArea kAreas[] = {FrameCommands, InputCommands, ObjectCommands, SettingCommands,
+                                                 LogCommands};
+  return kAreas;
+}
+
 const ScriptCommand* FindScriptCommand(ScriptWords words, ScriptWords& arguments) {
   const ScriptCommand* best = nullptr;
   size_t bestLength = 0;
-  for (auto area : {FrameCommands, InputCommands, ObjectCommands, SettingCommands, LogCommands}) {
+  for (auto area : ScriptCommandAreas()) {
     for (const ScriptCommand& command : area()) {
       const size_t length = MatchedWords(command.name, words);
       if (length > bestLength) {

@@ -31,6 +31,7 @@ using ScriptWords = std::span<const ScriptWord>;
 struct ScriptCommand {
   std::string_view name;
   std::string_view usage;  // of the arguments, shown when their number does not fit
+  std::string_view help;   // what it does, for --help-script; "\n" starts a further line
   size_t minArguments;
   size_t maxArguments;
   // Throws ScriptError when the line cannot run.
@@ -44,6 +45,10 @@ std::span<const ScriptCommand> InputCommands();    // key, pointer, tap, focus, 
 std::span<const ScriptCommand> ObjectCommands();   // call, set, get, copy, expect SELECTOR ...
 std::span<const ScriptCommand> SettingCommands();  // setting ..., expect setting
 std::span<const ScriptCommand> LogCommands();      // log clear, expect log, expect no log, echo
+
+// Every command, area by area, in the order --help-script lists them.
+using ScriptCommandArea = std::span<const ScriptCommand> (*)();
+std::span<const ScriptCommandArea> ScriptCommandAreas();
 
 // The command with the longest name that the line starts with, and the words after that name; null when
 // no command fits.

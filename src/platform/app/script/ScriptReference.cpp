@@ -1,45 +1,20 @@
 #include "platform/app/script/ScriptReference.h"
 
+#include <sstream>
+
+#include "platform/app/script/ScriptCommands.h"
+
 namespace platform {
 
-std::string_view ScriptReference() {
-  return R"(Scenario scripts: one command a line.
+namespace {
+
+constexpr size_t kHelpColumn = 33;
+
+constexpr std::string_view kIntroduction = R"(Scenario scripts: one command a line.
 # comment; blank lines ignored; "double quotes" group words
+)";
 
-load NAME                        load scene NAME (as the game does) and run until its components have started
-frames N                         run N frames
-seconds S                        run frames until at least S more seconds of game time have passed
-seed N                           reseed the game's random generator
-key NAME                         key NAME goes down in the next frame (Space, Escape, Return, Left, Right, Up,
-                                 Down, F11, A..Z, 0..9)
-pointer down|drag|up X Y         a pointer event at screen pixel (X, Y), origin bottom-left, in the next frame
-tap SELECTOR                     pointer down at the centre of that interface element's screen rectangle in
-                                 the next frame, up in the frame after (not available yet)
-focus lost|gained                the app's focus notification
-pause on|off                     the app's pause notification
-call SELECTOR Type.Operation [ARG ...]
-                                 runs at once, between frames; the overload is chosen by the number and types
-                                 of the arguments; a returned value prints as "= VALUE"
-expect SELECTOR call Type.Operation [ARG ...] OP VALUE
-                                 compares what the operation returns
-set SELECTOR PROPERTY VALUE
-get SELECTOR PROPERTY            prints: SELECTOR PROPERTY = VALUE
-expect SELECTOR PROPERTY OP VALUE
-                                 OP: == != < <= > >= ~ (equal within 0.001) or ~T (within T)
-expect scene == NAME
-setting set KEY VALUE | setting delete KEY | setting clear
-expect setting KEY OP VALUE | expect setting KEY absent
-expect log KIND "TEXT"           a line of KIND (error, warning, exception, info, assert) containing TEXT was
-                                 logged since the start or the last "log clear"
-expect no log KIND
-log clear
-screenshot FILE                  a PNG of the current frame at the run's screen size, as a window of that size
-                                 shows it (a relative FILE is under the current folder; folders are made)
-echo TEXT
-copy TEMPLATE (x, y, z) [NAME]   copies a template into the scene at that position (optionally renaming the
-                                 copy)
-
-SELECTOR: steps separated by "/". The first step is an object's name: the first object of that name, roots
+constexpr std::string_view kValues = R"(SELECTOR: steps separated by "/". The first step is an object's name: the first object of that name, roots
 first, then depth first over all loaded objects, active or not, kept-across-scene objects included. Each
 later step is a child's name or [i] for the i-th child: Canvas/UIRoot/btnJump, Player, Player/[1]/[0].
 
@@ -64,6 +39,32 @@ cannot run (an unknown command, selector, property or type) fails with the reaso
 quit, the run stops after that frame. The run ends with "N passed, M failed" and exits with 0 only when
 nothing failed.
 )";
+
+// "name usage" in the first column and the help beside it; a long first column puts the help below.
+void WriteCommand(std::ostream& out, const ScriptCommand& command) {
+  std::string head(command.name);
+  if (!command.usage.empty()) head += " " + std::string(command.usage);
+  out << head;
+  if (head.size() < kHelpColumn) {
+    out << std::string(kHelpColumn - head.size(), ' ');
+  } else {
+    out << '\n' << std::string(kHelpColumn, ' ');
+  }
+  std::string_view help = command.help;
+  for (size_t newline; (newline = help.find('\n')) != std::string_view::npos; help.remove_prefix(newline + 1))
+    out << help.substr(0, newline) << '\n' << std::string(kHelpColumn, ' ');
+  out << help << '\n';
+}
+
+}  // namespace
+
+std::string ScriptReference() {
+  std::ostringstream out;
+  out << kIntroduction << '\n';
+  for (auto area : ScriptCommandAreas())
+    for (const ScriptCommand& command : area()) WriteCommand(out, command);
+  out << '\n' << kValues;
+  return out.str();
 }
 
 }  // namespace platform

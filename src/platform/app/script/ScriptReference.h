@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace platform {
 
-// The scenario script language, as --help-script prints it.
-std::string_view ScriptReference();
+// The scenario script language, as --help-script prints it: each command's own help, then values.
+std::string ScriptReference();
 
 }  // namespace platform

@@ -61,10 +61,11 @@ LineOutcome ExpectSetting(ScriptContext& context, ScriptWords arguments) {
 }
 
 constexpr ScriptCommand kCommands[] = {
-    {"setting set", "KEY VALUE", 2, 2, SetSetting},
-    {"setting delete", "KEY", 1, 1, DeleteSetting},
-    {"setting clear", "", 0, 0, ClearSettings},
-    {"expect setting", "KEY OP VALUE | expect setting KEY absent", 2, 3, ExpectSetting},
+    {"setting set", "KEY VALUE", "stores VALUE under KEY", 2, 2, SetSetting},
+    {"setting delete", "KEY", "removes KEY from the stored settings", 1, 1, DeleteSetting},
+    {"setting clear", "", "removes every stored setting", 0, 0, ClearSettings},
+    {"expect setting", "KEY OP VALUE | expect setting KEY absent", "compares a stored setting, or checks it is absent", 2,
+     3, ExpectSetting},
 };
 
 }  // namespace
