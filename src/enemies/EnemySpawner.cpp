@@ -15,3 +15,13 @@ void EnemySpawner::Bind() {
 void EnemySpawner::OnGameObjectCollision(std::string) {}
 
 void EnemySpawner::OnGameObjectCollision(CommonObjectModel::CollisionMessage) {}
+
+void EnemySpawner::AddToVisibleEnemies(platform::Ref<platform::SceneObject>) {}
+
+void EnemySpawner::RemoveFromVisibleEmenies(platform::Ref<platform::SceneObject>) {}
+
+void EnemySpawner::DestroyEnemyObject(platform::Ref<platform::SceneObject>) {}
+
+void EnemySpawner::PlayDeathParticle(glm::vec3) {}
+
+void EnemySpawner::KillEnemy(platform::Ref<platform::SceneObject>) {}
