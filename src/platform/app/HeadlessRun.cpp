@@ -28,6 +28,9 @@ class TraceTo {
 };
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  // A folder opens like a file here and reads as nothing: a script run would pass with no lines.
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
