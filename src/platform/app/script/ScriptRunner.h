@@ -4,9 +4,12 @@
 // counts as failed; the run goes on either way, and ends with "N passed, M failed". When the game asks to
 // quit, the run stops after that frame.
 
+#include <string>
 #include <string_view>
 
+#include "platform/app/script/ScriptCommands.h"
 #include "platform/app/script/ScriptContext.h"
+#include "platform/app/script/ScriptLines.h"
 
 namespace platform {
 
@@ -16,5 +19,14 @@ struct ScriptSummary {
 };
 
 ScriptSummary RunScript(std::string_view script, ScriptContext& context);
+
+// A line's command and arguments, or why it cannot run before it meets the game: its words do not split,
+// the command is unknown, or it takes another number of arguments.
+struct CheckedLine {
+  const ScriptCommand* command = nullptr;  // null: see `problem`
+  ScriptWords arguments;
+  std::string problem;
+};
+CheckedLine CheckScriptLine(const ScriptLine& line);
 
 }  // namespace platform
