@@ -5,6 +5,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/reflect/Color.h"
+#include "platform/render/ResolvedArt.h"
 
 namespace platform {
 
@@ -15,6 +16,12 @@ class Image : public Component {
   float fillAmount = 1.0f;
   // The name of the art; empty for a plain rectangle.
   std::string art;
+
+  // Null (logged once) when the art is missing or broken.
+  const ArtMesh* Mesh(ArtLibrary& library) const { return mesh_.Find(library, art); }
+
+ private:
+  ResolvedArt mesh_;
 };
 
 }  // namespace platform

@@ -87,7 +87,7 @@ void World::ForEachLiveComponent(Hook&& hook) {
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
     if (!component) continue;
-    component->RefreshLive();
+    component->NoticeEnabledWritten();
     if (component->IsLive()) hook(*component);
   }
 }

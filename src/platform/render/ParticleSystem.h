@@ -14,6 +14,7 @@
 
 #include "platform/reflect/Color.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/ResolvedArt.h"
 
 namespace platform {
 
@@ -69,6 +70,8 @@ class ParticleSystem : public Drawable {
     float spin;
   };
   const Particle* Particles() const { return pool_.data(); }
+  // Null for the diamond, or (logged once) when the art is missing or broken.
+  const ArtMesh* Mesh(ArtLibrary& library) const { return art.empty() ? nullptr : mesh_.Find(library, art); }
 
   bool WorldBounds(Bounds& bounds) const override;
   int SortingOrder() const override { return sortingOrder; }
@@ -90,6 +93,7 @@ class ParticleSystem : public Drawable {
   float emissionDebt_ = 0.0f;
   size_t nextBurst_ = 0;
   std::uint32_t random_ = 1;
+  ResolvedArt mesh_;
 };
 
 }  // namespace platform

@@ -145,7 +145,7 @@ void Renderer::DrawWorld() {
   Scratch& scratch = buffers_->scratch;
   for (const Queued& item : queue) {
     if (const auto* shape = dynamic_cast<const ShapeRenderer*>(item.drawable)) {
-      const ArtMesh* mesh = render_.Art().Find(shape->art);
+      const ArtMesh* mesh = shape->Mesh();
       if (!mesh) continue;
       const float threshold = shape->material.GetFloat("_Threshold");
       if (threshold >= 1.0f) continue;
@@ -178,7 +178,7 @@ void Renderer::DrawWorld() {
       }
       painter_.Triangles(scratch.vertices, scratch.indices, shape->material.color);
     } else if (const auto* system = dynamic_cast<const ParticleSystem*>(item.drawable)) {
-      const ArtMesh* mesh = system->art.empty() ? nullptr : render_.Art().Find(system->art);
+      const ArtMesh* mesh = system->Mesh(render_.Art());
       if (!system->art.empty() && !mesh) continue;
       std::span<const ArtVertex> shapeVertices = mesh ? std::span<const ArtVertex>(mesh->vertices) : kDiamond;
       std::span<const std::uint32_t> shapeIndices =
@@ -242,7 +242,7 @@ class InterfacePass {
       painter_.Quad(min, max, color);
       return;
     }
-    const ArtMesh* mesh = art_.Find(image.art);
+    const ArtMesh* mesh = image.Mesh(art_);
     if (!mesh) return;
     const glm::vec2 box = mesh->boxMax - mesh->boxMin;
     const glm::vec2 scale(rect.width / box.x, rect.height / box.y);

@@ -9,6 +9,7 @@
 
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
+#include "platform/render/ResolvedArt.h"
 
 namespace platform {
 
@@ -31,6 +32,9 @@ class ShapeRenderer : public Drawable {
   const ArtMesh* Mesh() const;
   bool WorldBounds(Bounds& bounds) const override;
   int SortingOrder() const override { return sortingOrder; }
+
+ private:
+  ResolvedArt mesh_;
 };
 
 }  // namespace platform
