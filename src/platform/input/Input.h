@@ -17,6 +17,8 @@ struct PointerEvent {
   Phase phase;
   int pointer;  // which finger (or the mouse), so that several can be down at once
   glm::vec2 position;
+  // An up that only lets go (focus lost, a touch cancelled): it clicks nothing.
+  bool cancelled = false;
 };
 
 class Input : public CurrentService<Input> {
