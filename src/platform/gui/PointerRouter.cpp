@@ -60,14 +60,18 @@ void PointerRouter::Route(const PointerEvent& event, glm::vec2 screen) {
 
 void PointerRouter::Down(const PointerEvent& event, glm::vec2 screen) {
   LetGo(event.pointer);
-  if (Component* taker = TakerAt(event.position, screen)) PressOn(*taker, event);
+  if (Component* taker = TakerAt(event.position, screen)) Press(*taker, event);
 }
 
-void PointerRouter::PressOn(Component& element, const PointerEvent& down) {
+void PointerRouter::PressOn(const SceneObject& element, const PointerEvent& down) {
   LetGo(down.pointer);
-  if (!TakesPointers(element)) return;
-  holds_.push_back({down.pointer, &element, down.position});
-  Tell(element, "OnPointerDown", [&](PointerHandler& handler) { handler.OnPointerDown(down); });
+  if (!element.ActiveInHierarchy()) return;
+  if (Component* taker = TakerOn(element)) Press(*taker, down);
+}
+
+void PointerRouter::Press(Component& taker, const PointerEvent& down) {
+  holds_.push_back({down.pointer, &taker, down.position});
+  Tell(taker, "OnPointerDown", [&](PointerHandler& handler) { handler.OnPointerDown(down); });
 }
 
 void PointerRouter::Drag(const PointerEvent& event) {
@@ -130,6 +134,10 @@ Component* PointerRouter::TakerIn(const SceneObject& object, const LayoutFrame& 
   for (size_t i = object.ChildCount(); i-- > 0;)
     if (Component* taker = TakerIn(object.Child(i), frame, point, screen)) return taker;
   if (!frame.ownRect || !frame.rect.Contains(point)) return nullptr;
+  return TakerOn(object);
+}
+
+Component* PointerRouter::TakerOn(const SceneObject& object) {
   for (const auto& component : object.Components())
     if (TakesPointers(*component)) return component.get();
   return nullptr;

@@ -38,9 +38,9 @@ class PointerRouter : public CurrentService<PointerRouter> {
   // Allocates nothing without pointer events, and does nothing while no pointer is held either.
   void Route(std::span<const PointerEvent> events, glm::vec2 screen);
   void Route(const PointerEvent& event, glm::vec2 screen);
-  // A down of that pointer on that element, wherever it lands; nothing when the element does not take
-  // pointers.
-  void PressOn(Component& element, const PointerEvent& down);
+  // A down of that pointer on that element (the object's first component that takes pointers), wherever
+  // it lands; nothing when none takes it.
+  void PressOn(const SceneObject& element, const PointerEvent& down);
   // Whether a pointer that went down on this element still holds it (a pressed button looks pressed).
   bool IsHolding(const Component& element) const;
 
@@ -54,6 +54,7 @@ class PointerRouter : public CurrentService<PointerRouter> {
   void Down(const PointerEvent& event, glm::vec2 screen);
   void Drag(const PointerEvent& event);
   void Up(const PointerEvent& event, glm::vec2 screen);
+  void Press(Component& taker, const PointerEvent& down);
 
   // The live element holding that pointer; a hold whose element is gone or no longer live is dropped.
   Hold* HoldOf(int pointer);
@@ -63,6 +64,7 @@ class PointerRouter : public CurrentService<PointerRouter> {
   Component& EndHold(Hold& hold, const PointerEvent& up);
 
   Component* TakerAt(glm::vec2 point, glm::vec2 screen) const;
+  static Component* TakerOn(const SceneObject& object);
   Component* TakerIn(const SceneObject& object, const LayoutFrame& outer, glm::vec2 point,
                      glm::vec2 screen) const;
 

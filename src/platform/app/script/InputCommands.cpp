@@ -15,12 +15,21 @@ bool Choice(const ScriptWord& word, std::string_view yes, std::string_view no) {
   throw ScriptError("expected " + std::string(yes) + " or " + std::string(no) + ", got " + word.text);
 }
 
-LineOutcome KeyDown(ScriptContext& context, ScriptWords arguments) {
+// key NAME (a press: down and up between two frames), key NAME down, key NAME up
+LineOutcome KeyPress(ScriptContext& context, ScriptWords arguments) {
   Key key;
   if (!ParseKeyName(arguments[0].text, key))
     throw ScriptError("unknown key " + arguments[0].text +
-                      " (Space, Escape, Return, Left, Right, Up, Down, A..Z, 0..9)");
-  context.engine.input.QueueKeyDown(key);
+                      " (Space, Escape, Return, Left, Right, Up, Down, F11, A..Z, 0..9)");
+  Input& input = context.engine.input;
+  if (arguments.size() == 1) {
+    input.QueueKeyDown(key);
+    input.QueueKeyUp(key);
+  } else if (Choice(arguments[1], "down", "up")) {
+    input.QueueKeyDown(key);
+  } else {
+    input.QueueKeyUp(key);
+  }
   return LineOutcome::Done();
 }
 
@@ -97,10 +106,11 @@ LineOutcome Pause(ScriptContext& context, ScriptWords arguments) {
 }
 
 constexpr ScriptCommand kCommands[] = {
-    {"key", "NAME",
-     "key NAME goes down in the next frame (Space, Escape, Return, Left, Right, Up,\n"
-     "Down, F11, A..Z, 0..9)",
-     1, 1, KeyDown},
+    {"key", "NAME [down|up]",
+     "key NAME is pressed in the next frame: it goes down and is not held after; with\n"
+     "down it goes down and stays held until key NAME up (Space, Escape, Return,\n"
+     "Left, Right, Up, Down, F11, A..Z, 0..9)",
+     1, 2, KeyPress},
     {"pointer", "[#N] down|drag|up X Y | [#N] down|drag|up @SELECTOR [(dx, dy)]",
      "an event of pointer N (default 0; each finger and the mouse is one) in the next\n"
      "frame, at screen pixel (X, Y), origin bottom-left, or at the centre of that\n"
