@@ -28,8 +28,6 @@ constexpr float kExtraFallGravity = 2.0f;
 constexpr float kDeathMenuDelay = 3.0f;
 constexpr const char* kStartMenu = "StartGameMenu";
 
-bool OnTheMove(PlayerState state) { return state == PlayerState::Running || state == PlayerState::Areal; }
-
 }  // namespace
 
 void GameController::Bind() {
