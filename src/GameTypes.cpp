@@ -11,6 +11,7 @@
 #include "enemies/EnemySpawner.h"
 #include "platform/PlatformTypes.h"
 #include "player/PlayerBodyDecorator.h"
+#include "player/PlayerFooting.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
 #include "ui/IntroManager.h"
@@ -21,6 +22,7 @@
 #include "ui/SoundTable.h"
 #include "world/AnimationTrigger.h"
 #include "world/GroundController.h"
+#include "world/LeftEdgeAnchor.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
 #include "world/VisibleTrigger.h"
@@ -55,6 +57,8 @@ void BindGameTypes() {
     EnemySpawner::Bind();
     BossController::Bind();
     PlayerBodyDecorator::Bind();
+    PlayerFooting::Bind();
+    LeftEdgeAnchor::Bind();
     return true;
   }();
   (void)bound;
