@@ -16,7 +16,9 @@
 #include "services/GMS.h"
 #include "ui/IntroManager.h"
 #include "ui/LanguageManager.h"
+#include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
+#include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -49,6 +51,8 @@ void BindGameTypes() {
     SoundManager::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
+    LanguageMark::Bind();
+    RunResult::Bind();
     GroundController::Bind();
     PowerUp::Bind();
     VisibleTrigger::Bind();
