@@ -13,6 +13,7 @@
 #include "player/PlayerBodyDecorator.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
+#include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
 #include "ui/LanguageManager.h"
 #include "ui/MenuManager.h"
@@ -43,6 +44,7 @@ void BindGameTypes() {
     GlobalVariables::Bind();
     GMS::Bind();
     MenuManager::Bind();
+    DebugTool::Bind();
     IntroManager::Bind();
     SoundManager::Bind();
     SoundLabel::Bind();

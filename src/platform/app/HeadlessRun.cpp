@@ -75,6 +75,7 @@ int RunInEngine(const CommandLineOptions& options, const std::optional<std::stri
   const Log::Subscription printing = PrintLogLines(err);
   Engine engine({options.assets, options.settingsFile, options.seed, glm::vec2(options.screen), true});
   engine.app.SetOpensAddresses(false);
+  engine.app.SetDebugMode(options.debug);
   const std::string scene = options.scene.empty() ? engine.project.firstScene : options.scene;
   int exitCode = 1;
   ScriptContext context{engine, log, out, options.frameDelta};
