@@ -18,7 +18,7 @@ namespace platform {
 
 namespace {
 
-constexpr Color kBackdrop{0.05f, 0.06f, 0.1f, 0.96f};
+constexpr Color kBackdrop{0.05f, 0.06f, 0.1f, 1.0f};
 constexpr Color kTitle{0.55f, 0.8f, 1.0f, 1.0f};
 constexpr Color kCountdown{0.9f, 0.92f, 1.0f, 1.0f};
 constexpr Color kCloseButton{0.2f, 0.35f, 0.6f, 1.0f};
