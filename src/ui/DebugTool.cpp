@@ -4,6 +4,7 @@
 
 #include "platform/app/App.h"
 #include "platform/input/Input.h"
+#include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"
 #include "platform/time/Clock.h"
 
