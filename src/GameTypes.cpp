@@ -19,6 +19,7 @@
 #include "player/VariableJoystick.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
+#include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
 #include "ui/LanguageManager.h"
 #include "ui/LanguageMark.h"
@@ -52,6 +53,7 @@ void BindGameTypes() {
     GlobalVariables::Bind();
     GMS::Bind();
     MenuManager::Bind();
+    DebugTool::Bind();
     IntroManager::Bind();
     SoundManager::Bind();
     SoundLabel::Bind();
