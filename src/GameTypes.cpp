@@ -9,6 +9,7 @@
 #include "common/PlayerState.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
+#include "enemies/FlyingEnemyController.h"
 #include "platform/PlatformTypes.h"
 #include "player/PlayerBodyDecorator.h"
 #include "services/AnalyticEvent.h"
@@ -21,6 +22,7 @@
 #include "ui/SoundTable.h"
 #include "world/AnimationTrigger.h"
 #include "world/GroundController.h"
+#include "world/GroundEnemyController.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
 #include "world/VisibleTrigger.h"
@@ -48,11 +50,13 @@ void BindGameTypes() {
     SoundLabel::Bind();
     LanguageManager::Bind();
     GroundController::Bind();
+    GroundEnemyController::Bind();
     PowerUp::Bind();
     VisibleTrigger::Bind();
     AnimationTrigger::Bind();
     ParticleTrigger::Bind();
     EnemySpawner::Bind();
+    FlyingEnemyController::Bind();
     BossController::Bind();
     PlayerBodyDecorator::Bind();
     return true;
