@@ -180,7 +180,7 @@ void EnemySpawner::OnGameObjectCollision(CollisionMessage cm) {
 void EnemySpawner::HitByProjectile(SceneObject& sender) {
   // Off screen, or already gone: no damage.
   const auto entry = FindActive(sender);
-  if (entry == activeEnemies.end() || sender.IsBeingDestroyed() || !IsOnScreen(sender)) return;
+  if (entry == activeEnemies.end() || !IsOnScreen(sender)) return;
   if (--entry->health > 0) {
     // The bullet's push is cancelled.
     if (auto* body = sender.GetComponent<platform::RigidBody>()) body->SetVelocity(glm::vec3(0.0f));

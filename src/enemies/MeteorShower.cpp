@@ -46,7 +46,8 @@ void EnemySpawner::RunMeteorShower() {
   }
 }
 
-bool EnemySpawner::MeteorInFlight() const { return meteor && !meteor->IsBeingDestroyed(); }
+// A dying meteor is switched off at once and goes at the end of the frame: off counts as gone.
+bool EnemySpawner::MeteorInFlight() const { return meteor && meteor->ActiveSelf(); }
 
 void EnemySpawner::SpawnMeteor() {
   platform::Transform& point = meteorSpawnPoint->GetTransform();
