@@ -104,6 +104,14 @@ TEST_F(GroundEnemiesTest, ABulletOrTheShieldedPlayerKillsItInViewWithTheSoundAnd
   EXPECT_EQ(sounds->groundEnemyDie->playCount, 2);
   const glm::vec3 home = riser.GetTransform().Position();
   EXPECT_EQ(BurstAt(1), glm::vec3(home.x, home.y + 3, -2));
+
+  // The player's report of the same touch came first and spent the last level: that shield still counts.
+  SceneObject& last = EnemyOf(Segment("SegmentStep", 2));
+  harness.Frames(1);
+  game->isShieldOn = false;
+  game->isGod = true;
+  ground->OnGameObjectCollision(Touch(last, player));
+  EXPECT_FALSE(last.ActiveSelf());
 }
 
 TEST_F(GroundEnemiesTest, LeavingTheViewUnhitSwitchesItOffAtHomeForGood) {
