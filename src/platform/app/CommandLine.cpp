@@ -101,7 +101,8 @@ std::string_view CommandLineUsage() {
   return R"(usage: emberline [OPTION ...]
   --headless            run without a window (also when there is no display)
   --scene NAME          start in that scene instead of the project's first
-  --script FILE         run a scenario script (see --help-script); exits 0 only when nothing failed
+  --script FILE         run a scenario script (see --help-script); exits 0 only when nothing failed;
+                        FILE - reads it from standard input, each line run as it arrives
   --frames N            without a script, run N frames (default 600) and tell what happened
   --seed N              seed of the game's random generator (default 1)
   --settings FILE       the stored settings file (default: the player's own)
