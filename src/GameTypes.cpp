@@ -9,6 +9,7 @@
 #include "common/PlayerState.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
+#include "enemies/FlyingEnemyController.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
 #include "player/FloatingJoystick.h"
@@ -30,6 +31,7 @@
 #include "ui/SoundTable.h"
 #include "world/AnimationTrigger.h"
 #include "world/GroundController.h"
+#include "world/GroundEnemyController.h"
 #include "world/LeftEdgeAnchor.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
@@ -61,11 +63,13 @@ void BindGameTypes() {
     LanguageMark::Bind();
     RunResult::Bind();
     GroundController::Bind();
+    GroundEnemyController::Bind();
     PowerUp::Bind();
     VisibleTrigger::Bind();
     AnimationTrigger::Bind();
     ParticleTrigger::Bind();
     EnemySpawner::Bind();
+    FlyingEnemyController::Bind();
     BossController::Bind();
     PlayerBodyDecorator::Bind();
     PlayerFooting::Bind();
