@@ -63,7 +63,10 @@ void Animator::Advance(float delta, AnimationLibrary& library) {
     player_.Advance(delta);
   }
   FireDueEvents();
-  if (IsLive()) player_.Pose();
+  if (!IsLive()) return;
+  player_.Pose();
+  if (!StartDue() && current_ && current_->then != AnimatorController::kNoState && player_.Ended())
+    state = controller_->states[current_->then].name;
 }
 
 void Animator::Attach(AnimationLibrary& library) {

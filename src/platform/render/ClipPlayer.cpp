@@ -106,6 +106,8 @@ void ClipPlayer::Advance(double delta) {
                    : std::min(to_, static_cast<double>(clip_->length));
 }
 
+bool ClipPlayer::Ended() const { return clip_ && !looping_ && time_ >= clip_->length; }
+
 const ClipPlayer::BoundEvent* ClipPlayer::NextDueEvent() {
   if (!clip_ || events_.empty()) return nullptr;
   while (true) {

@@ -37,6 +37,8 @@ class ClipPlayer {
   void Stop();
 
   void Advance(double delta);
+  // A clip that plays once has reached its end.
+  bool Ended() const;
   // The next event the last start or advance passed over, in time order; null once there are no more.
   const BoundEvent* NextDueEvent();
   // Puts every target where the clip has it now.

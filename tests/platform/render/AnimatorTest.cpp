@@ -48,6 +48,7 @@ constexpr const char* kController = R"({
     {"name": "WrongCall", "clip": "WrongCall"},
     {"name": "WrongPath", "clip": "WrongPath"},
     {"name": "Slide", "clip": "Slide"},
+    {"name": "SlideThenTick", "clip": "Slide", "then": "Tick"},
     {"name": "Lost", "clip": "Lost"},
     {"name": "Idle"},
     {"name": "Attack"}
@@ -200,6 +201,20 @@ TEST_F(AnimatorTest, PlayRestartsTheStateFromItsStartEvenWhileItPlays) {
   EXPECT_EQ(body.GetTransform().LocalPosition().x, 10.0f);
 }
 
+TEST_F(AnimatorTest, AStateThatPlaysOnceGoesOnToItsThenStateWhenItsClipHasEnded) {
+  Animator& animator = AddAnimator("Body", "SlideThenTick");
+  harness.Frames(1);
+  harness.Frames(59);
+  EXPECT_EQ(animator.state, "SlideThenTick");
+  harness.Frames(2);  // the clip ends, then the next state starts
+  EXPECT_EQ(animator.state, "Tick");
+  EXPECT_EQ(animator.GetTransform().LocalPosition().x, 10.0f);  // Tick moves nothing: the end pose stays
+  Events().clear();
+  harness.Frames(60);
+  EXPECT_EQ(CountOf("Body.Ping()"), 1);  // Tick loops on
+  EXPECT_EQ(animator.state, "Tick");
+}
+
 struct ErrorCase {
   const char* name;
   const char* controller;
@@ -259,6 +274,7 @@ TEST_F(AnimatorTest, ABrokenFileIsRefusedWithAnErrorNamingTheFileAndThePlace) {
       {R"({"states": [{"name": "Idle"}, {"name": "Run"}],
            "transitions": [{"from": "Idle", "to": "Run", "when": {"go": true}}]})",
        nullptr, "animations/Bad.json: transitions[0].when.go: not a parameter of this controller"},
+      {R"({"states": [{"name": "Idle", "then": "Run"}]})", nullptr, "animations/Bad.json: states[0].then: no state \"Run\""},
       {R"({"states": [)", nullptr, "animations/Bad.json: not valid JSON"},
   };
   for (const BrokenFiles& c : cases) {
