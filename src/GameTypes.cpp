@@ -7,7 +7,10 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "common/PlayerState.h"
+#include "enemies/Boss.h"
 #include "enemies/BossController.h"
+#include "enemies/BossEnemy.h"
+#include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
 #include "platform/PlatformTypes.h"
 #include "player/PlayerBodyDecorator.h"
@@ -36,6 +39,7 @@ void BindGameTypes() {
     CommonObjectModel::BindCollisionMessage();
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
+    Boss::Bind();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -54,6 +58,8 @@ void BindGameTypes() {
     ParticleTrigger::Bind();
     EnemySpawner::Bind();
     BossController::Bind();
+    BossEnemy::Bind();
+    BossMsgSender::Bind();
     PlayerBodyDecorator::Bind();
     return true;
   }();

@@ -83,7 +83,8 @@ void GameController::Bind() {
       .Operation("ProcessCollision", &G::ProcessCollision)
       .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
       .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
-      .Operation("QueuedCollisions", &G::QueuedCollisions);
+      .Operation("QueuedCollisions", &G::QueuedCollisions)
+      .Routine("Endgame", &G::Endgame);
 }
 
 // --- collaborators reached through the player
