@@ -7,7 +7,10 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "common/PlayerState.h"
+#include "enemies/Boss.h"
 #include "enemies/BossController.h"
+#include "enemies/BossEnemy.h"
+#include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/FlyingEnemyController.h"
 #include "platform/PlatformTypes.h"
@@ -48,6 +51,7 @@ void BindGameTypes() {
     CommonObjectModel::BindCollisionMessage();
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
+    Boss::Bind();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -71,6 +75,8 @@ void BindGameTypes() {
     EnemySpawner::Bind();
     FlyingEnemyController::Bind();
     BossController::Bind();
+    BossEnemy::Bind();
+    BossMsgSender::Bind();
     PlayerBodyDecorator::Bind();
     PlayerFooting::Bind();
     LeftEdgeAnchor::Bind();
