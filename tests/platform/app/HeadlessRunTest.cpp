@@ -17,8 +17,9 @@ TEST(HeadlessRunTest, AScriptThatIsAFolderIsAnErrorAndNotAnEmptyPass) {
     CommandLineOptions options;
     options.headless = true;
     options.script = script;
+    std::istringstream in;
     std::ostringstream out, err;
-    EXPECT_EQ(RunHeadless(options, out, err), 1);
+    EXPECT_EQ(RunHeadless(options, in, out, err), 1);
     EXPECT_NE(err.str().find("cannot read the script"), std::string::npos) << err.str();
     EXPECT_EQ(out.str().find("passed"), std::string::npos) << out.str();
   }
