@@ -102,11 +102,22 @@ TEST_F(GroundControllerTest, PointsComeWhenTheDeltasReachTheIntervalAndTheExcess
   ground->lastScoreUpdate = 0;
   const int start = game->score;
   std::vector<int> gained;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     harness.Frames(1, 0.3);
     gained.push_back(game->score - start);
   }
-  EXPECT_EQ(gained, (std::vector<int>{0, 1, 1, 2}));
+  // Kept excess would give the third point at the fifth step (0.2 + 0.3).
+  EXPECT_EQ(gained, (std::vector<int>{0, 1, 1, 2, 2}));
+}
+
+TEST_F(GroundControllerTest, AMissingBoltIsLoggedLikeAnyMissingReference) {
+  Start();
+  test::LogCapture log;
+  ground->bgBoltParticle = nullptr;
+  game->score = 8;
+  ground->lastScoreUpdate = 0;
+  harness.Frames(1);
+  EXPECT_TRUE(log.Contains("exception: MissingReference: GroundController.bgBoltParticle is not set")) << log.lines.size();
 }
 
 TEST_F(GroundControllerTest, ACopyExactlyAtTheCleanUpPointIsReplacedAndABackgroundPieceIsNot) {
@@ -229,6 +240,20 @@ TEST_F(GroundControllerTest, AFlyerFlyingRightIsMirroredAndArrivesPastTheRightEd
   }
   EXPECT_TRUE(flyer.reachedGoal);
   EXPECT_GT(flyer.pointer->GetTransform().Position().x, ground->bottomRight.x + 1);
+}
+
+// A segment size of 0 or less would never fill the screen at start-up: such a scene is refused.
+TEST(GroundSceneTest, ASegmentSizeOfZeroOrLessRefusesTheScene) {
+  BindGameTypes();
+  for (const char* size : {"0", "-2.5"}) {
+    test::TestEngine harness;
+    test::LogCapture log;
+    harness.assets.Write("scenes/Ground.json", std::string(R"({"objects": [{"name": "Ground", "components": [
+      {"type": "GroundController", "segmentSize": )") + size + "}]}]}");
+    EXPECT_FALSE(harness.engine->LoadSceneNow("Ground")) << size;
+    EXPECT_TRUE(log.Contains("error: scenes/Ground.json: /Ground: GroundController.segmentSize: must be above 0"))
+        << size;
+  }
 }
 
 }  // namespace
