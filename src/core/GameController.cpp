@@ -82,8 +82,7 @@ void GameController::Bind() {
       .Operation("ProcessCollisionQueue", &G::ProcessCollisionQueue)
       .Operation("ProcessCollision", &G::ProcessCollision)
       .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
-      .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
-      .Operation("QueuedCollisions", &G::QueuedCollisions);
+      .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral);
 }
 
 // --- collaborators reached through the player

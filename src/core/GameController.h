@@ -79,8 +79,6 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   void HandlePowerupPickup(platform::Ref<platform::SceneObject> powerup);
   void PowerupPickupGeneral(platform::Ref<platform::SceneObject> powerup);
 
-  int QueuedCollisions() const { return static_cast<int>(collisionMsgQueue_.size()); }
-
  private:
   platform::RigidBody& PlayerBody() const;
   PlayerBodyDecorator& PlayerBodyPose() const;

@@ -162,23 +162,20 @@ TEST_F(GroundControllerTest, RestartAfterDeathLaysTheSameFieldAgain) {
   EXPECT_EQ(ground->bgSegments.size(), 4u);
 }
 
-TEST_F(GroundControllerTest, TenMinutesOfScrollingKeepTheCountsAndTheScoreRule) {
+TEST_F(GroundControllerTest, TenMinutesOfScrollingKeepTheCountsAndTheScoresPace) {
   Start();
   // Nobody jumps: the player hangs still and hears of no contact, so the run never ends.
   game->player->RequireComponent<platform::RigidBody>().Sleep();
   game->player->RequireComponent<CollisionMessageHandler>().SetEnabled(false);
+  ground->lastScoreUpdate = 0;
   size_t spawned = 0;
   platform::Ref<SceneObject> newest = ground->segments.back();
-  float expectedAccumulated = 0;
-  int expectedScore = game->score;
-  const float delta = 1.0f / 60.0f;
-  for (int frame = 0; frame < 60 * 600; ++frame) {
-    harness.engine->RunFrame(delta);
-    expectedAccumulated += delta;
-    if (expectedAccumulated >= ground->scoreUpdateInterval) {
-      ++expectedScore;
-      expectedAccumulated = 0;
-    }
+  const int startScore = game->score;
+  int framesToFirstPoint = 0;
+  constexpr int kFrames = 60 * 600;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    harness.engine->RunFrame(1.0 / 60.0);
+    if (!framesToFirstPoint && game->score > startScore) framesToFirstPoint = frame;
     ASSERT_EQ(ground->segments.size(), 4u) << "frame " << frame;
     ASSERT_EQ(ground->bgSegments.size(), 4u) << "frame " << frame;
     if (ground->segments.back() != newest) {
@@ -188,7 +185,11 @@ TEST_F(GroundControllerTest, TenMinutesOfScrollingKeepTheCountsAndTheScoreRule) 
       ++spawned;
     }
   }
-  EXPECT_EQ(game->score, expectedScore);
+  // A point each half second, so the 30th frame of 1/60 s brings it (the 31st if rounding falls short);
+  // after ten minutes every point has taken as many frames as the first.
+  EXPECT_GE(framesToFirstPoint, 30);
+  EXPECT_LE(framesToFirstPoint, 31);
+  EXPECT_EQ(game->score - startScore, kFrames / framesToFirstPoint);
   EXPECT_GT(spawned, 300u);
 }
 
