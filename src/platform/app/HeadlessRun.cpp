@@ -1,5 +1,6 @@
 #include "platform/app/HeadlessRun.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -100,8 +101,10 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
   if (options.script == "-") {
     script = &in;
   } else if (!options.script.empty()) {
-    file.open(options.script, std::ios::binary);
-    if (!file) {
+    // A folder opens like a file and reads as nothing: a script run would pass with no lines.
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.script, error)) file.open(options.script, std::ios::binary);
+    if (!file.is_open()) {
       err << "cannot read the script " << options.script << '\n';
       return 1;
     }
