@@ -82,7 +82,9 @@ void GameController::Bind() {
       .Operation("ProcessCollisionQueue", &G::ProcessCollisionQueue)
       .Operation("ProcessCollision", &G::ProcessCollision)
       .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
-      .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral);
+      .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
+      .Operation("IsNewBest", &G::IsNewBest)
+      .Routine("Endgame", &G::Endgame);
 }
 
 // --- collaborators reached through the player
@@ -202,6 +204,7 @@ void GameController::PauseGame(bool p) {
 }
 
 void GameController::PlayerStart() {
+  bestAtRunStart_ = GlobalVariables::Instance->bestScore;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();

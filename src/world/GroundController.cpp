@@ -221,7 +221,3 @@ void GroundController::CleanAll() {
     platform::Destroy(piece);
   }
 }
-
-void GroundController::OnGameObjectCollision(std::string) {}
-
-void GroundController::OnGameObjectCollision(CommonObjectModel::CollisionMessage) {}
