@@ -1,22 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "GameTypes.h"
 #include "core/CanvasButton.h"
-#include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Animator.h"
-#include "platform/time/Clock.h"
-#include "support/TestEngine.h"
-#include "world/GroundController.h"
+#include "support/GameplayTest.h"
 
 namespace {
 
@@ -24,19 +17,14 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // The real gameplay scene with a run under way on plain ground, the bosses beaten but the end distance
 // not yet passed.
-class EndgameTest : public ::testing::Test {
+class EndgameTest : public test::GameplayTest {
  protected:
   void SetUp() override {
-    BindGameTypes();
-    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
-    harness.Frames(1);
-    game = platform::Find("GameController")->GetComponent<GameController>();
+    GameplayTest::SetUp();
     bosses = platform::Find("EnemySpawner")->GetComponent<BossController>();
     for (Boss& boss : bosses->bosses) boss.scoreTrigger_Stalk = boss.scoreTrigger_Attack = 1000000;
     bosses->bosses.back().bossIsDefeated = true;
-    game->ground->segmentSpawnLimit = 1;
-    game->PlayerStart();
-    harness.Frames(30);  // standing on the ground
+    StartRun();
   }
 
   // Runs frames until the ending starts; its start time.
@@ -59,8 +47,6 @@ class EndgameTest : public ::testing::Test {
     return stored.is_object() && stored.value("GameCompleted", 0) == 1;
   }
 
-  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
-  GameController* game = nullptr;
   BossController* bosses = nullptr;
 };
 

@@ -1,32 +1,23 @@
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "GameTypes.h"
-#include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "enemies/EnemySpawner.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/Copy.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
-#include "support/TestEngine.h"
+#include "support/GameplayTest.h"
 #include "ui/MenuManager.h"
 
 namespace {
 
 // The real gameplay scene with a run under way; powerups are copies of the scene's "PowerupTemplates".
-class PowerupPickupTest : public ::testing::Test {
+class PowerupPickupTest : public test::GameplayTest {
  protected:
   void SetUp() override {
-    BindGameTypes();
-    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
-    harness.Frames(1);
-    game = platform::Find("GameController")->GetComponent<GameController>();
-    game->PlayerStart();
-    harness.Frames(5);
+    GameplayTest::SetUp();
+    StartRun(5);
   }
 
   // A copy of a scene powerup far from the player, renamed when `name` is given.
@@ -45,9 +36,6 @@ class PowerupPickupTest : public ::testing::Test {
   }
   static int Flashes() { return platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->PlayCount(); }
   static bool ShieldVisual(int n) { return platform::Find("Player/Shields/[" + std::to_string(n - 1) + "]")->ActiveSelf(); }
-
-  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
-  GameController* game = nullptr;
 };
 
 TEST_F(PowerupPickupTest, AGemAddsToTheTotalAndShowsIt) {

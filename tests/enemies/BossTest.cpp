@@ -1,40 +1,29 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "GameTypes.h"
-#include "core/GameController.h"
 #include "enemies/BossController.h"
 #include "enemies/BossEnemy.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/Copy.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
-#include "support/TestEngine.h"
-#include "world/GroundController.h"
+#include "support/GameplayTest.h"
 
 namespace {
 
 // The real gameplay scene with a run under way on plain ground; its two bosses wait at thresholds far
 // beyond the score until a test lowers them.
-class BossTest : public ::testing::Test {
+class BossTest : public test::GameplayTest {
  protected:
   void SetUp() override {
-    BindGameTypes();
-    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
-    harness.Frames(1);
-    game = platform::Find("GameController")->GetComponent<GameController>();
+    GameplayTest::SetUp();
     controller = platform::Find("EnemySpawner")->GetComponent<BossController>();
     ASSERT_EQ(controller->bosses.size(), 2u);
     for (Boss& boss : controller->bosses) boss.scoreTrigger_Stalk = boss.scoreTrigger_Attack = 1000000;
-    game->ground->segmentSpawnLimit = 1;
-    game->PlayerStart();
-    harness.Frames(30);  // standing on the ground
+    StartRun();
   }
 
   Boss& Dragon() { return controller->bosses[0]; }
@@ -65,8 +54,6 @@ class BossTest : public ::testing::Test {
     return static_cast<int>(std::count_if(roots.begin(), roots.end(), [&](const auto& root) { return root->name == name; }));
   }
 
-  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
-  GameController* game = nullptr;
   BossController* controller = nullptr;
 };
 
