@@ -28,8 +28,6 @@ constexpr float kExtraFallGravity = 2.0f;
 constexpr float kDeathMenuDelay = 3.0f;
 constexpr const char* kStartMenu = "StartGameMenu";
 
-bool OnTheMove(PlayerState state) { return state == PlayerState::Running || state == PlayerState::Areal; }
-
 }  // namespace
 
 void GameController::Bind() {
@@ -86,6 +84,7 @@ void GameController::Bind() {
       .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
       .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
       .Operation("QueuedCollisions", &G::QueuedCollisions)
+      .Operation("IsNewBest", &G::IsNewBest)
       .Routine("Endgame", &G::Endgame);
 }
 
@@ -206,6 +205,7 @@ void GameController::PauseGame(bool p) {
 }
 
 void GameController::PlayerStart() {
+  bestAtRunStart_ = GlobalVariables::Instance->bestScore;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();
