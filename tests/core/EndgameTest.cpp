@@ -9,7 +9,9 @@
 #include "platform/gui/Text.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Animator.h"
-#include "support/GameplayTest.h"
+#include "player/Joystick.h"
+#include "player/PlayerBodyDecorator.h"
+#include "support/GameplayScene.h"
 
 namespace {
 
@@ -17,10 +19,10 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // The real gameplay scene with a run under way on plain ground, the bosses beaten but the end distance
 // not yet passed.
-class EndgameTest : public test::GameplayTest {
+class EndgameTest : public test::GameplayScene {
  protected:
   void SetUp() override {
-    GameplayTest::SetUp();
+    GameplayScene::SetUp();
     bosses = platform::Find("EnemySpawner")->GetComponent<BossController>();
     for (Boss& boss : bosses->bosses) boss.scoreTrigger_Stalk = boss.scoreTrigger_Attack = 1000000;
     bosses->bosses.back().bossIsDefeated = true;
@@ -65,14 +67,27 @@ TEST_F(EndgameTest, TheWinNeedsTheLastBossDefeatedAndAScoreAboveTheEndDistanceIn
   EXPECT_TRUE(game->isEndgame);
 }
 
+TEST_F(EndgameTest, AtItsStartTheEndingWipesOutEveryFlyerOnScreenOrNot) {
+  const platform::Ref<platform::SceneObject> near = &AddFlyer("Demon", {3, 4, 0}, 5);
+  const platform::Ref<platform::SceneObject> offScreen = &AddFlyer("Wisp", {30, 4, 0}, 5);
+  test::TraceCapture trace;
+  StartEnding();
+  EXPECT_TRUE(spawner->activeEnemies.empty());
+  EXPECT_FALSE(spawner->moveEnemy);
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent 7 "), 1);  // GAME_END
+  harness.Frames(1);
+  EXPECT_FALSE(near);
+  EXPECT_FALSE(offScreen);
+}
+
 TEST_F(EndgameTest, TheEndingKeepsItsTimelineToWithinAFrameAndStoresTheCompletionBeforeTheMainMenu) {
   for (int n = 0; n < 3; ++n) platform::Find("Player/Shields/[" + std::to_string(n) + "]")->SetActive(true);
+  ASSERT_TRUE(spawner->activeEnemies.empty());
   const int flashes = platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->PlayCount();
   const double start = StartEnding();
   // At once, with no enemy about: the flash, the invulnerability, the world narrowed to plain ground.
   EXPECT_EQ(platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->PlayCount(), flashes + 1);
   EXPECT_TRUE(game->isGod);
-  EXPECT_FALSE(game->enemyController->moveEnemy);
   EXPECT_EQ(game->ground->segmentSpawnLimit, 1);
 
   struct Mark {
@@ -85,7 +100,7 @@ TEST_F(EndgameTest, TheEndingKeepsItsTimelineToWithinAFrameAndStoresTheCompletio
                   {"main menu", 21.1}};
   const auto passed = [&](int i) -> bool {
     switch (i) {
-      case 0: return !JumpButtonOn();
+      case 0: return !JumpButtonOn() && !game->player->GetComponent<PlayerBodyDecorator>()->joystick->IsLive();
       case 1: return !game->ground->moving;
       case 2: return EndingState() == "PlayerEndgameAnimaton";
       case 3: return Taunt() == "The nightmare run has ended,";
@@ -139,7 +154,9 @@ TEST_F(EndgameTest, TheInvulnerabilityEndsAndADeathLaterDoesNotStopTheEnding) {
   game->ProcessCollision("Player#KillZone");
   EXPECT_EQ(game->playerState, PlayerState::Dead);
   // Dead is not Running: the landing wait holds until a restart sets the player going again.
+  test::TraceCapture trace;
   game->PerformEngameCutscene();  // it cannot start twice
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent"), 0);
   game->RestartGame();
   EXPECT_TRUE(game->isEndgame);
   game->PlayerStart();

@@ -1,22 +1,21 @@
 #include <string>
 
 #include "core/GlobalVariables.h"
-#include "enemies/EnemySpawner.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
 #include "platform/object/Copy.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
-#include "support/GameplayTest.h"
+#include "support/GameplayScene.h"
 #include "ui/MenuManager.h"
 
 namespace {
 
 // The real gameplay scene with a run under way; powerups are copies of the scene's "PowerupTemplates".
-class PowerupPickupTest : public test::GameplayTest {
+class PowerupPickupTest : public test::GameplayScene {
  protected:
   void SetUp() override {
-    GameplayTest::SetUp();
+    GameplayScene::SetUp();
     StartRun(5);
   }
 
@@ -97,20 +96,27 @@ TEST_F(PowerupPickupTest, ShieldsRaiseTheLevelUpToTheCapAndOneMetAtTheCapIsLeftL
   EXPECT_FALSE(lying.ActiveSelf());
 }
 
-TEST_F(PowerupPickupTest, ABombEmptiesTheVisibleListAndFlashesEvenWithNothingOnScreen) {
-  EnemySpawner& spawner = *game->enemyController;
+TEST_F(PowerupPickupTest, ABombKillsWhatIsOnScreenAndFlashesEvenWithNothingThere) {
   for (int withEnemies = 0; withEnemies <= 1; ++withEnemies) {
+    platform::Ref<platform::SceneObject> near, far, offScreen;
     if (withEnemies) {
-      spawner.visibleEnemies.push_back(&harness.World().CreateObject("Enemy"));
-      spawner.visibleEnemies.push_back(&harness.World().CreateObject("Enemy"));
+      near = &AddFlyer("Demon", {3, 4, 0}, 5);
+      far = &AddFlyer("Wisp", {-5, 6, 0}, 5);
+      offScreen = &AddFlyer("Demon", {30, 4, 0}, 5);
+      harness.Frames(1);
+      ASSERT_EQ(spawner->visibleEnemies.size(), 2u);
     }
-    const int flashes = Flashes(), sounds = PickupSounds();
+    const int flashes = Flashes(), pickups = PickupSounds();
     game->HandlePowerupPickup(&Powerup("Bomb"));
-    EXPECT_TRUE(spawner.visibleEnemies.empty());
+    EXPECT_TRUE(spawner->visibleEnemies.empty());
     EXPECT_EQ(Flashes(), flashes + 1);
     EXPECT_EQ(platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->state, "Flash");
-    EXPECT_EQ(PickupSounds(), sounds + 1);
+    EXPECT_EQ(PickupSounds(), pickups + 1);
     EXPECT_EQ(Taunt(), "KILL 'EM ALL!");
+    harness.Frames(1);
+    EXPECT_FALSE(near);
+    EXPECT_FALSE(far);
+    EXPECT_EQ(static_cast<bool>(offScreen), withEnemies == 1);
   }
   EXPECT_EQ(EffectPlays("BombEffect"), 2);
 }

@@ -10,16 +10,16 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
-#include "support/GameplayTest.h"
+#include "support/GameplayScene.h"
 
 namespace {
 
 // The real gameplay scene with a run under way on plain ground; its two bosses wait at thresholds far
 // beyond the score until a test lowers them.
-class BossTest : public test::GameplayTest {
+class BossTest : public test::GameplayScene {
  protected:
   void SetUp() override {
-    GameplayTest::SetUp();
+    GameplayScene::SetUp();
     controller = platform::Find("EnemySpawner")->GetComponent<BossController>();
     ASSERT_EQ(controller->bosses.size(), 2u);
     for (Boss& boss : controller->bosses) boss.scoreTrigger_Stalk = boss.scoreTrigger_Attack = 1000000;
@@ -145,6 +145,18 @@ TEST_F(BossTest, TheNextBossComesOnlyAfterTheDefeatOfTheOneInPlayAndInListOrderO
   Thresholds(Dragon(), 1000000, 1000000);
   harness.Frames(1);
   EXPECT_EQ(controller->CurrentBossIndex(), 1);
+}
+
+TEST_F(BossTest, TheFallsOfTheFirstAndTheSecondBossAreMarkedForAnalytics) {
+  test::TraceCapture trace;
+  DragonAttacking();
+  Hit(Dragon(), 100);
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent 5 "), 1);  // BOSS_KILL_1
+  Thresholds(Monster(), 0, 0);
+  harness.Frames(2);
+  Hit(Monster(), 100);
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent 6 "), 1);  // BOSS_KILL_2
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent"), 2);
 }
 
 TEST_F(BossTest, OnlyTheLastEntryDecidesWhetherAllBossesAreDefeated) {
