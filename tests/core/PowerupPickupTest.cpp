@@ -130,6 +130,7 @@ TEST_F(PowerupPickupTest, ANameOfNoKindIsIgnoredEntirely) {
     EXPECT_EQ(game->gemsCollected, gems) << name;
     EXPECT_EQ(PickupSounds(), 0) << name;
   }
+  EXPECT_NO_THROW(game->HandlePowerupPickup(nullptr));
   // Without "(Clone)" the whole name is the kind.
   game->HandlePowerupPickup(&Powerup("Gem", "Gem"));
   EXPECT_EQ(PickupSounds(), 1);
