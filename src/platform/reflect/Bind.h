@@ -106,11 +106,12 @@ class ComponentBinder : public FieldBinder<T, ComponentBinder<T>> {
                       std::index_sequence<I...>) {
     Arguments converted;
     (TypeOf<std::tuple_element_t<I, Arguments>>().Set(&std::get<I>(converted), arguments[I]), ...);
+    // The converted arguments are this call's own: moved, so that a string or record is copied once.
     if constexpr (std::is_void_v<Result>) {
-      (self.*method)(std::get<I>(converted)...);
+      (self.*method)(std::get<I>(std::move(converted))...);
       return {};
     } else {
-      std::decay_t<Result> result = (self.*method)(std::get<I>(converted)...);
+      std::decay_t<Result> result = (self.*method)(std::get<I>(std::move(converted))...);
       return TypeOf<std::decay_t<Result>>().Get(&result);
     }
   }

@@ -48,6 +48,10 @@ class ComponentType : public FieldsType {
 
   // The overload of that name that fits the arguments best; null when none fits.
   const Operation* FindOperation(std::string_view name, std::span<const Value> arguments) const;
+  // The same for a named message's one argument (none when empty). The choice is remembered per
+  // message name and argument kind where the argument's value cannot change it (no overload of that
+  // name takes an enum or a reference), so a message sent again finds its operation at once.
+  const Operation* FindMessageOperation(std::string_view name, const Value& argument) const;
   const std::vector<Operation>* Overloads(std::string_view name) const;
   const RoutineFactory* FindRoutine(std::string_view name) const;
 
@@ -62,6 +66,16 @@ class ComponentType : public FieldsType {
   DataOf dataOf_;
   std::map<std::string, std::vector<Operation>, std::less<>> operations_;
   std::map<std::string, RoutineFactory, std::less<>> routines_;
+
+  struct RememberedMessage {
+    std::string name;
+    Value::Kind kind;
+    const TypeDesc* argumentType;  // of a record, list or enum value; null for the other kinds
+    const Operation* operation;    // null when no overload takes it
+  };
+  static const TypeDesc* ArgumentType(const Value& argument);
+  bool ChoiceFollowsKind(const std::vector<Operation>& overloads) const;
+  mutable std::vector<RememberedMessage> messages_;
 };
 
 }  // namespace platform
