@@ -10,7 +10,12 @@
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
 #include "platform/PlatformTypes.h"
+#include "player/FixedJoystick.h"
+#include "player/FloatingJoystick.h"
+#include "player/GunController.h"
+#include "player/Joystick.h"
 #include "player/PlayerBodyDecorator.h"
+#include "player/VariableJoystick.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
 #include "ui/IntroManager.h"
@@ -55,6 +60,11 @@ void BindGameTypes() {
     EnemySpawner::Bind();
     BossController::Bind();
     PlayerBodyDecorator::Bind();
+    GunController::Bind();
+    Joystick::Bind();
+    FixedJoystick::Bind();
+    FloatingJoystick::Bind();
+    VariableJoystick::Bind();
     return true;
   }();
   (void)bound;

@@ -1,6 +1,5 @@
 #include "ui/MenuManager.h"
 
-#include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "platform/app/App.h"
 #include "platform/base/BuildSettings.h"

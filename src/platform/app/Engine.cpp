@@ -29,10 +29,10 @@ Engine::Engine(const EngineOptions& options)
       physics(project),
       animators(resources),
       audio(resources, clock, options.headless ? AudioOutput::Recorded : AudioOutput::Device),
-      render(resources),
+      renderWorld(resources),
       scenes(world, resources, templates, clock),
       pointerRouter(world),
-      renderer(world, render),
+      renderer(world, renderWorld),
       resourcesScope_(resources),
       settingsScope_(settings),
       clockScope_(clock),
@@ -44,7 +44,7 @@ Engine::Engine(const EngineOptions& options)
       physicsScope_(physics),
       animatorsScope_(animators),
       audioScope_(audio),
-      renderScope_(render),
+      renderWorldScope_(renderWorld),
       worldScope_(world),
       scenesScope_(scenes),
       pointerRouterScope_(pointerRouter) {
@@ -69,9 +69,9 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   CallOnAll(world, "OnFrame", [](Component& c) { c.OnFrame(); });
   scheduler.RunDue();
   animators.AdvanceAll(Clock::FrameDelta());
-  render.AdvanceParticles(Clock::FrameDelta());
+  renderWorld.AdvanceParticles(Clock::FrameDelta());
   audio.Update();
-  render.UpdateVisibility();
+  renderWorld.UpdateVisibility();
   renderer.DrawFrame();
   world.DestroyPending();
   scenes.LoadRequested();

@@ -64,10 +64,10 @@ class Engine {
   App app;
   Scheduler scheduler;
   Templates templates;
-  PhysicsWorld physics;  // outlives the world, whose colliders and bodies leave it
-  Animators animators;   // outlives the world, whose animators leave it
-  Audio audio;           // outlives the world, whose audio sources leave it
-  RenderWorld render;    // outlives the world, whose cameras and drawables leave it
+  PhysicsWorld physics;     // outlives the world, whose colliders and bodies leave it
+  Animators animators;      // outlives the world, whose animators leave it
+  Audio audio;              // outlives the world, whose audio sources leave it
+  RenderWorld renderWorld;  // outlives the world, whose cameras and drawables leave it
   World world;
   Scenes scenes;
   PointerRouter pointerRouter;
@@ -85,7 +85,7 @@ class Engine {
   CurrentService<PhysicsWorld>::Scope physicsScope_;
   CurrentService<Animators>::Scope animatorsScope_;
   CurrentService<Audio>::Scope audioScope_;
-  CurrentService<RenderWorld>::Scope renderScope_;
+  CurrentService<RenderWorld>::Scope renderWorldScope_;
   CurrentService<World>::Scope worldScope_;
   CurrentService<Scenes>::Scope scenesScope_;
   CurrentService<PointerRouter>::Scope pointerRouterScope_;

@@ -1,8 +1,8 @@
 #include "platform/app/HeadlessRun.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
@@ -26,14 +26,6 @@ class TraceTo {
   TraceTo(const TraceTo&) = delete;
   TraceTo& operator=(const TraceTo&) = delete;
 };
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 Log::Subscription PrintLogLines(std::ostream& err) {
   return Log::Listen([&err](std::string_view message, std::string_view stackTrace, LogKind kind) {
@@ -69,8 +61,8 @@ bool WriteScreenshotIfAsked(Engine& engine, const CommandLineOptions& options, s
   return true;
 }
 
-int RunInEngine(const CommandLineOptions& options, const std::optional<std::string>& script,
-                std::ostream& out, std::ostream& err) {
+// `script` is null for a run of frames.
+int RunInEngine(const CommandLineOptions& options, std::istream* script, std::ostream& out, std::ostream& err) {
   LogRecorder log;
   const Log::Subscription printing = PrintLogLines(err);
   Engine engine({options.assets, options.settingsFile, options.seed, glm::vec2(options.screen), true});
@@ -94,7 +86,7 @@ int RunInEngine(const CommandLineOptions& options, const std::optional<std::stri
 
 }  // namespace
 
-int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
+int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
   if (options.help) {
     out << CommandLineUsage();
     return 0;
@@ -103,10 +95,20 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
     out << ScriptReference();
     return 0;
   }
-  std::optional<std::string> script;
-  if (!options.script.empty() && !(script = ReadWholeFile(options.script))) {
-    err << "cannot read the script " << options.script << '\n';
-    return 1;
+  // "-": the lines another program sends on standard input, each run as it arrives.
+  std::ifstream file;
+  std::istream* script = nullptr;
+  if (options.script == "-") {
+    script = &in;
+  } else if (!options.script.empty()) {
+    // A folder opens like a file and reads as nothing: a script run would pass with no lines.
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.script, error)) file.open(options.script, std::ios::binary);
+    if (!file.is_open()) {
+      err << "cannot read the script " << options.script << '\n';
+      return 1;
+    }
+    script = &file;
   }
   std::optional<TraceTo> tracing;
   if (options.trace) tracing.emplace(out);

@@ -1,5 +1,6 @@
 #include "platform/base/Project.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
@@ -28,7 +29,8 @@ Project Project::Load(const Resources& resources) {
     }
     project.layers = json.value("layers", project.layers);
     project.layerCollisions = json.value("layerCollisions", project.layerCollisions);
-    if (project.physicsStep <= 0) throw std::invalid_argument("physicsStep must be positive");
+    if (!(project.physicsStep > 0) || !std::isfinite(project.physicsStep))
+      throw std::invalid_argument("physicsStep must be a positive number");
   } catch (const std::exception& error) {
     Log::Error(std::string("project.json: ") + error.what() + "; using the defaults");
     return Project{};

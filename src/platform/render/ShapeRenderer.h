@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/FoundByName.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
-#include "platform/render/ResolvedArt.h"
 
 namespace platform {
 
@@ -34,7 +34,7 @@ class ShapeRenderer : public Drawable {
   int SortingOrder() const override { return sortingOrder; }
 
  private:
-  ResolvedArt mesh_;
+  FoundByName<ArtMesh> mesh_;
 };
 
 }  // namespace platform
