@@ -15,17 +15,22 @@
 #include "player/GunController.h"
 #include "player/Joystick.h"
 #include "player/PlayerBodyDecorator.h"
+#include "player/PlayerFooting.h"
 #include "player/VariableJoystick.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
+#include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
 #include "ui/LanguageManager.h"
+#include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
+#include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
 #include "world/AnimationTrigger.h"
 #include "world/GroundController.h"
+#include "world/LeftEdgeAnchor.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
 #include "world/VisibleTrigger.h"
@@ -48,10 +53,13 @@ void BindGameTypes() {
     GlobalVariables::Bind();
     GMS::Bind();
     MenuManager::Bind();
+    DebugTool::Bind();
     IntroManager::Bind();
     SoundManager::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
+    LanguageMark::Bind();
+    RunResult::Bind();
     GroundController::Bind();
     PowerUp::Bind();
     VisibleTrigger::Bind();
@@ -60,6 +68,8 @@ void BindGameTypes() {
     EnemySpawner::Bind();
     BossController::Bind();
     PlayerBodyDecorator::Bind();
+    PlayerFooting::Bind();
+    LeftEdgeAnchor::Bind();
     GunController::Bind();
     Joystick::Bind();
     FixedJoystick::Bind();

@@ -83,7 +83,8 @@ void GameController::Bind() {
       .Operation("ProcessCollision", &G::ProcessCollision)
       .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
       .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
-      .Operation("QueuedCollisions", &G::QueuedCollisions);
+      .Operation("QueuedCollisions", &G::QueuedCollisions)
+      .Operation("IsNewBest", &G::IsNewBest);
 }
 
 // --- collaborators reached through the player
@@ -203,6 +204,7 @@ void GameController::PauseGame(bool p) {
 }
 
 void GameController::PlayerStart() {
+  bestAtRunStart_ = GlobalVariables::Instance->bestScore;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();

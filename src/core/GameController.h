@@ -79,6 +79,8 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   void HandlePowerupPickup(platform::Ref<platform::SceneObject> powerup);
   void PowerupPickupGeneral(platform::Ref<platform::SceneObject> powerup);
 
+  // Whether this run's score beats the best score the run started with.
+  bool IsNewBest() const { return score > bestAtRunStart_; }
   int QueuedCollisions() const { return static_cast<int>(collisionMsgQueue_.size()); }
 
  private:
@@ -92,4 +94,5 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   platform::SceneObject& ShieldVisual(int n) const;
 
   std::deque<std::string> collisionMsgQueue_;
+  int bestAtRunStart_ = 0;
 };

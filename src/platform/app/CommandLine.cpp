@@ -44,6 +44,7 @@ constexpr Option kOptions[] = {
     {"--help", "", SetFlag<&CommandLineOptions::help>},
     {"--help-script", "", SetFlag<&CommandLineOptions::helpScript>},
     {"--trace", "", SetFlag<&CommandLineOptions::trace>},
+    {"--debug", "", SetFlag<&CommandLineOptions::debug>},
     {"--scene", "a scene name", Store<&CommandLineOptions::scene>},
     {"--script", "a file", Store<&CommandLineOptions::script>},
     {"--settings", "a file", Store<&CommandLineOptions::settingsFile>},
@@ -109,13 +110,15 @@ std::string_view CommandLineUsage() {
   --script FILE         run a scenario script (see --help-script); exits 0 only when nothing failed;
                         FILE - reads it from standard input, each line run as it arrives
   --frames N            without a script, run N frames (default 600) and tell what happened
-  --seed N              seed of the game's random generator (default 1)
-  --settings FILE       the stored settings file (default: the player's own)
+  --seed N              seed of the game's random generator (default: 1 headless, the clock in a window)
+  --settings FILE       the stored settings file (default: the player's own in a window, a
+                        throw-away one headless)
   --dt SECONDS          the time of one headless frame (default 1/60, at most 1)
   --screen WxH          the headless screen size in pixels (default 1920x1080, sides up to 4096)
   --assets DIR          the game's data folder (default: assets)
   --screenshot FILE     after the run, a PNG of the last frame (drawn by SDL's software renderer)
   --trace               print a line for every scene load, message, delayed call, routine and log line
+  --debug               show the debug overlay (frame rate, warnings, exceptions) from the start; F3 toggles it
   --help-script         print the scenario script reference
   --help                print this
 )";
