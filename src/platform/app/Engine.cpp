@@ -66,10 +66,7 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   ads.DeliverDue(clock.RealTime());
   input.BeginFrame();
   pointerRouter.Route(input.PointerEvents(), input.ScreenSize());
-  for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) {
-    CallOnAll(world, "OnPhysicsTick", [](Component& c) { c.OnPhysicsTick(); });
-    physics.Step();
-  }
+  for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) PhysicsTick();
   world.StartNewComponents();
   CallOnAll(world, "OnFrame", [](Component& c) { c.OnFrame(); });
   scheduler.RunDue();
@@ -80,6 +77,11 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   renderer.DrawFrame();
   world.DestroyPending();
   scenes.LoadRequested();
+}
+
+void Engine::PhysicsTick() {
+  CallOnAll(world, "OnPhysicsTick", [](Component& c) { c.OnPhysicsTick(); });
+  physics.Step();
 }
 
 bool Engine::LoadSceneNow(std::string_view name) { return scenes.LoadNow(name); }
