@@ -14,7 +14,7 @@ class RememberingReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime() * TimeUnitToNanoseconds(run.time_unit);
+        nanoseconds_[run.benchmark_name()] = run.GetAdjustedCPUTime() * TimeUnitToNanoseconds(run.time_unit);
   }
   const double* Find(const std::string& name) const {
     auto found = nanoseconds_.find(name);
