@@ -1,7 +1,8 @@
 // What the engine's physics tick (the OnPhysicsTick pass and PhysicsWorld::Step: sync, push, Box2D's
 // step, pull, reports) costs against bare Box2D stepping a copy of the same bodies: 200 boxes piled on
-// the ground (Box2D's contacts dominate), and 200 boxes flying apart without gravity, as enemies and
-// bullets do (the engine's own share shows most).
+// the ground (Box2D's contacts dominate), 200 boxes flying apart without gravity, as enemies and
+// bullets do (the engine's own share shows most), and the gameplay scene of a live run (few bodies, many
+// static colliders, so the engine's per-collider sync shows).
 
 #include <box2d/box2d.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "support/LiveRun.h"
 #include "support/Ratios.h"
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 constexpr int kColumns = 20, kRows = 10;
 constexpr int kSettleSteps = 300;
 
-enum Crowd { kPiled = 0, kFlying = 1 };
+enum Crowd { kPiled = 0, kFlying = 1, kGameplay = 2 };
 
 std::unique_ptr<platform::Engine> CrowdedEngine(Crowd crowd) {
   BindGameTypes();
@@ -80,24 +82,40 @@ std::unique_ptr<b2World> CopyOf(const b2World& original) {
   return copy;
 }
 
+// The engine of a crowd, or of a live run two seconds in.
+struct Measured {
+  explicit Measured(Crowd crowd) {
+    if (crowd != kGameplay) {
+      crowded = CrowdedEngine(crowd);
+      return;
+    }
+    run = std::make_unique<LiveRun>();
+    for (int frame = 0; frame < 120; ++frame) run->Frame();
+  }
+  platform::Engine& Engine() { return crowded ? *crowded : run->Engine(); }
+  std::unique_ptr<platform::Engine> crowded;
+  std::unique_ptr<LiveRun> run;
+};
+
 void EngineTick(benchmark::State& state) {
-  auto engine = CrowdedEngine(static_cast<Crowd>(state.range(0)));
-  for (auto _ : state) engine->PhysicsTick();
+  Measured measured(static_cast<Crowd>(state.range(0)));
+  for (auto _ : state) measured.Engine().PhysicsTick();
 }
-BENCHMARK(EngineTick)->Unit(benchmark::kMicrosecond)->Arg(kPiled)->Arg(kFlying);
+BENCHMARK(EngineTick)->Unit(benchmark::kMicrosecond)->Arg(kPiled)->Arg(kFlying)->Arg(kGameplay);
 
 void BareBox2D(benchmark::State& state) {
-  auto engine = CrowdedEngine(static_cast<Crowd>(state.range(0)));
-  auto bare = CopyOf(engine->physics.Simulation());
-  const float step = static_cast<float>(engine->project.physicsStep);
+  Measured measured(static_cast<Crowd>(state.range(0)));
+  auto bare = CopyOf(measured.Engine().physics.Simulation());
+  const float step = static_cast<float>(measured.Engine().project.physicsStep);
   for (auto _ : state) bare->Step(step, 8, 3);  // PhysicsWorld's iterations
 }
-BENCHMARK(BareBox2D)->Unit(benchmark::kMicrosecond)->Arg(kPiled)->Arg(kFlying);
+BENCHMARK(BareBox2D)->Unit(benchmark::kMicrosecond)->Arg(kPiled)->Arg(kFlying)->Arg(kGameplay);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return RunBenchmarks(argc, argv,
                        {{"physics tick / bare Box2D, 200 piled boxes", "EngineTick/0", "BareBox2D/0", 1.3},
-                        {"physics tick / bare Box2D, 200 flying boxes", "EngineTick/1", "BareBox2D/1", 1.3}});
+                        {"physics tick / bare Box2D, 200 flying boxes", "EngineTick/1", "BareBox2D/1", 1.3},
+                        {"physics tick / bare Box2D, the gameplay scene", "EngineTick/2", "BareBox2D/2", 1.3}});
 }

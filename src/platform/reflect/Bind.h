@@ -140,6 +140,9 @@ ComponentBinder<T> BindComponent(std::string name) {
       [](Component& component) -> Component* { return dynamic_cast<T*>(&component) ? &component : nullptr; });
   ComponentType& bound = Registry::Instance().AddComponent(std::move(type));
   BoundType<T>::desc = &bound;
+  // A hook that T does not override is still Component's own.
+  bound.SetTicks(!std::is_same_v<decltype(&T::OnPhysicsTick), void (Component::*)()>,
+                 !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>);
   ComponentBinder<T> binder(bound);
   binder.Field("enabled", &Component::enabled);
   return binder;

@@ -50,6 +50,14 @@ class ComponentType : public FieldsType {
   void AddOperation(Operation operation);
   void AddRoutine(std::string name, RoutineFactory factory);
 
+  // Whether the type has an OnPhysicsTick or OnFrame of its own; the passes call only those that do.
+  bool TicksPhysics() const { return ticksPhysics_; }
+  bool TicksFrames() const { return ticksFrames_; }
+  void SetTicks(bool physics, bool frames) {
+    ticksPhysics_ = physics;
+    ticksFrames_ = frames;
+  }
+
   // The overload of that name that fits the arguments best; null when none fits.
   const Operation* FindOperation(std::string_view name, std::span<const Value> arguments) const;
   // The same for a named message's one argument (none when empty). The choice is remembered per
@@ -69,6 +77,8 @@ class ComponentType : public FieldsType {
   Factory factory_;
   DataOf dataOf_;
   Caster cast_;
+  bool ticksPhysics_ = true;
+  bool ticksFrames_ = true;
   std::map<std::string, std::vector<Operation>, std::less<>> operations_;
   std::map<std::string, RoutineFactory, std::less<>> routines_;
 
