@@ -7,8 +7,12 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "common/PlayerState.h"
+#include "enemies/Boss.h"
 #include "enemies/BossController.h"
+#include "enemies/BossEnemy.h"
+#include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
+#include "enemies/FlyingEnemyController.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
 #include "player/FloatingJoystick.h"
@@ -30,6 +34,7 @@
 #include "ui/SoundTable.h"
 #include "world/AnimationTrigger.h"
 #include "world/GroundController.h"
+#include "world/GroundEnemyController.h"
 #include "world/LeftEdgeAnchor.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
@@ -46,6 +51,7 @@ void BindGameTypes() {
     CommonObjectModel::BindCollisionMessage();
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
+    Boss::Bind();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -61,12 +67,16 @@ void BindGameTypes() {
     LanguageMark::Bind();
     RunResult::Bind();
     GroundController::Bind();
+    GroundEnemyController::Bind();
     PowerUp::Bind();
     VisibleTrigger::Bind();
     AnimationTrigger::Bind();
     ParticleTrigger::Bind();
     EnemySpawner::Bind();
+    FlyingEnemyController::Bind();
     BossController::Bind();
+    BossEnemy::Bind();
+    BossMsgSender::Bind();
     PlayerBodyDecorator::Bind();
     PlayerFooting::Bind();
     LeftEdgeAnchor::Bind();
