@@ -11,11 +11,12 @@
 
 namespace platform {
 
-namespace {
-
-void Tell(SceneObject& object, bool visible) {
-  // The hook may change the object's components; walk a copy of the list as it was.
+void RenderWorld::Tell(SceneObject& object, bool visible) {
+  // The hook may change the object's components; walk a copy of the list as it was. The copy's storage
+  // is taken out while the hooks run, since what they do may come back here.
   std::vector<Component*> components;
+  components.swap(told_);
+  components.clear();
   for (const auto& component : object.Components()) components.push_back(component.get());
   for (Component* component : components) {
     const Ref<Component> alive(component);
@@ -24,9 +25,8 @@ void Tell(SceneObject& object, bool visible) {
     RunGuarded([&] { visible ? component->OnBecameVisible() : component->OnBecameInvisible(); },
                [&] { return component->Type().Name() + "." + hook + " on " + object.Path(); });
   }
+  if (told_.capacity() < components.capacity()) told_.swap(components);
 }
-
-}  // namespace
 
 Camera* RenderWorld::MainCamera() const {
   for (Camera* camera : cameras_)
