@@ -135,7 +135,8 @@ ComponentBinder<T> BindComponent(std::string name) {
   static_assert(std::is_base_of_v<Component, T>);
   auto type = std::make_unique<ComponentType>(
       std::move(name), std::type_index(typeid(T)), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-      [](Component& component) -> void* { return static_cast<T*>(&component); });
+      [](Component& component) -> void* { return static_cast<T*>(&component); },
+      [](Component& component) -> Component* { return dynamic_cast<T*>(&component) ? &component : nullptr; });
   ComponentType& bound = Registry::Instance().AddComponent(std::move(type));
   BoundType<T>::desc = &bound;
   ComponentBinder<T> binder(bound);

@@ -119,8 +119,8 @@ class RefType : public TypeDesc {
 
 const RefType& ObjectRefType();
 
-// Component references look components up by C++ type, so they need the component's full definition
-// where they are instantiated; ComponentRefs.h holds that half.
+// References to a component type C find their targets through C's bound type (ComponentRefs.h), so a
+// Ref<C> field needs only a declaration of C.
 template <class C>
 class ComponentRefType;
 

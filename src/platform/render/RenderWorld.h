@@ -47,7 +47,6 @@ class RenderWorld : public CurrentService<RenderWorld> {
   void Delist(Drawable& drawable);
 
  private:
-  void Tell(SceneObject& object, bool visible);
   struct Change {
     Ref<SceneObject> object;
     bool visible;
@@ -58,7 +57,6 @@ class RenderWorld : public CurrentService<RenderWorld> {
   StableList<Drawable, &Drawable::renderIndex_> drawables_;
   std::vector<ParticleSystem*> particleSystems_;
   std::vector<Change> changes_;  // reused from frame to frame
-  std::vector<Component*> told_;  // the components of the object being told, reused likewise
 };
 
 }  // namespace platform

@@ -58,21 +58,25 @@ std::vector<ScriptWord> SplitScriptWords(std::string_view line) {
   }
 }
 
+std::optional<ScriptLine> ReadScriptLine(int number, std::string_view text) {
+  text = Trim(text);
+  ScriptLine line{number, std::string(text), {}, {}};
+  try {
+    line.words = SplitScriptWords(text);
+  } catch (const ScriptError& error) {
+    line.error = error.what();
+  }
+  if (line.words.empty() && line.error.empty()) return std::nullopt;
+  return line;
+}
+
 std::vector<ScriptLine> ReadScriptLines(std::string_view script) {
   std::vector<ScriptLine> lines;
   int number = 0;
   while (!script.empty()) {
-    ++number;
     const size_t end = script.find('\n');
-    const std::string_view text = Trim(script.substr(0, end));
+    if (auto line = ReadScriptLine(++number, script.substr(0, end))) lines.push_back(std::move(*line));
     script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
-    ScriptLine line{number, std::string(text), {}, {}};
-    try {
-      line.words = SplitScriptWords(text);
-    } catch (const ScriptError& error) {
-      line.error = error.what();
-    }
-    if (!line.words.empty() || !line.error.empty()) lines.push_back(std::move(line));
   }
   return lines;
 }

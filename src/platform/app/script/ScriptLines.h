@@ -4,6 +4,7 @@
 // written with spaces, and "#" at the start of a word comments out the rest of the line, unless a digit
 // follows it ("#1", a finger).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct ScriptLine {
   std::string error;  // why the line could not be split; its words are empty then
 };
 
+// One line of a script, or nothing for a blank or comment line.
+std::optional<ScriptLine> ReadScriptLine(int number, std::string_view text);
 // The lines that hold words or a splitting error; blank and comment lines are left out.
 std::vector<ScriptLine> ReadScriptLines(std::string_view script);
 

@@ -28,9 +28,9 @@ component has Type.enabled (CanvasButton.enabled), and a material's floats go by
 "set" writes fields through their type, and sets active, position, localPosition, localScale, name and tag.
 
 VALUE: 12 (an integer), 0.5 or 1e3 (a float), true, false, "text", Running (an enum value by name; enums
-also take numbers), (x, y) and (x, y, z) (vectors; spaces allowed inside), null, @SELECTOR (that object).
-Values print as true/false, numbers, "strings", enum names, (x, y, z), an object's path or null, and
-lists as [N].
+also take numbers, those without a name too), (x, y) and (x, y, z) (vectors; spaces allowed inside), null,
+@SELECTOR (that object). Values print as true/false, numbers, "strings", enum names (a number without a
+name as the number), (x, y, z), an object's path or null, and lists as [N].
 
 Comparisons: numbers compare as numbers, integers with floats too; ~ takes numbers and vectors;
 == and != also take bools, strings, enums (against names or numbers), vectors and references (== null,
