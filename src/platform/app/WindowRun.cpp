@@ -7,6 +7,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/app/Gamepads.h"
 #include "platform/base/Log.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Renderer.h"
@@ -171,10 +172,12 @@ class Pointers {
 
 class EventPump {
  public:
-  EventPump(Engine& engine, Window& window) : engine_(engine), window_(window), pointers_(engine.input) {}
+  EventPump(Engine& engine, Window& window)
+      : engine_(engine), window_(window), pointers_(engine.input), gamepads_(engine.input) {}
 
   // False once the window or the system asks to quit.
   bool Handle(const SDL_Event& event) {
+    if (gamepads_.Handle(event)) return true;
     switch (event.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING: return false;
@@ -266,6 +269,7 @@ class EventPump {
   Engine& engine_;
   Window& window_;
   Pointers pointers_;
+  Gamepads gamepads_;
   bool paused_ = false;
 };
 

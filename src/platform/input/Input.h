@@ -1,5 +1,6 @@
 #pragma once
-// Input: this frame's keys that went down, the keys held, pointer events, and the screen size. Events
+// Input: this frame's keys that went down, the keys held, pointer events, a gamepad's right stick, and the
+// screen size. Events
 // are queued by a backend (the window, or a script when headless) and become this frame's at the
 // frame's start, in order: a key pressed and released between two frames went down but is not held.
 // Screen coordinates are pixels with the origin at the bottom-left.
@@ -29,6 +30,8 @@ class Input : public CurrentService<Input> {
   static glm::vec2 PointerPosition() { return Current().pointerPosition_; }
   static glm::vec2 ScreenSize() { return Current().screenSize_; }
   static const std::vector<PointerEvent>& PointerEvents() { return Current().pointerEvents_; }
+  // Where a gamepad's right stick points, each axis from -1 to 1 (y up); zero when none is pushed.
+  static glm::vec2 RightStick() { return Current().rightStick_; }
 
   void QueueKeyDown(Key key) { queuedKeys_.push_back({key, true}); }
   void QueueKeyUp(Key key) { queuedKeys_.push_back({key, false}); }
@@ -36,6 +39,7 @@ class Input : public CurrentService<Input> {
   void QueueAllKeysUp();
   void QueuePointer(PointerEvent event) { queuedPointers_.push_back(event); }
   void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
+  void SetRightStick(glm::vec2 stick) { rightStick_ = stick; }
 
   // Makes the queued events this frame's.
   void BeginFrame();
@@ -52,6 +56,7 @@ class Input : public CurrentService<Input> {
   std::vector<PointerEvent> pointerEvents_;
   glm::vec2 pointerPosition_{0.0f};
   glm::vec2 screenSize_{1920.0f, 1080.0f};
+  glm::vec2 rightStick_{0.0f};
 };
 
 }  // namespace platform

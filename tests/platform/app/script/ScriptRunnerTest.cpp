@@ -62,7 +62,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
       {"call Probe ScriptProbe.Fly", "ScriptProbe has no operation Fly"},
       {"load Nowhere", "scene Nowhere did not load"},
       {"copy Nothing (0, 0, 0)", "no template Nothing"},
-      {"key Tab", "unknown key Tab"},
+      {"key Insert", "unknown key Insert"},
       {"pointer press 1 2", "expected down, drag or up, got press"},
       {"pause maybe", "expected on or off, got maybe"},
       {"tap Probe", "/Probe is not an interface element"},
