@@ -20,6 +20,7 @@
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
 #include "ui/IntroManager.h"
+#include "ui/IntroMotion.h"
 #include "ui/LanguageManager.h"
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
@@ -53,6 +54,7 @@ void BindGameTypes() {
     GMS::Bind();
     MenuManager::Bind();
     IntroManager::Bind();
+    IntroMotion::Bind();
     SoundManager::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
