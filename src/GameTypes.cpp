@@ -7,8 +7,12 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "common/PlayerState.h"
+#include "enemies/Boss.h"
 #include "enemies/BossController.h"
+#include "enemies/BossEnemy.h"
+#include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
+#include "enemies/FlyingEnemyController.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
 #include "player/FloatingJoystick.h"
@@ -19,6 +23,7 @@
 #include "player/VariableJoystick.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
+#include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
 #include "ui/IntroMotion.h"
 #include "ui/LanguageManager.h"
@@ -30,6 +35,7 @@
 #include "ui/SoundTable.h"
 #include "world/AnimationTrigger.h"
 #include "world/GroundController.h"
+#include "world/GroundEnemyController.h"
 #include "world/LeftEdgeAnchor.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
@@ -46,6 +52,7 @@ void BindGameTypes() {
     CommonObjectModel::BindCollisionMessage();
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
+    Boss::Bind();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -53,6 +60,7 @@ void BindGameTypes() {
     GlobalVariables::Bind();
     GMS::Bind();
     MenuManager::Bind();
+    DebugTool::Bind();
     IntroManager::Bind();
     IntroMotion::Bind();
     SoundManager::Bind();
@@ -61,12 +69,16 @@ void BindGameTypes() {
     LanguageMark::Bind();
     RunResult::Bind();
     GroundController::Bind();
+    GroundEnemyController::Bind();
     PowerUp::Bind();
     VisibleTrigger::Bind();
     AnimationTrigger::Bind();
     ParticleTrigger::Bind();
     EnemySpawner::Bind();
+    FlyingEnemyController::Bind();
     BossController::Bind();
+    BossEnemy::Bind();
+    BossMsgSender::Bind();
     PlayerBodyDecorator::Bind();
     PlayerFooting::Bind();
     LeftEdgeAnchor::Bind();

@@ -30,6 +30,7 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   engineOptions.seed = seedGiven ? options.seed : SeedFromClock();
   engineOptions.headless = false;
   platform::Engine engine(engineOptions);
+  engine.app.SetDebugMode(options.debug);
   if (!engine.LoadSceneNow(options.scene.empty() ? engine.project.firstScene : options.scene)) return 1;
   platform::WindowOptions window;
   if (framesGiven) window.frames = options.frames;

@@ -84,7 +84,8 @@ void GameController::Bind() {
       .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
       .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
       .Operation("QueuedCollisions", &G::QueuedCollisions)
-      .Operation("IsNewBest", &G::IsNewBest);
+      .Operation("IsNewBest", &G::IsNewBest)
+      .Routine("Endgame", &G::Endgame);
 }
 
 // --- collaborators reached through the player

@@ -1,6 +1,6 @@
 // The course is fair to a human: a scripted player that reads the ground ahead and presses jump with a
 // timing error of up to 100 ms (6 frames) survives three minutes in most seeds, and the same player
-// pressing on time never dies.
+// pressing on time never dies. Enemies are taken by a shield that never runs out: the course is on trial.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,8 @@ using platform::SceneObject;
 constexpr int kRunFrames = 3 * 60 * 60;
 constexpr int kSeeds = 20;
 constexpr int kMaxError = 6;  // frames either way
+// A player this low has fallen into a gap (the shield's short invulnerability may hide the kill zone).
+constexpr float kBelowTheGround = -3;
 
 struct Piece {
   float left, right, top, bottom;
@@ -126,9 +128,13 @@ float Survive(unsigned seed, int maxError) {
   game.PlayerStart();
   ScriptedPlayer player(game, ground, maxError, seed);
   for (int frame = 0; frame < kRunFrames; ++frame) {
+    // The course alone is on trial: a shield that never runs out takes every enemy.
+    game.isShieldOn = true;
+    game.shieldLevel = 3;
     player.Frame();
     harness.Frames(1);
-    if (game.playerState == PlayerState::Dead) return static_cast<float>(frame) / 60;
+    const bool fell = game.player->GetTransform().Position().y < kBelowTheGround;
+    if (game.playerState == PlayerState::Dead || fell) return static_cast<float>(frame) / 60;
   }
   return kRunFrames / 60.0f;
 }

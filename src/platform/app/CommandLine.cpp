@@ -44,6 +44,7 @@ constexpr Option kOptions[] = {
     {"--help", "", SetFlag<&CommandLineOptions::help>},
     {"--help-script", "", SetFlag<&CommandLineOptions::helpScript>},
     {"--trace", "", SetFlag<&CommandLineOptions::trace>},
+    {"--debug", "", SetFlag<&CommandLineOptions::debug>},
     {"--scene", "a scene name", Store<&CommandLineOptions::scene>},
     {"--script", "a file", Store<&CommandLineOptions::script>},
     {"--settings", "a file", Store<&CommandLineOptions::settingsFile>},
@@ -117,6 +118,7 @@ std::string_view CommandLineUsage() {
   --assets DIR          the game's data folder (default: assets)
   --screenshot FILE     after the run, a PNG of the last frame (drawn by SDL's software renderer)
   --trace               print a line for every scene load, message, delayed call, routine and log line
+  --debug               show the debug overlay (frame rate, warnings, exceptions) from the start; F3 toggles it
   --help-script         print the scenario script reference
   --help                print this
 )";

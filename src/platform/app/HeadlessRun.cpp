@@ -100,6 +100,7 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
   const ThrowAwaySettings settings(options.settingsFile);
   Engine engine({options.assets, settings.File(), options.seed, glm::vec2(options.screen), true});
   engine.app.SetOpensAddresses(false);
+  engine.app.SetDebugMode(options.debug);
   const std::string scene = options.scene.empty() ? engine.project.firstScene : options.scene;
   int exitCode = 1;
   ScriptContext context{engine, log, out, options.frameDelta};

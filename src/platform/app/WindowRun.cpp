@@ -30,6 +30,8 @@ bool ToKey(SDL_Keycode code, Key& key) {
     case SDLK_RIGHT: key = Key::Right; return true;
     case SDLK_UP: key = Key::Up; return true;
     case SDLK_DOWN: key = Key::Down; return true;
+    case SDLK_F3: key = Key::F3; return true;
+    case SDLK_TAB: key = Key::Tab; return true;
     case SDLK_F11: key = Key::F11; return true;
     default: break;
   }

@@ -22,6 +22,8 @@ class Clock : public CurrentService<Clock> {
 
   // Game time since the engine started: what delayed calls and routines wait on.
   double GameTime() const { return gameTime_; }
+  // Real seconds since start-up, unscaled and never paused, at full precision (SinceStartup as a double).
+  double RealTime() const { return sinceStartup_; }
   std::uint64_t Frame() const { return frameCount_; }
 
   // Starts a frame of `realDelta` seconds. `realTimeNow` < 0 means: add the delta to real time.

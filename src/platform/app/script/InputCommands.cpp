@@ -20,7 +20,7 @@ LineOutcome KeyPress(ScriptContext& context, ScriptWords arguments) {
   Key key;
   if (!ParseKeyName(arguments[0].text, key))
     throw ScriptError("unknown key " + arguments[0].text +
-                      " (Space, Escape, Return, Left, Right, Up, Down, F11, Tab, PadA, PadB, PadStart,"
+                      " (Space, Escape, Return, Left, Right, Up, Down, F3, F11, Tab, PadA, PadB, PadStart,"
                       " PadUp, PadDown, PadLeft, PadRight, A..Z, 0..9)");
   Input& input = context.engine.input;
   if (arguments.size() == 1) {
@@ -118,7 +118,7 @@ constexpr ScriptCommand kCommands[] = {
     {"key", "NAME [down|up]",
      "key NAME is pressed in the next frame: it goes down and is not held after; with\n"
      "down it goes down and stays held until key NAME up (Space, Escape, Return,\n"
-     "Left, Right, Up, Down, F11, Tab, A..Z, 0..9; a gamepad's PadA, PadB, PadStart,\n"
+     "Left, Right, Up, Down, F3, F11, Tab, A..Z, 0..9; a gamepad's PadA, PadB, PadStart,\n"
      "PadUp, PadDown, PadLeft, PadRight)",
      1, 2, KeyPress},
     {"stick", "X Y", "the gamepad's right stick held at (X, Y), each from -1 to 1, y up; 0 0 lets go", 2, 2,
