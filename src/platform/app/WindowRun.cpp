@@ -187,14 +187,14 @@ class EventPump {
       case SDL_KEYUP: KeyUp(event.key); break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-          pointers_.MouseDown(window_.FromWindow(event.button.x, event.button.y));
+          pointers_.MouseDown(InPlayArea(window_.FromWindow(event.button.x, event.button.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-          pointers_.MouseUp(window_.FromWindow(event.button.x, event.button.y));
+          pointers_.MouseUp(InPlayArea(window_.FromWindow(event.button.x, event.button.y)));
         break;
       case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) pointers_.MouseMoved(window_.FromWindow(event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID) pointers_.MouseMoved(InPlayArea(window_.FromWindow(event.motion.x, event.motion.y)));
         break;
       case SDL_FINGERDOWN: pointers_.FingerDown(event.tfinger.fingerId, FromTouch(event.tfinger)); break;
       case SDL_FINGERMOTION: pointers_.FingerMoved(event.tfinger.fingerId, FromTouch(event.tfinger)); break;
@@ -220,8 +220,11 @@ class EventPump {
  private:
   glm::vec2 FromTouch(const SDL_TouchFingerEvent& finger) const {
     const glm::vec2 pixels = window_.PixelSize();
-    return {finger.x * pixels.x, (1.0f - finger.y) * pixels.y};
+    return InPlayArea({finger.x * pixels.x, (1.0f - finger.y) * pixels.y});
   }
+
+  // The game sees pointers in its play area's pixels.
+  static glm::vec2 InPlayArea(glm::vec2 screen) { return screen - Input::PlayAreaOrigin(); }
 
   void Key(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;

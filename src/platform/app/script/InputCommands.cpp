@@ -104,6 +104,18 @@ LineOutcome Stick(ScriptContext& context, ScriptWords arguments) {
   return LineOutcome::Done();
 }
 
+// screen WxH: the screen is that size from the next frame on, as when a window is resized
+LineOutcome Screen(ScriptContext& context, ScriptWords arguments) {
+  const std::string& text = arguments[0].text;
+  const size_t x = text.find('x');
+  if (x == std::string::npos) throw ScriptError("expected WIDTHxHEIGHT, got " + text);
+  const double width = ParseNumber({text.substr(0, x), false}), height = ParseNumber({text.substr(x + 1), false});
+  if (width < 1 || height < 1 || width > 4096 || height > 4096)
+    throw ScriptError("each side of the screen goes from 1 to 4096 pixels, got " + text);
+  context.engine.input.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  return LineOutcome::Done();
+}
+
 LineOutcome Focus(ScriptContext& context, ScriptWords arguments) {
   context.engine.NotifyFocus(Choice(arguments[0], "gained", "lost"));
   return LineOutcome::Done();
@@ -132,6 +144,10 @@ constexpr ScriptCommand kCommands[] = {
      "pointer N (default 0) down at the centre of that interface element's screen\n"
      "rectangle in the next frame, up in the frame after",
      1, 2, Tap},
+    {"screen", "WxH",
+     "the screen becomes W by H pixels, as a resized window does: the play area keeps\n"
+     "its aspect until the next scene load",
+     1, 1, Screen},
     {"focus", "lost|gained", "the app's focus notification", 1, 1, Focus},
     {"pause", "on|off", "the app's pause notification", 1, 1, Pause},
 };
