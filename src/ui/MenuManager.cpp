@@ -124,6 +124,7 @@ platform::FocusGroup* MenuManager::TopFocusGroup() const {
 }
 
 void MenuManager::ShowMenu(platform::Ref<platform::SceneObject> menu) {
+  if (!menu) return;
   openedAt_.resize(menus.size());
   for (size_t i = 0; i < menus.size(); ++i)
     if (menus[i] == menu) openedAt_[i] = ++openings_;
@@ -142,7 +143,9 @@ void MenuManager::CloseMenu(std::string menuName) {
   if (platform::SceneObject* menu = FindMenu(menuName)) menu->SetActive(false);
 }
 
-void MenuManager::CloseMenu(platform::Ref<platform::SceneObject> menu) { menu->SetActive(false); }
+void MenuManager::CloseMenu(platform::Ref<platform::SceneObject> menu) {
+  if (menu) menu->SetActive(false);
+}
 
 void MenuManager::CloseMenu(std::string menuName, float delay) {
   platform::SceneObject* menu = FindMenu(menuName);
