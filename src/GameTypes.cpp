@@ -25,6 +25,7 @@
 #include "services/GMS.h"
 #include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
+#include "ui/IntroMotion.h"
 #include "ui/LanguageManager.h"
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
@@ -61,6 +62,7 @@ void BindGameTypes() {
     MenuManager::Bind();
     DebugTool::Bind();
     IntroManager::Bind();
+    IntroMotion::Bind();
     SoundManager::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/app/Gamepads.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
 #include "platform/object/Scenes.h"
@@ -32,6 +33,7 @@ bool ToKey(SDL_Keycode code, Key& key) {
     case SDLK_UP: key = Key::Up; return true;
     case SDLK_DOWN: key = Key::Down; return true;
     case SDLK_F3: key = Key::F3; return true;
+    case SDLK_TAB: key = Key::Tab; return true;
     case SDLK_F11: key = Key::F11; return true;
     default: break;
   }
@@ -174,10 +176,12 @@ class Pointers {
 
 class EventPump {
  public:
-  EventPump(Engine& engine, Window& window) : engine_(engine), window_(window), pointers_(engine.input) {}
+  EventPump(Engine& engine, Window& window)
+      : engine_(engine), window_(window), pointers_(engine.input), gamepads_(engine.input) {}
 
   // False once the window or the system asks to quit.
   bool Handle(const SDL_Event& event) {
+    if (gamepads_.Handle(event)) return true;
     switch (event.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING: return false;
@@ -185,14 +189,14 @@ class EventPump {
       case SDL_KEYUP: KeyUp(event.key); break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-          pointers_.MouseDown(window_.FromWindow(event.button.x, event.button.y));
+          pointers_.MouseDown(InPlayArea(window_.FromWindow(event.button.x, event.button.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-          pointers_.MouseUp(window_.FromWindow(event.button.x, event.button.y));
+          pointers_.MouseUp(InPlayArea(window_.FromWindow(event.button.x, event.button.y)));
         break;
       case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) pointers_.MouseMoved(window_.FromWindow(event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID) pointers_.MouseMoved(InPlayArea(window_.FromWindow(event.motion.x, event.motion.y)));
         break;
       case SDL_FINGERDOWN: pointers_.FingerDown(event.tfinger.fingerId, FromTouch(event.tfinger)); break;
       case SDL_FINGERMOTION: pointers_.FingerMoved(event.tfinger.fingerId, FromTouch(event.tfinger)); break;
@@ -218,8 +222,11 @@ class EventPump {
  private:
   glm::vec2 FromTouch(const SDL_TouchFingerEvent& finger) const {
     const glm::vec2 pixels = window_.PixelSize();
-    return {finger.x * pixels.x, (1.0f - finger.y) * pixels.y};
+    return InPlayArea({finger.x * pixels.x, (1.0f - finger.y) * pixels.y});
   }
+
+  // The game sees pointers in its play area's pixels.
+  static glm::vec2 InPlayArea(glm::vec2 screen) { return screen - Input::PlayAreaOrigin(); }
 
   void Key(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
@@ -269,6 +276,7 @@ class EventPump {
   Engine& engine_;
   Window& window_;
   Pointers pointers_;
+  Gamepads gamepads_;
   bool paused_ = false;
 };
 
