@@ -8,7 +8,8 @@ set -uo pipefail
 game=$1 assets=$2 save=$3
 mkdir -p "$(dirname "$save")" && rm -f "$save" "$save.bak"
 coproc GAME { exec "$game" --headless --assets "$assets" --settings "$save" --script - 2>/dev/null; }
-to_game=${GAME[1]} from_game=${GAME[0]}
+# Bash forgets a coprocess's pid and pipes once it ends: keep them.
+to_game=${GAME[1]} from_game=${GAME[0]} game_pid=$GAME_PID
 
 fail() { echo "driver: $*"; exit 1; }
 send() { printf '%s\n' "$1" >&"$to_game"; }
@@ -37,7 +38,7 @@ send "expect GameController GameController.playerState == Areal"
 exec {to_game}>&-
 summary=$(reply "the end of input") || exit 1
 [ "$summary" = "1 passed, 0 failed" ] || fail "summary: $summary"
-wait "$GAME_PID"
+wait "$game_pid"
 code=$?
 [ $code -eq 0 ] || fail "exit code $code"
 echo "driver: started after $frames frames, jumped at velocity.y $vy, and the run ended with: $summary"

@@ -12,8 +12,8 @@ set(LAYERS
   "base:0"
   "object:1" "reflect:1" "time:1"
   "input:2" "host:2"
-  "physics:3" "audio:3" "gui:3" "ads:3"
-  "render:4"
+  "physics:3" "audio:3" "gui:3"
+  "render:4" "ads:4"
   "app:5"
   ".:6")
 set(CYCLE_RANKS 1)

@@ -25,6 +25,8 @@ Engine::Engine(const EngineOptions& options)
       clock(project.physicsStep),
       random(options.seed),
       scheduler(clock),
+      host(desktopHost),
+      ads(project.ads),
       templates(resources),
       physics(project),
       animators(resources),
@@ -40,6 +42,8 @@ Engine::Engine(const EngineOptions& options)
       inputScope_(input),
       appScope_(app),
       schedulerScope_(scheduler),
+      hostScope_(host),
+      adsScope_(ads),
       templatesScope_(templates),
       physicsScope_(physics),
       animatorsScope_(animators),
@@ -59,6 +63,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double delta, double realTimeNow) {
   clock.BeginFrame(delta, realTimeNow);
+  ads.DeliverDue(clock.RealTime());
   input.BeginFrame();
   pointerRouter.Route(input.PointerEvents(), input.ScreenSize());
   for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) {

@@ -7,12 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/Ads.h"
 #include "platform/app/App.h"
 #include "platform/base/Project.h"
 #include "platform/base/Resources.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/audio/Audio.h"
 #include "platform/gui/PointerRouter.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/Host.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/Templates.h"
@@ -63,6 +66,9 @@ class Engine {
   Input input;
   App app;
   Scheduler scheduler;
+  DesktopHost desktopHost;
+  Host host;
+  Ads ads;  // outlives the world, which may hold a shown ad
   Templates templates;
   PhysicsWorld physics;     // outlives the world, whose colliders and bodies leave it
   Animators animators;      // outlives the world, whose animators leave it
@@ -81,6 +87,8 @@ class Engine {
   CurrentService<Input>::Scope inputScope_;
   CurrentService<App>::Scope appScope_;
   CurrentService<Scheduler>::Scope schedulerScope_;
+  CurrentService<Host>::Scope hostScope_;
+  CurrentService<Ads>::Scope adsScope_;
   CurrentService<Templates>::Scope templatesScope_;
   CurrentService<PhysicsWorld>::Scope physicsScope_;
   CurrentService<Animators>::Scope animatorsScope_;

@@ -1,5 +1,8 @@
 #include "platform/app/HeadlessRun.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -34,6 +37,36 @@ Log::Subscription PrintLogLines(std::ostream& err) {
   });
 }
 
+// A headless run without --settings must not touch the player's own save: it gets a store of its own
+// that is gone when the run ends.
+class ThrowAwaySettings {
+ public:
+  explicit ThrowAwaySettings(const std::filesystem::path& given) {
+    if (!given.empty()) {
+      file_ = given;
+      return;
+    }
+    file_ = std::filesystem::temp_directory_path() / ("emberline-headless-" + std::to_string(::getpid()) + ".json");
+    owned_ = true;
+    RemoveAll();
+  }
+  ~ThrowAwaySettings() {
+    if (owned_) RemoveAll();
+  }
+  ThrowAwaySettings(const ThrowAwaySettings&) = delete;
+  ThrowAwaySettings& operator=(const ThrowAwaySettings&) = delete;
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  void RemoveAll() const {
+    std::error_code ignored;
+    for (const char* suffix : {"", ".bak", ".tmp", ".corrupt"})
+      std::filesystem::remove(file_.string() + suffix, ignored);
+  }
+  std::filesystem::path file_;
+  bool owned_ = false;
+};
+
 // "ran 600 frames, 10 seconds of game time; scene at the end: Intro" and the log lines by kind.
 void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& out) {
   out << "ran " << engine.clock.Frame() << " frames, "
@@ -64,8 +97,10 @@ bool WriteScreenshotIfAsked(Engine& engine, const CommandLineOptions& options, s
 int RunInEngine(const CommandLineOptions& options, std::istream* script, std::ostream& out, std::ostream& err) {
   LogRecorder log;
   const Log::Subscription printing = PrintLogLines(err);
-  Engine engine({options.assets, options.settingsFile, options.seed, glm::vec2(options.screen), true});
+  const ThrowAwaySettings settings(options.settingsFile);
+  Engine engine({options.assets, settings.File(), options.seed, glm::vec2(options.screen), true});
   engine.app.SetOpensAddresses(false);
+  engine.app.SetDebugMode(options.debug);
   const std::string scene = options.scene.empty() ? engine.project.firstScene : options.scene;
   int exitCode = 1;
   ScriptContext context{engine, log, out, options.frameDelta};
@@ -100,8 +135,10 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
   if (options.script == "-") {
     script = &in;
   } else if (!options.script.empty()) {
-    file.open(options.script, std::ios::binary);
-    if (!file) {
+    // A folder opens like a file and reads as nothing: a script run would pass with no lines.
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.script, error)) file.open(options.script, std::ios::binary);
+    if (!file.is_open()) {
       err << "cannot read the script " << options.script << '\n';
       return 1;
     }

@@ -62,7 +62,19 @@ class FieldBinder {
 template <class R>
 class RecordBinder : public FieldBinder<R, RecordBinder<R>> {
  public:
-  using FieldBinder<R, RecordBinder<R>>::FieldBinder;
+  explicit RecordBinder(FieldsType& type) : FieldBinder<R, RecordBinder<R>>(type), type_(type) {}
+
+  // Members that scripts reach by name after the fields, each value finding its own (null: none).
+  template <class E>
+  RecordBinder& Entries(E* (*find)(R& owner, std::string_view name)) {
+    type_.SetEntries(TypeOf<E>(), [find](void* owner, std::string_view name) -> void* {
+      return find(*static_cast<R*>(owner), name);
+    });
+    return *this;
+  }
+
+ private:
+  FieldsType& type_;
 };
 
 template <class T>

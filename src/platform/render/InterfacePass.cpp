@@ -70,7 +70,7 @@ void InterfacePass::DrawImage(const SceneObject& object, const Image& image, con
     painter_->Quad(min, max, color);
     return;
   }
-  const ArtMesh* mesh = art_->Find(image.art);
+  const ArtMesh* mesh = image.Mesh(*art_);
   if (!mesh) return;
   const glm::vec2 box = mesh->boxMax - mesh->boxMin;
   const glm::vec2 scale(rect.width / box.x, rect.height / box.y);

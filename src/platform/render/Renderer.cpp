@@ -127,7 +127,7 @@ void Renderer::DrawWorld() {
   Buffers& scratch = *buffers_;
   for (const Queued& item : queue) {
     if (const auto* shape = dynamic_cast<const ShapeRenderer*>(item.drawable)) {
-      const ArtMesh* mesh = renderWorld_.Art().Find(shape->art);
+      const ArtMesh* mesh = shape->Mesh();
       if (!mesh) continue;
       const float threshold = shape->material.GetFloat("_Threshold");
       if (threshold >= 1.0f) continue;
@@ -160,7 +160,7 @@ void Renderer::DrawWorld() {
       }
       painter_.Triangles(scratch.vertices, scratch.indices, shape->material.color);
     } else if (const auto* system = dynamic_cast<const ParticleSystem*>(item.drawable)) {
-      const ArtMesh* mesh = system->art.empty() ? nullptr : renderWorld_.Art().Find(system->art);
+      const ArtMesh* mesh = system->Mesh(renderWorld_.Art());
       if (!system->art.empty() && !mesh) continue;
       std::span<const ArtVertex> shapeVertices = mesh ? std::span<const ArtVertex>(mesh->vertices) : kDiamond;
       std::span<const std::uint32_t> shapeIndices =

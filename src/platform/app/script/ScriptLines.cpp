@@ -25,6 +25,11 @@ size_t ReadQuoted(std::string_view line, size_t at, std::string& text) {
   throw ScriptError("a quoted word is not closed");
 }
 
+// "#" starts a comment, except before a digit: "#1" names a finger.
+bool StartsComment(std::string_view line, size_t at) {
+  return line[at] == '#' && !(at + 1 < line.size() && line[at + 1] >= '0' && line[at + 1] <= '9');
+}
+
 }  // namespace
 
 std::vector<ScriptWord> SplitScriptWords(std::string_view line) {
@@ -32,7 +37,7 @@ std::vector<ScriptWord> SplitScriptWords(std::string_view line) {
   size_t at = 0;
   while (true) {
     while (at < line.size() && IsSpace(line[at])) ++at;
-    if (at == line.size() || line[at] == '#') return words;
+    if (at == line.size() || StartsComment(line, at)) return words;
     ScriptWord& word = words.emplace_back();
     if (line[at] == '"') {
       word.quoted = true;

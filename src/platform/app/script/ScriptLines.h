@@ -1,7 +1,8 @@
 #pragma once
 // A scenario script as lines of words. Words are separated by spaces; "double quotes" group words into
 // one (with \" and \\ inside), a word starting with "(" runs to its matching ")" so that vectors may be
-// written with spaces, and "#" at the start of a word comments out the rest of the line.
+// written with spaces, and "#" at the start of a word comments out the rest of the line, unless a digit
+// follows it ("#1", a finger).
 
 #include <optional>
 #include <string>
