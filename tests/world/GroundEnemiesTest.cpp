@@ -32,7 +32,9 @@ class GroundEnemiesTest : public test::GameplayScene {
       if (segment.Child(i).tag == "Enemy") return segment.Child(i);
     throw std::logic_error("no enemy in " + segment.name);
   }
-  static GroundEnemyController& Beast(const SceneObject& enemy) { return enemy.RequireComponent<GroundEnemyController>(); }
+  static GroundEnemyController& Beast(const SceneObject& enemy) {
+    return enemy.RequireComponent<GroundEnemyController>();
+  }
   glm::vec3 BurstAt(size_t index) const { return spawner->enemiDieParticles[index]->GetTransform().Position(); }
 };
 
