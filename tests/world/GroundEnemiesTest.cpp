@@ -116,6 +116,17 @@ TEST_F(GroundEnemiesTest, ABulletOrTheShieldedPlayerKillsItInViewWithTheSoundAnd
   EXPECT_FALSE(last.ActiveSelf());
 }
 
+TEST_F(GroundEnemiesTest, TheGunsBulletReachesItThroughThePhysics) {
+  SceneObject& walker = EnemyOf(Segment("SegmentLedge", 0));
+  harness.Frames(1);
+  const glm::vec3 at = walker.GetTransform().Position();
+  const platform::Ref<SceneObject> shot = &Fire(at + glm::vec3(0, 2.5f, 0), {0, -24, 0});
+  harness.Frames(12);
+  EXPECT_FALSE(walker.ActiveSelf());
+  EXPECT_EQ(sounds->groundEnemyDie->playCount, 1);
+  EXPECT_FALSE(shot);  // the gun took its bullet back
+}
+
 TEST_F(GroundEnemiesTest, LeavingTheViewUnhitSwitchesItOffAtHomeForGood) {
   SceneObject& segment = Segment("SegmentLedge", 0);
   SceneObject& walker = EnemyOf(segment);
