@@ -1,70 +1,73 @@
-// The busiest frames of a run: the enemy cap raised, the spawner filling it as fast as it can and the
-// multishot on, at 10, 100 and 1000 live flying enemies. A frame's cost should grow with the enemies in
-// a straight line.
+// The busiest frames of a real run: the spawner's cap raised and kept full at 10, 100 and 1000 flying
+// enemies while the player aims up into them with the multishot on, so that every frame has bullets
+// hitting, enemies dying with their bursts and new ones coming. Ten times the crowd should cost at most
+// ten times as much.
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <string>
 
-#include "GameTypes.h"
-#include "core/CollisionMessageHandler.h"
 #include "core/GameController.h"
 #include "enemies/EnemySpawner.h"
-#include "platform/app/Engine.h"
-#include "platform/base/BuildSettings.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/gui/StickPointer.h"
+#include "platform/object/World.h"
+#include "player/GunController.h"
 #include "support/AllocationCount.h"
-#include "world/GroundController.h"
+#include "support/LiveRun.h"
+#include "support/Ratios.h"
+#include "ui/SoundManager.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr int kEnemiesPerRoutine = 300;
+// Each spawn routine brings one enemy a frame; enough of them outrun the deaths.
+constexpr int kEnemiesPerRoutine = 250;
 constexpr int kMostFillFrames = 60 * 120;
 
-void CrowdedFrame(benchmark::State& state) {
+void CrowdedRun(benchmark::State& state) {
   const int crowd = static_cast<int>(state.range(0));
-  BindGameTypes();
-  platform::EngineOptions options;
-  options.assets = platform::BuildSettings::kDefaultAssetRoot;
-  options.settingsFile = std::filesystem::temp_directory_path() / "emberline-bench-settings.json";
-  platform::Engine engine(options);
-  engine.LoadSceneNow("Gameplay");
-  engine.RunFrame(kFrame);
-  auto& game = *platform::Find("GameController")->GetComponent<GameController>();
-  auto& spawner = *platform::Find("EnemySpawner")->GetComponent<EnemySpawner>();
-  // Plain ground, and a player who hears of no contact: the run never ends.
-  platform::Find("GroundController")->GetComponent<GroundController>()->segmentSpawnLimit = 1;
-  game.player->RequireComponent<CollisionMessageHandler>().SetEnabled(false);
-  game.PlayerStart();
+  LiveRun run;
+  auto& game = platform::Find("GameController")->RequireComponent<GameController>();
+  auto& spawner = platform::Find("EnemySpawner")->RequireComponent<EnemySpawner>();
   game.maxShotgunDuration = 1e9f;
   game.isShotGunON = true;
+  platform::Find("Canvas/UIRoot/AimJoystick")->RequireComponent<platform::StickPointer>().push = {0.25f, 0.95f};
   spawner.maximumEnemies = crowd;
-  // Each spawn routine adds one a frame; enough of them outrun the deaths on the ground.
   spawner.spawnInterval = 0;
   for (int routine = 0; routine < crowd / kEnemiesPerRoutine; ++routine) spawner.StartGame();
   spawner.activeEnemies.reserve(static_cast<size_t>(crowd) + 1);
   spawner.visibleEnemies.reserve(static_cast<size_t>(crowd) + 1);
   for (int frame = 0; static_cast<int>(spawner.activeEnemies.size()) < crowd; ++frame) {
-    if (frame == kMostFillFrames) {
-      state.SkipWithError("the crowd never filled");
-      return;
-    }
-    engine.RunFrame(kFrame);
+    if (frame == kMostFillFrames) return state.SkipWithError("the crowd never filled");
+    run.Frame();
   }
 
-  const std::size_t before = AllocationCount();
-  double live = 0;
+  const auto& gun = platform::Find("Gun")->RequireComponent<GunController>();
+  const auto& deaths = *platform::Find("SoundManager")->RequireComponent<SoundManager>().enemyDie;
+  const int deathsBefore = deaths.playCount;
+  const std::size_t allocationsBefore = AllocationCount();
+  double enemies = 0, bullets = 0;
   for (auto _ : state) {
-    engine.RunFrame(kFrame);
-    live += static_cast<double>(spawner.activeEnemies.size());
+    run.Frame();
+    enemies += static_cast<double>(spawner.activeEnemies.size());
+    bullets += static_cast<double>(gun.bullets.size());
   }
   const auto frames = static_cast<double>(state.iterations());
-  state.counters["enemies"] = live / frames;
-  state.counters["allocations/frame"] = static_cast<double>(AllocationCount() - before) / frames;
+  state.counters["enemies"] = enemies / frames;
+  state.counters["bullets"] = bullets / frames;
+  state.counters["kills/s"] = static_cast<double>(deaths.playCount - deathsBefore) / (frames / 60);
+  state.counters["allocations/frame"] = static_cast<double>(AllocationCount() - allocationsBefore) / frames;
   state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  if (!run.StillRunning()) state.SkipWithError("the player is no longer running");
 }
-BENCHMARK(CrowdedFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdedRun)->Unit(benchmark::kMicrosecond)->Iterations(1200)->Arg(10)->Arg(100)->Arg(1000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const std::string run = "CrowdedRun/";
+  return RunBenchmarks(argc, argv,
+                       {{"crowded run, 100 / 10 enemies", run + "100/iterations:1200", run + "10/iterations:1200", 10.0},
+                        {"crowded run, 1000 / 100 enemies", run + "1000/iterations:1200", run + "100/iterations:1200",
+                         10.0}});
+}
