@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/app/script/NumberText.h"
+#include "platform/base/NumberText.h"
 
 namespace platform {
 

@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -26,6 +25,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
 
 namespace platform {
 
@@ -198,10 +198,8 @@ StoredFile ReadStoredFile(const fs::path& path) {
 // 0.10000000149011612. For a few floats that decimal lands on a tie when read back as a double and
 // rounds to a neighbour; those are written exactly.
 double ReadableDouble(float value) {
-  std::array<char, 32> text;
-  const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
   double readable = 0;
-  std::from_chars(text.data(), end, readable);
+  ParseFloatText(ShortestFloatText(value), readable);
   return static_cast<float>(readable) == value ? readable : static_cast<double>(value);
 }
 
