@@ -1,6 +1,7 @@
 // emberline: plays in a window when a display is there, or runs headless (scripts, automation, tests).
 
 #include <iostream>
+#include <memory>
 
 #include "GameTypes.h"
 #include "platform/app/CommandLine.h"
@@ -12,7 +13,8 @@
 namespace {
 
 int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven) {
-  auto console = platform::Log::Listen([](std::string_view message, std::string_view trace, platform::LogKind kind) {
+  // Kept for the life of the process: in a browser the game goes on after this function returns.
+  static auto console = platform::Log::Listen([](std::string_view message, std::string_view trace, platform::LogKind kind) {
     std::cerr << "[" << platform::LogKindName(kind) << "] " << message;
     if (!trace.empty()) std::cerr << " (" << trace << ")";
     std::cerr << "\n";
@@ -22,11 +24,11 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven) 
   engineOptions.settingsFile = options.settingsFile;
   engineOptions.seed = options.seed;
   engineOptions.headless = false;
-  platform::Engine engine(engineOptions);
-  if (!engine.LoadSceneNow(options.scene.empty() ? engine.project.firstScene : options.scene)) return 1;
+  auto engine = std::make_unique<platform::Engine>(engineOptions);
+  if (!engine->LoadSceneNow(options.scene.empty() ? engine->project.firstScene : options.scene)) return 1;
   platform::WindowOptions window;
   if (framesGiven) window.frames = options.frames;
-  return platform::RunInWindow(engine, window);
+  return platform::RunInWindow(std::move(engine), window);
 }
 
 bool HasOption(int argc, char** argv, std::string_view option) {
