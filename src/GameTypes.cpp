@@ -7,20 +7,35 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "common/PlayerState.h"
+#include "enemies/Boss.h"
 #include "enemies/BossController.h"
+#include "enemies/BossEnemy.h"
+#include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
+#include "enemies/FlyingEnemyController.h"
 #include "platform/PlatformTypes.h"
+#include "player/FixedJoystick.h"
+#include "player/FloatingJoystick.h"
+#include "player/GunController.h"
+#include "player/Joystick.h"
 #include "player/PlayerBodyDecorator.h"
+#include "player/PlayerFooting.h"
+#include "player/VariableJoystick.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
+#include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
 #include "ui/LanguageManager.h"
+#include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
+#include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
 #include "world/AnimationTrigger.h"
 #include "world/GroundController.h"
+#include "world/GroundEnemyController.h"
+#include "world/LeftEdgeAnchor.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
 #include "world/VisibleTrigger.h"
@@ -36,6 +51,7 @@ void BindGameTypes() {
     CommonObjectModel::BindCollisionMessage();
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
+    Boss::Bind();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -43,18 +59,32 @@ void BindGameTypes() {
     GlobalVariables::Bind();
     GMS::Bind();
     MenuManager::Bind();
+    DebugTool::Bind();
     IntroManager::Bind();
     SoundManager::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
+    LanguageMark::Bind();
+    RunResult::Bind();
     GroundController::Bind();
+    GroundEnemyController::Bind();
     PowerUp::Bind();
     VisibleTrigger::Bind();
     AnimationTrigger::Bind();
     ParticleTrigger::Bind();
     EnemySpawner::Bind();
+    FlyingEnemyController::Bind();
     BossController::Bind();
+    BossEnemy::Bind();
+    BossMsgSender::Bind();
     PlayerBodyDecorator::Bind();
+    PlayerFooting::Bind();
+    LeftEdgeAnchor::Bind();
+    GunController::Bind();
+    Joystick::Bind();
+    FixedJoystick::Bind();
+    FloatingJoystick::Bind();
+    VariableJoystick::Bind();
     return true;
   }();
   (void)bound;

@@ -1,5 +1,6 @@
 // emberline: plays in a window when a display is there, or runs headless (scripts, automation, tests).
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 
@@ -12,7 +13,13 @@
 
 namespace {
 
-int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven) {
+// A window run without --seed plays a new course each launch; headless runs keep the fixed default so
+// that scripts repeat.
+std::uint32_t SeedFromClock() {
+  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, bool seedGiven) {
   // Kept for the life of the process: in a browser the game goes on after this function returns.
   static auto console = platform::Log::Listen([](std::string_view message, std::string_view trace, platform::LogKind kind) {
     std::cerr << "[" << platform::LogKindName(kind) << "] " << message;
@@ -22,9 +29,10 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven) 
   platform::EngineOptions engineOptions;
   engineOptions.assets = options.assets;
   engineOptions.settingsFile = options.settingsFile;
-  engineOptions.seed = options.seed;
+  engineOptions.seed = seedGiven ? options.seed : SeedFromClock();
   engineOptions.headless = false;
   auto engine = std::make_unique<platform::Engine>(engineOptions);
+  engine->app.SetDebugMode(options.debug);
   if (!engine->LoadSceneNow(options.scene.empty() ? engine->project.firstScene : options.scene)) return 1;
   platform::WindowOptions window;
   if (framesGiven) window.frames = options.frames;
@@ -49,8 +57,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   BindGameTypes();
-  const bool headless = options.headless || !options.script.empty() || options.help || options.helpScript ||
-                        !platform::DisplayAvailable();
-  if (headless) return platform::RunHeadless(options);
-  return PlayInWindow(options, HasOption(argc, argv, "--frames"));
+  const bool asked = options.headless || !options.script.empty() || options.help || options.helpScript;
+  if (!asked && !platform::DisplayAvailable()) {
+    if (options.screenshot.empty())
+      std::cerr << "emberline: no display, so the game runs headless; add --screenshot FILE to see its last frame\n";
+    return platform::RunHeadless(options);
+  }
+  if (asked) return platform::RunHeadless(options);
+  return PlayInWindow(options, HasOption(argc, argv, "--frames"), HasOption(argc, argv, "--seed"));
 }

@@ -1,6 +1,8 @@
 #include "core/GameController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
@@ -25,8 +27,6 @@ constexpr float kAirJumpFactor = 0.75f;
 constexpr float kExtraFallGravity = 2.0f;
 constexpr float kDeathMenuDelay = 3.0f;
 constexpr const char* kStartMenu = "StartGameMenu";
-
-bool OnTheMove(PlayerState state) { return state == PlayerState::Running || state == PlayerState::Areal; }
 
 }  // namespace
 
@@ -83,7 +83,9 @@ void GameController::Bind() {
       .Operation("ProcessCollision", &G::ProcessCollision)
       .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
       .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
-      .Operation("QueuedCollisions", &G::QueuedCollisions);
+      .Operation("QueuedCollisions", &G::QueuedCollisions)
+      .Operation("IsNewBest", &G::IsNewBest)
+      .Routine("Endgame", &G::Endgame);
 }
 
 // --- collaborators reached through the player
@@ -203,6 +205,7 @@ void GameController::PauseGame(bool p) {
 }
 
 void GameController::PlayerStart() {
+  bestAtRunStart_ = GlobalVariables::Instance->bestScore;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();
@@ -263,7 +266,9 @@ void GameController::RestartGame() {
 }
 
 void GameController::AddScore(int ammount) {
-  score += ammount;
+  // A score at the top stays there instead of wrapping round to a negative one.
+  score = static_cast<int>(std::clamp<long long>(static_cast<long long>(score) + ammount,
+                                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   menuManager->scoreText->text = std::to_string(score);
   GlobalVariables& progress = *GlobalVariables::Instance;
   if (score > progress.bestScore) {

@@ -1,6 +1,7 @@
 #pragma once
 // The hub of a gameplay scene: the player's state, jump and air jump, pause, death, restart, score and
-// the run's display, and the handling of the player's collision messages.
+// the run's display, the handling of the player's collision messages (GameCollisions.cpp), the powerup
+// effects (GamePowerups.cpp) and the ending of a won run (GameEnding.cpp).
 
 #include <deque>
 #include <string>
@@ -9,6 +10,7 @@
 #include "common/PlayerState.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
 
 class GroundController;
 class MenuManager;
@@ -66,7 +68,8 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   void AddScore(int ammount);
   void UpdateGameParameters();
   bool CheckWinState();
-  void PerformEngameCutscene() {}
+  void PerformEngameCutscene();
+  platform::Routine Endgame();
   void SetGunVector();
   void ShowInterstialWithDelay();
   void ChangeControllScheme() {}
@@ -79,6 +82,8 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   void HandlePowerupPickup(platform::Ref<platform::SceneObject> powerup);
   void PowerupPickupGeneral(platform::Ref<platform::SceneObject> powerup);
 
+  // Whether this run's score beats the best score the run started with.
+  bool IsNewBest() const { return score > bestAtRunStart_; }
   int QueuedCollisions() const { return static_cast<int>(collisionMsgQueue_.size()); }
 
  private:
@@ -86,10 +91,17 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   PlayerBodyDecorator& PlayerBodyPose() const;
   void PlayBodyState(const char* state) const;
   void ShieldHit();
+  void RaiseShield();
+  void KillVisibleEnemies();
+  void FlashScreen() const;
+  void WipeOutEnemies();
+  void TakeAwayControls();
+  static void StoreCompletion();
   void UpdateTimers();
   void UpdateDisplay();
   // Shield visual n (1..3): child n - 1 of the player's child 1.
   platform::SceneObject& ShieldVisual(int n) const;
 
   std::deque<std::string> collisionMsgQueue_;
+  int bestAtRunStart_ = 0;
 };

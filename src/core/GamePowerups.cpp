@@ -1,6 +1,103 @@
-// Powerups the player picks up.
+// Powerups the player picks up: the kind comes from the object's name, before the "(Clone)" a copy
+// carries; each kind has its effect, its text and its effect child on the player.
+#include <string>
+#include <string_view>
+
 #include "core/GameController.h"
+#include "core/GlobalVariables.h"
+#include "enemies/EnemySpawner.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "ui/MenuManager.h"
+#include "ui/SoundManager.h"
 
-void GameController::HandlePowerupPickup(platform::Ref<platform::SceneObject>) {}
+namespace {
 
-void GameController::PowerupPickupGeneral(platform::Ref<platform::SceneObject>) {}
+constexpr size_t kPickupEffectsChild = 3;
+
+// "Gem(Clone)" is "Gem"; a name without "(Clone)" is its own kind.
+std::string_view KindName(std::string_view name) {
+  if (name.find("(Clone)") == std::string_view::npos) return name;
+  return name.substr(0, name.find('('));
+}
+
+// The child of the player's pickup effects that plays for a kind; -1 for none.
+int EffectChild(std::string_view kind) {
+  if (kind == "Bomb") return 0;
+  if (kind == "Shotgun") return 1;
+  if (kind == "Shield") return 2;
+  if (kind == "Gem") return 3;
+  return -1;
+}
+
+}  // namespace
+
+void GameController::HandlePowerupPickup(platform::Ref<platform::SceneObject> powerup) {
+  const std::string_view kind = KindName(powerup->name);
+  if (kind == "Gem") {
+    ++gemsCollected;
+    menuManager->ShowTauntMessage("GEMS X" + std::to_string(gemsCollected));
+    menuManager->gemValue->text = std::to_string(gemsCollected);
+    GlobalVariables::Instance->totalGems = gemsCollected;
+    PowerupPickupGeneral(powerup);
+  } else if (kind == "Shotgun") {
+    isShotGunON = true;
+    shotgunDuration = 0;
+    PowerupPickupGeneral(powerup);
+    menuManager->ShowTauntMessage("SPRAY AND PRAY!");
+  } else if (kind == "Shield") {
+    if (shieldLevel >= maxShieldHits) return;  // left lying for later
+    RaiseShield();
+    PowerupPickupGeneral(powerup);
+    isShieldOn = true;
+  } else if (kind == "Bomb") {
+    KillVisibleEnemies();
+    FlashScreen();
+    PowerupPickupGeneral(powerup);
+    menuManager->ShowTauntMessage("KILL 'EM ALL!");
+  }
+}
+
+void GameController::RaiseShield() {
+  switch (++shieldLevel) {
+    case 1:
+      ShieldVisual(1).SetActive(true);
+      menuManager->ShowTauntMessage("SHIELD X1");
+      break;
+    case 2:
+      ShieldVisual(1).SetActive(false);
+      ShieldVisual(2).SetActive(true);
+      menuManager->ShowTauntMessage("SHIELD X2");
+      break;
+    case 3:
+      ShieldVisual(2).SetActive(true);
+      ShieldVisual(3).SetActive(true);
+      menuManager->ShowTauntMessage("SHIELD X3");
+      break;
+    default: break;
+  }
+}
+
+void GameController::KillVisibleEnemies() {
+  EnemySpawner& spawner = *enemyController;
+  auto& visible = spawner.visibleEnemies;
+  while (!visible.empty()) {
+    const platform::Ref<platform::SceneObject> first = visible.front();
+    spawner.KillEnemy(first);
+    // KillEnemy takes the enemy off the list; an entry it cannot take (already destroyed) goes here,
+    // so that the loop always ends.
+    if (!visible.empty() && visible.front() == first) visible.erase(visible.begin());
+  }
+}
+
+void GameController::FlashScreen() const {
+  menuManager->GetObject().Child(0).RequireComponent<platform::Animator>().Play("Flash");
+}
+
+void GameController::PowerupPickupGeneral(platform::Ref<platform::SceneObject> powerup) {
+  powerup->SetActive(false);
+  soundManager->PlaySound(SoundTable::POWERUP_PICKUP);
+  const int effect = EffectChild(KindName(powerup->name));
+  if (effect < 0) return;
+  player->Child(kPickupEffectsChild).Child(static_cast<size_t>(effect)).RequireComponent<platform::ParticleSystem>().Play();
+}

@@ -1,6 +1,12 @@
 #include "core/GlobalVariables.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <variant>
+
 #include "common/ProcessWideInstance.h"
+#include "platform/base/Log.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/reflect/Bind.h"
 
@@ -12,8 +18,25 @@ constexpr const char* kTotalGems = "TotalGems";
 constexpr const char* kShieldHits = "ShieldHits";
 constexpr const char* kShotgunDuration = "ShotgunDuration";
 
-void LoadIfStored(const platform::StoredSettings& settings, const char* key, int& field) {
-  if (settings.HasKey(key)) field = settings.GetInt(key, field);
+// The highest level whose next price, pricePerLevel × (level + 1), is still an int.
+int HighestPricedLevel(int pricePerLevel) { return std::numeric_limits<int>::max() / std::max(pricePerLevel, 1) - 1; }
+
+// A stored count as play leaves it: a whole number from 0 to `highest`. A value of another type keeps the
+// field's default, one out of range is clamped; either is logged with its key.
+void LoadCount(const platform::StoredSettings& settings, const char* key, int& field,
+               int highest = std::numeric_limits<int>::max()) {
+  const platform::StoredSettings::Stored* stored = settings.Lookup(key);
+  if (!stored) return;
+  const int* value = std::get_if<int>(stored);
+  if (!value) {
+    platform::Log::Warning(std::string("Stored \"") + key + "\" is not a whole number; keeping " +
+                           std::to_string(field));
+    return;
+  }
+  field = std::clamp(*value, 0, highest);
+  if (field != *value)
+    platform::Log::Warning(std::string("Stored \"") + key + "\" " + std::to_string(*value) +
+                           " is beyond what play can reach; using " + std::to_string(field));
 }
 
 }  // namespace
@@ -39,10 +62,12 @@ void GlobalVariables::Bind() {
 void GlobalVariables::OnCreate() {
   if (!ClaimProcessWideInstance(Instance, *this)) return;
   const auto& settings = platform::StoredSettings::Current();
-  LoadIfStored(settings, kScoreBest, bestScore);
-  LoadIfStored(settings, kTotalGems, totalGems);
-  LoadIfStored(settings, kShieldHits, shieldHits);
-  LoadIfStored(settings, kShotgunDuration, shotganDuration);
+  LoadCount(settings, kScoreBest, bestScore);
+  LoadCount(settings, kTotalGems, totalGems);
+  // A level above the shop's cap stays (the cap may have been lowered since); one the shop cannot price
+  // does not.
+  LoadCount(settings, kShieldHits, shieldHits, HighestPricedLevel(shieldHitsUpgradeCostPerHit));
+  LoadCount(settings, kShotgunDuration, shotganDuration, HighestPricedLevel(shotganDurationUpgradeCostPerSecond));
 }
 
 // A later scene's copy lives until the end of its first frame; it must not save its defaults over the

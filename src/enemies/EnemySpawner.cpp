@@ -1,27 +1,218 @@
 #include "enemies/EnemySpawner.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/CollisionTags.h"
+#include "core/GameController.h"
+#include "platform/object/Copy.h"
+#include "platform/object/World.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/reflect/Bind.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Random.h"
+#include "ui/MenuManager.h"
+#include "ui/SoundManager.h"
+#include "world/GroundController.h"
+
+using CommonObjectModel::CollisionMessage;
+using CommonObjectModel::EnemyDescription;
+using platform::Ref;
+using platform::SceneObject;
+
+namespace {
+
+constexpr const char* kSpawnRoutine = "SpawnEnemy";
+constexpr int kLeastHealth = 1, kMostHealth = 7;
+constexpr size_t kTauntEvery = 7;
+constexpr int kMaximumEnemiesAfterRestart = 10;
+constexpr float kDeathParticleDepth = -2;
+
+// Movement towards the player's column (x = 0) and down.
+constexpr float kColumnHalfWidth = 0.3f, kDriftSpeed = 1.25f;
+constexpr float kSlowBandHalfHeight = 5.5f, kSlowSink = 0.3f, kFastSink = 1.0f;
+
+bool Is(const Ref<SceneObject>& ref, const SceneObject& object) { return ref.GetHandle() == object.GetHandle(); }
+
+bool IsMeteor(const SceneObject& object) { return object.name.find(CollisionTags::kMeteorName) != std::string::npos; }
+
+}  // namespace
 
 void EnemySpawner::Bind() {
   using E = EnemySpawner;
-  using CommonObjectModel::CollisionMessage;
   platform::BindComponent<E>("EnemySpawner")
+      .Field("activeEnemies", &E::activeEnemies)
+      .Field("enemyPool", &E::enemyPool)
+      .Field("game", &E::game)
+      .Field("spawnInterval", &E::spawnInterval)
+      .Field("maximumEnemies", &E::maximumEnemies)
+      .Field("moveEnemy", &E::moveEnemy)
+      .Field("spawnVectors", &E::spawnVectors)
+      .Field("visibleEnemies", &E::visibleEnemies)
+      .Field("enemiDieParticles", &E::enemiDieParticles)
+      .Field("ground", &E::ground)
+      .Field("meteorTemplate", &E::meteorTemplate)
+      .Field("lastShowerTime", &E::lastShowerTime)
+      .Field("meteorShowerTime", &E::meteorShowerTime)
+      .Field("meteorSpawnPoint", &E::meteorSpawnPoint)
+      .Field("meteor", &E::meteor)
       .Operation("StartGame", &E::StartGame)
       .Operation("Restart", &E::Restart)
+      .Operation("AddToVisibleEnemies", &E::AddToVisibleEnemies)
+      .Operation("RemoveFromVisibleEmenies", &E::RemoveFromVisibleEmenies)
+      .Operation("DestroyEnemyObject", &E::DestroyEnemyObject)
+      .Operation("PlayDeathParticle", &E::PlayDeathParticle)
+      .Operation("KillEnemy", &E::KillEnemy)
+      .Operation("SpawnMeteor", &E::SpawnMeteor)
       .Operation("OnGameObjectCollision", static_cast<void (E::*)(std::string)>(&E::OnGameObjectCollision))
-      .Operation("OnGameObjectCollision", static_cast<void (E::*)(CollisionMessage)>(&E::OnGameObjectCollision));
+      .Operation("OnGameObjectCollision", static_cast<void (E::*)(CollisionMessage)>(&E::OnGameObjectCollision))
+      .Routine(kSpawnRoutine, &E::SpawnEnemy);
 }
+
+void EnemySpawner::OnCreate() {
+  Instance = this;
+  visibleEnemies.clear();
+}
+
+// --- the run
+
+void EnemySpawner::StartGame() {
+  meteorShowerTime = 20;
+  StartRoutine(kSpawnRoutine);  // a second call runs a second routine beside the first
+  moveEnemy = true;
+  lastShowerTime = platform::Clock::SinceSceneLoad();
+}
+
+void EnemySpawner::Restart() {
+  StopRoutine(kSpawnRoutine);
+  moveEnemy = false;
+  while (!activeEnemies.empty()) {
+    const Ref<SceneObject> enemy = activeEnemies.back().pointer;
+    activeEnemies.pop_back();
+    platform::Destroy(enemy);
+  }
+  maximumEnemies = kMaximumEnemiesAfterRestart;
+  visibleEnemies.clear();
+}
+
+platform::Routine EnemySpawner::SpawnEnemy() {
+  for (;;) {
+    co_await platform::WaitSeconds(spawnInterval);
+    if (!game->paused && static_cast<int>(activeEnemies.size()) < maximumEnemies) SpawnOneEnemy();
+  }
+}
+
+void EnemySpawner::SpawnOneEnemy() {
+  const SceneObject& point = *spawnVectors.at(static_cast<size_t>(platform::Random::Range(0, static_cast<int>(spawnVectors.size()))));
+  const SceneObject& original = *enemyPool.at(static_cast<size_t>(platform::Random::Range(0, static_cast<int>(enemyPool.size()))));
+  const glm::vec3 at = point.GetTransform().Position();
+  SceneObject& copy = platform::Copy(original, at, glm::quat(1, 0, 0, 0), &GetObject());
+  if (at.x < 0) {
+    // Coming from the left, it faces right.
+    glm::vec3 scale = copy.GetTransform().LocalScale();
+    scale.x *= -1;
+    copy.GetTransform().SetLocalScale(scale);
+  }
+  copy.SetActive(true);
+  activeEnemies.push_back({platform::Random::Range(kLeastHealth, kMostHealth + 1), &copy});
+  if (activeEnemies.size() % kTauntEvery == 0) game->menuManager->ShowTauntMessage("EVIL IS GETING STRONGER!");
+}
+
+void EnemySpawner::OnFrame() {
+  if (moveEnemy && !game->paused) MoveEnemies();
+  RunMeteorShower();
+}
+
+void EnemySpawner::MoveEnemies() const {
+  const float delta = platform::Clock::FrameDelta();
+  for (const EnemyDescription& entry : activeEnemies) {
+    SceneObject* enemy = entry.pointer.Get();
+    if (!enemy || IsMeteor(*enemy)) continue;
+    platform::Transform& transform = enemy->GetTransform();
+    const glm::vec3 at = transform.Position();
+    const float drift = std::abs(at.x) < kColumnHalfWidth ? 0 : (at.x < 0 ? kDriftSpeed : -kDriftSpeed);
+    const float sink = std::abs(at.y) < kSlowBandHalfHeight ? -kSlowSink : -kFastSink;
+    transform.SetPosition({at.x + drift * delta, at.y + sink * delta, 0});
+  }
+}
+
+// --- the screen list
+
+void EnemySpawner::AddToVisibleEnemies(Ref<SceneObject> obj) {
+  if (SceneObject* object = obj.Get(); object && !IsOnScreen(*object)) visibleEnemies.push_back(obj);
+}
+
+void EnemySpawner::RemoveFromVisibleEmenies(Ref<SceneObject> obj) {
+  const SceneObject* object = obj.Get();
+  if (!object) return;
+  const auto found = std::find_if(visibleEnemies.begin(), visibleEnemies.end(),
+                                  [&](const Ref<SceneObject>& listed) { return Is(listed, *object); });
+  if (found != visibleEnemies.end()) visibleEnemies.erase(found);
+}
+
+bool EnemySpawner::IsOnScreen(const SceneObject& object) const {
+  return std::any_of(visibleEnemies.begin(), visibleEnemies.end(),
+                     [&](const Ref<SceneObject>& listed) { return Is(listed, object); });
+}
+
+std::vector<EnemyDescription>::iterator EnemySpawner::FindActive(const SceneObject& object) {
+  return std::find_if(activeEnemies.begin(), activeEnemies.end(),
+                      [&](const EnemyDescription& entry) { return Is(entry.pointer, object); });
+}
+
+// --- contacts and deaths
 
 void EnemySpawner::OnGameObjectCollision(std::string) {}
 
-void EnemySpawner::OnGameObjectCollision(CommonObjectModel::CollisionMessage) {}
+void EnemySpawner::OnGameObjectCollision(CollisionMessage cm) {
+  SceneObject* sender = cm.senderObject.Get();
+  if (!sender) return;
+  const std::string& touched = cm.colliderName;
+  if (touched == CollisionTags::kGround || touched == CollisionTags::kKillZone || touched == CollisionTags::kPlayer) {
+    DestroyEnemyObject(sender);
+    RemoveFromVisibleEmenies(sender);
+    if (sender->name == CollisionTags::kMeteorName) game->soundManager->PlaySound(SoundTable::METEOR_CRASH);
+  }
+  if (touched == CollisionTags::kProjectile) HitByProjectile(*sender);
+}
 
-void EnemySpawner::AddToVisibleEnemies(platform::Ref<platform::SceneObject>) {}
+void EnemySpawner::HitByProjectile(SceneObject& sender) {
+  // Off screen, or already gone: no damage.
+  const auto entry = FindActive(sender);
+  if (entry == activeEnemies.end() || !IsOnScreen(sender)) return;
+  if (--entry->health > 0) {
+    // The bullet's push is cancelled.
+    if (auto* body = sender.GetComponent<platform::RigidBody>()) body->SetVelocity(glm::vec3(0.0f));
+    return;
+  }
+  DestroyEnemyObject(&sender);
+  if (sender.name != CollisionTags::kMeteorName) game->soundManager->PlaySound(SoundTable::ENEMY_DIE);
+}
 
-void EnemySpawner::RemoveFromVisibleEmenies(platform::Ref<platform::SceneObject>) {}
+void EnemySpawner::DestroyEnemyObject(Ref<SceneObject> go) {
+  SceneObject* object = go.Get();
+  if (!object) return;
+  const auto found = FindActive(*object);
+  const bool spawnedHere = found != activeEnemies.end();
+  if (spawnedHere) activeEnemies.erase(found);
+  // A ground enemy is only switched off: its segment owns it.
+  object->SetActive(false);
+  if (spawnedHere) platform::Destroy(*object);
+  RemoveFromVisibleEmenies(go);
+  PlayDeathParticle(object->GetTransform().Position());
+}
 
-void EnemySpawner::DestroyEnemyObject(platform::Ref<platform::SceneObject>) {}
+void EnemySpawner::PlayDeathParticle(glm::vec3 pos) {
+  for (const auto& holder : enemiDieParticles) {
+    if (!holder) continue;
+    auto& particle = holder->RequireComponent<platform::ParticleSystem>();
+    if (particle.IsPlaying()) continue;
+    holder->GetTransform().SetPosition({pos.x, pos.y, kDeathParticleDepth});
+    particle.Play();
+    return;
+  }
+}
 
-void EnemySpawner::PlayDeathParticle(glm::vec3) {}
-
-void EnemySpawner::KillEnemy(platform::Ref<platform::SceneObject>) {}
+// The entry's object is the one given, so this is the same death: particle, no sound, no score.
+void EnemySpawner::KillEnemy(Ref<SceneObject> pointer) { DestroyEnemyObject(pointer); }

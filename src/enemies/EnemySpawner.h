@@ -1,6 +1,9 @@
 #pragma once
-// The flying-enemy spawner. For now: the calls of the run loop and the collision interface; spawning,
-// movement and hits come with the enemies.
+// The flying enemies: copies them at the spawn points on a timer with a random health, drifts them
+// towards the player's column and lets them sink, counts bullet hits, and removes them with a burst of
+// embers when they die or touch the ground, the kill zone or the player. Keeps the list of enemies on
+// screen that ground enemies share and the bomb empties, and launches a meteor at the player every
+// period (MeteorShower.cpp); the meteor lives in the same lists.
 
 #include <string>
 #include <vector>
@@ -11,20 +14,39 @@
 #include "common/EnemyDescription.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
+
+class GameController;
+class GroundController;
 
 class EnemySpawner : public platform::Component, public CommonObjectModel::CollisionHandler {
  public:
   static void Bind();
   static inline platform::Ref<EnemySpawner> Instance;  // the most recently created
 
-  void OnCreate() override { Instance = this; }
-
   std::vector<CommonObjectModel::EnemyDescription> activeEnemies;
+  std::vector<platform::Ref<platform::SceneObject>> enemyPool;
+  platform::Ref<GameController> game;
+  float spawnInterval = 0.1f;
+  int maximumEnemies = 8;
   bool moveEnemy = false;
+  std::vector<platform::Ref<platform::SceneObject>> spawnVectors;
   std::vector<platform::Ref<platform::SceneObject>> visibleEnemies;
+  std::vector<platform::Ref<platform::SceneObject>> enemiDieParticles;
 
-  void StartGame() {}
-  void Restart() {}
+  // The meteor shower
+  platform::Ref<GroundController> ground;
+  platform::Ref<platform::SceneObject> meteorTemplate;
+  float meteorShowerTime = 5;
+  platform::Ref<platform::SceneObject> meteorSpawnPoint;
+  platform::Ref<platform::SceneObject> meteor;
+
+  void OnCreate() override;
+  void OnFrame() override;
+
+  void StartGame();
+  void Restart();
+  platform::Routine SpawnEnemy();
   void AddToVisibleEnemies(platform::Ref<platform::SceneObject> obj);
   void RemoveFromVisibleEmenies(platform::Ref<platform::SceneObject> obj);
   void DestroyEnemyObject(platform::Ref<platform::SceneObject> go);
@@ -32,4 +54,21 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void KillEnemy(platform::Ref<platform::SceneObject> pointer);
   void OnGameObjectCollision(std::string msg) override;
   void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) override;
+
+  void SpawnMeteor();
+
+  // Whether the object is listed in visibleEnemies.
+  bool IsOnScreen(const platform::SceneObject& object) const;
+
+ private:
+  void SpawnOneEnemy();
+  void MoveEnemies() const;
+  void RunMeteorShower();
+  bool MeteorInFlight() const;
+  void PushMeteor() const;
+  void HitByProjectile(platform::SceneObject& sender);
+  // The first entry of activeEnemies for that object, or the end.
+  std::vector<CommonObjectModel::EnemyDescription>::iterator FindActive(const platform::SceneObject& object);
+
+  float lastShowerTime = 0;  // seconds since scene load at the start of the meteor period
 };

@@ -1,5 +1,6 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/ads/SimulatedAdScreen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/GuiTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -10,6 +11,7 @@ namespace platform {
 
 void BindPlatformTypes() {
   static const bool bound = [] {
+    SimulatedAdScreen::Bind();
     BindAnimatorTypes();
     BindAudioTypes();
     BindGuiTypes();

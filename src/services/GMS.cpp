@@ -1,16 +1,146 @@
 #include "services/GMS.h"
 
 #include "common/ProcessWideInstance.h"
+#include "platform/ads/Ads.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
+#include "platform/object/Copy.h"
+#include "platform/object/Templates.h"
 #include "platform/reflect/Bind.h"
+#include "platform/time/Clock.h"
+#include "ui/SoundManager.h"
+
+namespace {
+constexpr const char* kPlaceholder = "TestInterstitial";
+}  // namespace
 
 void GMS::Bind() {
-  platform::BindComponent<GMS>("GMS")
-      .Operation("ShowInterstitial", &GMS::ShowInterstitial)
-      .Operation("LogAnalyticEvent", &GMS::LogAnalyticEvent);
+  using G = GMS;
+  platform::BindComponent<G>("GMS")
+      .Field("msgToTriggerAfterVideoIsDone", &G::msgToTriggerAfterVideoIsDone)
+      .Field("msgToTriggerAfterAdIsDone", &G::msgToTriggerAfterAdIsDone)
+      .Field("msgToTriggerAfterVideoIsDoneFailed", &G::msgToTriggerAfterVideoIsDoneFailed)
+      .Field("interstialFailTimes", &G::interstialFailTimes)
+      .Field("interstialWasCalled", &G::interstialWasCalled)
+      .Field("videoStartTime", &G::videoStartTime)
+      .Field("msgSender", &G::msgSender)
+      .Field("interstitialLastTime", &G::interstitialLastTime)
+      .Field("interstitialBetweenTime", &G::interstitialBetweenTime)
+      .Operation("ShowInterstitial", &G::ShowInterstitial)
+      .Operation("ShowRewardVideo", &G::ShowRewardVideo)
+      .Operation("CloseInterstital", &G::CloseInterstital)
+      .Operation("CloseRewardVideo", static_cast<void (G::*)()>(&G::CloseRewardVideo))
+      .Operation("CloseRewardVideo", static_cast<void (G::*)(bool)>(&G::CloseRewardVideo))
+      .Operation("HandleOnAdLoaded", &G::HandleOnAdLoaded)
+      .Operation("HandleOnAdFailedToLoad", &G::HandleOnAdFailedToLoad)
+      .Operation("HandleOnAdOpened", &G::HandleOnAdOpened)
+      .Operation("HandleOnAdClosed", &G::HandleOnAdClosed)
+      .Operation("HandleOnAdLeavingApplication", &G::HandleOnAdLeavingApplication)
+      .Operation("HandleRewardBasedVideoLoaded", &G::HandleRewardBasedVideoLoaded)
+      .Operation("HandleRewardBasedVideoFailedToLoad", &G::HandleRewardBasedVideoFailedToLoad)
+      .Operation("HandleRewardBasedVideoOpened", &G::HandleRewardBasedVideoOpened)
+      .Operation("HandleRewardBasedVideoStarted", &G::HandleRewardBasedVideoStarted)
+      .Operation("HandleRewardBasedVideoRewarded", &G::HandleRewardBasedVideoRewarded)
+      .Operation("HandleRewardBasedVideoClosed", &G::HandleRewardBasedVideoClosed)
+      .Operation("HandleRewardBasedVideoLeftApplication", &G::HandleRewardBasedVideoLeftApplication)
+      .Operation("LogAnalyticEvent", &G::LogAnalyticEvent)
+      .Operation("SendAnalyticEvent", &G::SendAnalyticEvent)
+      .Operation("SendMessageToNative", &G::SendMessageToNative)
+      .Operation("ReceiveMessage", &G::ReceiveMessage)
+      .Operation("IsTestMode", &G::IsTestModeOn)
+      .Operation("IntestitialVisible", &G::IsIntestitialVisible)
+      .Operation("VideoPlaying", &G::IsVideoPlaying);
 }
 
-void GMS::OnCreate() { ClaimProcessWideInstance(Instance, *this); }
+// --- start-up
 
-void GMS::ShowInterstitial(int, std::string, platform::Ref<platform::SceneObject>) {}
+void GMS::OnCreate() {
+  if (!ClaimProcessWideInstance(Instance, *this)) return;
+  GetObject().name = "GMS";
+  IntestitialVisible = VideoPlaying = false;
+}
 
-void GMS::LogAnalyticEvent(AnalyticEvent) {}
+void GMS::OnStart() {
+  if (!IsTheInstance()) return;
+  const platform::AdSettings& settings = platform::Ads::Settings();
+  IsTestMode = settings.mode == platform::AdMode::TestPlaceholders;
+  appId = settings.appId;
+  adUnitId_interstitial = settings.interstitialUnitId;
+  adUnitId_video = settings.videoUnitId;
+  network_ = IsTestMode ? nullptr : platform::Ads::Network();
+  if (network_) {
+    network_->SetConsent(false);
+    network_->Initialize(appId);
+    SetUpInterstitial();
+    SetUpRewardedVideo();
+  }
+  // No interstitial in the first interstitialBetweenTime seconds.
+  interstitialLastTime = platform::Clock::SinceStartup();
+}
+
+// --- the network's ads
+
+namespace {
+
+// A handler that reaches the service only while it exists: the rewarded video outlives any one service.
+template <void (GMS::*Handle)(std::string_view)>
+platform::AdEvents::Handler To(GMS& service) {
+  return [target = platform::Ref<GMS>(&service)](std::string_view details) {
+    if (GMS* gms = target.Get()) (gms->*Handle)(details);
+  };
+}
+
+}  // namespace
+
+// Destroys the interstitial it replaces, so that replaced ads and their handlers do not pile up.
+void GMS::SetUpInterstitial() {
+  if (interstitial) interstitial->Destroy();
+  interstitial = network_->CreateInterstitial(adUnitId_interstitial);
+  platform::AdEvents& events = interstitial->events;
+  events.Attach(platform::AdEvent::Loaded, To<&GMS::HandleOnAdLoaded>(*this));
+  events.Attach(platform::AdEvent::FailedToLoad, To<&GMS::HandleOnAdFailedToLoad>(*this));
+  events.Attach(platform::AdEvent::Opening, To<&GMS::HandleOnAdOpened>(*this));
+  events.Attach(platform::AdEvent::Closed, To<&GMS::HandleOnAdClosed>(*this));
+  events.Attach(platform::AdEvent::LeavingApplication, To<&GMS::HandleOnAdLeavingApplication>(*this));
+  interstitial->Load(platform::AdRequest{});
+}
+
+// The video object is shared: its handlers are attached once.
+void GMS::SetUpRewardedVideo() {
+  if (!rewardBasedVideo) {
+    rewardBasedVideo = &network_->SharedRewardedVideo();
+    platform::AdEvents& events = rewardBasedVideo->events;
+    events.Attach(platform::AdEvent::Loaded, To<&GMS::HandleRewardBasedVideoLoaded>(*this));
+    events.Attach(platform::AdEvent::FailedToLoad, To<&GMS::HandleRewardBasedVideoFailedToLoad>(*this));
+    events.Attach(platform::AdEvent::Opening, To<&GMS::HandleRewardBasedVideoOpened>(*this));
+    events.Attach(platform::AdEvent::Started, To<&GMS::HandleRewardBasedVideoStarted>(*this));
+    events.Attach(platform::AdEvent::Rewarded, To<&GMS::HandleRewardBasedVideoRewarded>(*this));
+    events.Attach(platform::AdEvent::Closed, To<&GMS::HandleRewardBasedVideoClosed>(*this));
+    events.Attach(platform::AdEvent::LeavingApplication, To<&GMS::HandleRewardBasedVideoLeftApplication>(*this));
+  }
+  rewardBasedVideo->Load(platform::AdRequest{}, adUnitId_video);
+}
+
+// --- sounds and placeholders
+
+void GMS::MuteSounds(bool mute) { SoundManager::Instance->MuteSounds(mute); }
+
+void GMS::ShowPlaceholder(const std::string& message, const char* tapOperation) {
+  platform::SceneObject* canvas = platform::Find("Canvas");
+  if (!canvas) throw platform::MissingReference("no object named Canvas to show the test ad on");
+  const platform::SceneObject* original = platform::Templates::Current().Get(kPlaceholder);
+  if (!original) throw platform::MissingReference(std::string("no template ") + kPlaceholder);
+  platform::SceneObject& placeholder = platform::CopyInto(*original, *canvas);
+  placeholder.name = kPlaceholder;
+  auto& button = placeholder.RequireComponent<platform::Button>();
+  button.onClick.push_back({&GetObject(), std::string("GMS.") + tapOperation, {}});
+  placeholder.Child(0).RequireComponent<platform::Text>().text = message;
+  button.interactable = true;
+}
+
+void GMS::RemovePlaceholder() {
+  platform::SceneObject* placeholder = platform::Find(std::string("Canvas/") + kPlaceholder);
+  if (!placeholder) return;
+  if (auto* button = placeholder->GetComponent<platform::Button>()) button->onClick.clear();
+  platform::Destroy(*placeholder);
+}

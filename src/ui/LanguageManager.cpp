@@ -1,8 +1,11 @@
 #include "ui/LanguageManager.h"
 
+#include <optional>
+
 #include "core/GameController.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
+#include "platform/base/Utf8.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
@@ -16,6 +19,16 @@ namespace {
 
 constexpr const char* kLanguageKey = "LanguageLocal";
 constexpr std::string_view kLanguageFolder = "Languages/";
+// A language file holds a few kilobytes of lines.
+constexpr size_t kLargestLanguageFile = 1 << 20;
+
+// Why a language file's text is no list of lines, if it is not.
+std::optional<std::string> ProblemWithWords(const std::string& text) {
+  if (text.empty()) return "is empty";
+  if (text.size() > kLargestLanguageFile) return "is larger than 1 MB";
+  if (text.find('\0') != std::string::npos || !platform::IsUtf8(text)) return "is not UTF-8 text";
+  return std::nullopt;
+}
 
 bool IsInterfaceElement(const platform::SceneObject& object) {
   return object.GetComponent<platform::LayoutRect>() || object.GetComponent<platform::Canvas>();
@@ -65,14 +78,20 @@ void LanguageManager::OnCreate() {
   LoadWords(language);
 }
 
-bool LanguageManager::ReadWords(const std::string& culture) {
-  words.clear();
+LanguageManager::WordsRead LanguageManager::ReadWords(const std::string& culture) {
   const std::string resource = std::string(kLanguageFolder) + culture;
   const auto text = platform::Resources::Current().LoadText(resource);
   if (!text) {
+    words.clear();
     platform::Log::Error(GetObject().Path() + ": no language file \"" + resource + "\"");
-    return false;
+    return WordsRead::Missing;
   }
+  if (const auto problem = ProblemWithWords(*text)) {
+    platform::Log::Error(GetObject().Path() + ": the language file \"" + resource + "\" " + *problem +
+                         "; keeping \"" + language + "\"");
+    return WordsRead::Refused;
+  }
+  words.clear();
   // Line feeds only: a carriage return stays at the end of its line.
   size_t start = 0;
   for (size_t end = text->find('\n'); end != std::string::npos; end = text->find('\n', start)) {
@@ -80,12 +99,12 @@ bool LanguageManager::ReadWords(const std::string& culture) {
     start = end + 1;
   }
   words.push_back(text->substr(start));
-  return true;
+  return WordsRead::Read;
 }
 
 void LanguageManager::LoadWords(std::string culture) {
   if (!AcceptsCulture(culture, "the language")) return;
-  if (ReadWords(culture)) TranslateInterface(&GetObject());
+  if (ReadWords(culture) == WordsRead::Read) TranslateInterface(&GetObject());
 }
 
 std::string LanguageManager::GetWordForKey(std::string key) const {
@@ -112,8 +131,10 @@ void LanguageManager::TranslateInterface(platform::Ref<platform::SceneObject> ro
 
 void LanguageManager::SetLanguage(std::string coulture) {
   if (!AcceptsCulture(coulture, "the language")) return;
+  const WordsRead read = ReadWords(coulture);
+  if (read == WordsRead::Refused) return;
   language = coulture;
-  if (!ReadWords(language)) return;
+  if (read == WordsRead::Missing) return;
   TranslateInterface(&GetObject());
   if (platform::SceneObject* game = platform::Find("GameController"))
     game->RequireComponent<GameController>().LocalControllTranslation();

@@ -3,7 +3,8 @@
 // "key:value" line per text; every interface element below the Canvas whose name contains "#" shows the
 // value of its name, hidden panels included. The chosen culture is kept in the stored setting
 // "LanguageLocal". Culture names become part of a resource path, so only letters, digits and hyphens
-// are accepted.
+// are accepted. A language file that is empty, oversized or not UTF-8 text is refused, and the
+// current language stays.
 
 #include <string>
 #include <string_view>
@@ -31,8 +32,10 @@ class LanguageManager : public platform::Component {
   static bool IsCultureName(std::string_view name);
 
  private:
-  // False (logged) when the culture has no language file; `words` is empty then.
-  bool ReadWords(const std::string& culture);
+  enum class WordsRead { Read, Missing, Refused };
+  // Missing (logged): the culture has no language file, and `words` is empty. Refused (logged): the file
+  // is empty, oversized or not UTF-8 text, and `words` stays as it was.
+  WordsRead ReadWords(const std::string& culture);
   // False (logged) for a name that is no culture name; nothing changes then.
   bool AcceptsCulture(std::string_view culture, std::string_view from) const;
 };

@@ -1,6 +1,5 @@
 #include "ui/MenuManager.h"
 
-#include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "platform/app/App.h"
 #include "platform/base/BuildSettings.h"
@@ -58,7 +57,12 @@ void MenuManager::Bind() {
       .Operation("QuitApplication", &M::QuitApplication)
       .Operation("SwapControlls", &M::SwapControlls)
       .Operation("OpenPrivacyPolicy", &M::OpenPrivacyPolicy)
-      .Operation("UpdateUpgradesMenu", &M::UpdateUpgradesMenu);
+      .Operation("UpdateUpgradesMenu", &M::UpdateUpgradesMenu)
+      .Operation("UpgradeShotgun", &M::UpgradeShotgun)
+      .Operation("UpgradeShield", &M::UpgradeShield)
+      .Operation("WatchVideoForGemsButtonClick", &M::WatchVideoForGemsButtonClick)
+      .Operation("OnVideoWatched", &M::OnVideoWatched)
+      .Operation("OnVideoFailed", &M::OnVideoFailed);
 }
 
 void MenuManager::OnStart() {

@@ -51,11 +51,19 @@ class MenuManager : public platform::Component {
   void QuitApplication();
   void SwapControlls();
   void OpenPrivacyPolicy();
-  void UpdateUpgradesMenu() {}
+
+  // The upgrades shop (MenuManagerShop.cpp).
+  void UpdateUpgradesMenu();
+  void UpgradeShotgun();
+  void UpgradeShield();
+  void WatchVideoForGemsButtonClick();
+  void OnVideoWatched();
+  void OnVideoFailed();
 
  private:
   void OpenMenuTimer();
   void CloseMenuTimer();
+  void UpdateGameController();
   // The one menu of that name; null (with an error logged) for none or several.
   platform::SceneObject* FindMenu(const std::string& menuName) const;
   int CountMenusNamed(const std::string& menuName) const;

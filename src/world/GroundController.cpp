@@ -219,7 +219,3 @@ void GroundController::CleanAll() {
     platform::Destroy(piece);
   }
 }
-
-void GroundController::OnGameObjectCollision(std::string) {}
-
-void GroundController::OnGameObjectCollision(CommonObjectModel::CollisionMessage) {}

@@ -1,8 +1,8 @@
 #pragma once
 // The scrolling world: measures the play field from the camera, lays ground segments across it and
 // scrolls them left, replacing the leftmost with a new one drawn from the pool; awards a point per
-// half second of scrolling; scrolls the background layers, flies the decorative flyers, and puts
-// powerups on new segments.
+// half second of scrolling; scrolls the background layers, flies the decorative flyers, puts
+// powerups on new segments and brings their ground enemies to life.
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -75,10 +75,12 @@ class GroundController : public platform::Component {
   // The bounds of the holder's box collider; zero bounds at the origin without one.
   platform::Bounds GetColliderPoints(const platform::SceneObject& holder) const;
 
-  // Ground enemies: the hooks of the segments' enemies.
-  void ActivateGroundEnemies(platform::Ref<platform::SceneObject>) {}
-  void DissableGroundEnemies() {}
+  // Ground enemies
+  // Brings every node tagged "Enemy" in the tree to life and records it (new segments only).
+  void ActivateGroundEnemies(platform::Ref<platform::SceneObject> segment);
+  void DissableGroundEnemies();
   void OnGameObjectCollision(std::string msg);
+  // A visible ground enemy hit by a bullet, or touched by the shielded player, dies.
   void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm);
 
  private:
@@ -89,4 +91,5 @@ class GroundController : public platform::Component {
   void MoveBolt();
   void ChooseFlight(BackgroundFlyingEnemy& flyer, size_t index);
   void Fly(BackgroundFlyingEnemy& flyer);
+  void HearContactsOf(platform::SceneObject& enemy);
 };

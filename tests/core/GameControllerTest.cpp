@@ -2,6 +2,7 @@
 
 #include "GameTypes.h"
 #include "core/GameController.h"
+#include "core/GlobalVariables.h"
 #include "platform/base/BuildSettings.h"
 #include "support/TestEngine.h"
 
@@ -70,6 +71,16 @@ TEST_F(GameControllerTest, CollisionStringsAreQueuedAndHandledInOrderBeforeTheCa
   game->paused = false;
   game->OnGameObjectCollision(std::string("Player#KillZone"));
   EXPECT_EQ(game->playerState, PlayerState::Dead);
+}
+
+TEST_F(GameControllerTest, AScoreAtTheTopStaysThereAndIsTheBest) {
+  constexpr int kTop = 2147483647;
+  game->score = kTop - 1;
+  game->AddScore(1);
+  EXPECT_EQ(game->score, kTop);
+  game->AddScore(kTop);
+  EXPECT_EQ(game->score, kTop);
+  EXPECT_EQ(GlobalVariables::Instance->bestScore, kTop);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameTypes.h"
 #include "core/GlobalVariables.h"
 #include "platform/base/BuildSettings.h"
@@ -43,6 +45,61 @@ TEST_F(GlobalVariablesTest, QuittingSavesTheProgressAndTheSoundChoice) {
   harness.engine->NotifyQuit();
   EXPECT_EQ(OnDisk().GetInt("ScoreBest"), 77);
   EXPECT_EQ(OnDisk().GetInt("SoundEnabled", -1), 0);
+}
+
+// That field of the progress a MainMenu start loads from a settings file holding `file`.
+int LoadedField(const std::string& file, int GlobalVariables::*field) {
+  test::TestAssets scratch;
+  scratch.Write("settings.json", file);
+  platform::EngineOptions options;
+  options.assets = platform::BuildSettings::kDefaultAssetRoot;
+  options.settingsFile = scratch.Root() / "settings.json";
+  platform::Engine engine(options);
+  EXPECT_TRUE(engine.LoadSceneNow("MainMenu"));
+  return GlobalVariables::Instance.Get()->*field;
+}
+
+TEST(StoredProgressTest, ValuesNoPlayCanProduceAreClampedOrFallBackWithAWarningNamingTheKey) {
+  constexpr int kMost = 2147483647;
+  const struct {
+    const char* file;
+    int GlobalVariables::*field;
+    int expected;
+    const char* warning;  // null: none
+  } cases[] = {
+      {R"({"ScoreBest": -5})", &GlobalVariables::bestScore, 0, "\"ScoreBest\" -5"},
+      {R"({"TotalGems": -1})", &GlobalVariables::totalGems, 0, "\"TotalGems\" -1"},
+      {R"({"ShieldHits": -3})", &GlobalVariables::shieldHits, 0, "\"ShieldHits\" -3"},
+      {R"({"ShotgunDuration": -1})", &GlobalVariables::shotganDuration, 0, "\"ShotgunDuration\" -1"},
+      // Levels the shop could not price (price factor × (level + 1) beyond an int).
+      {R"({"ShieldHits": 2147483647})", &GlobalVariables::shieldHits, kMost / 3 - 1, "\"ShieldHits\""},
+      {R"({"ShotgunDuration": 2147483647})", &GlobalVariables::shotganDuration, kMost / 2 - 1, "\"ShotgunDuration\""},
+      // Above the shop's cap, but priced: it stays in force.
+      {R"({"ShieldHits": 7})", &GlobalVariables::shieldHits, 7, nullptr},
+      {R"({"ScoreBest": 2147483647})", &GlobalVariables::bestScore, kMost, nullptr},
+      // Of the wrong type: the default, and the other keys still load.
+      {R"({"TotalGems": "many", "ScoreBest": 12})", &GlobalVariables::totalGems, 3, "\"TotalGems\" is not a whole number"},
+      {R"({"TotalGems": "many", "ScoreBest": 12})", &GlobalVariables::bestScore, 12, "\"TotalGems\""},
+      {R"({"ScoreBest": 2.5})", &GlobalVariables::bestScore, 0, "\"ScoreBest\" is not a whole number"},
+      // Out of what the store holds: that key alone falls back; every gem stays.
+      {R"({"ScoreBest": 1e300, "TotalGems": 40})", &GlobalVariables::totalGems, 40, "key 'ScoreBest'"},
+      {R"({"ScoreBest": 1e300, "TotalGems": 40})", &GlobalVariables::bestScore, 0, "key 'ScoreBest'"},
+  };
+  BindGameTypes();
+  for (const auto& [file, field, expected, warning] : cases) {
+    SCOPED_TRACE(file);
+    test::LogCapture log;
+    EXPECT_EQ(LoadedField(file, field), expected);
+    const auto warned = std::find_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+      return line.starts_with("warning: ");
+    });
+    if (warning) {
+      ASSERT_NE(warned, log.lines.end()) << warning;
+      EXPECT_NE(warned->find(warning), std::string::npos) << *warned;
+    } else {
+      EXPECT_EQ(warned, log.lines.end()) << *warned;
+    }
+  }
 }
 
 }  // namespace

@@ -101,6 +101,30 @@ TEST_F(LanguageManagerTest, ALanguageWithoutAFileEmptiesTheWordsAndIsNotStored) 
   EXPECT_FALSE(Settings().HasKey("LanguageLocal"));
 }
 
+TEST_F(LanguageManagerTest, AnEmptyOversizedOrBinaryFileIsRefusedByNameAndTheCurrentLanguageStays) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "is empty"},
+      {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "is not UTF-8 text"},
+      {"#title:GLUT\n#menu_Label:\xff\xfe\n", "is not UTF-8 text"},
+      {std::string(2 << 20, '#'), "is larger than 1 MB"},
+  };
+  for (const auto& [file, problem] : cases) {
+    SCOPED_TRACE(problem);
+    harness.assets.Write("resources/Languages/de-DE.txt", file);
+    Load();
+    const size_t words = Languages().words.size();
+    log.lines.clear();
+    Languages().SetLanguage("de-DE");
+    EXPECT_TRUE(log.Contains(std::string("error: /Canvas: the language file \"Languages/de-DE\" ") + problem +
+                             "; keeping \"en-US\""))
+        << testing::PrintToString(log.lines);
+    EXPECT_EQ(Languages().language, "en-US");
+    EXPECT_EQ(Languages().words.size(), words);
+    EXPECT_EQ(TextOf("Canvas/#title"), "EMBER");
+    EXPECT_FALSE(Settings().HasKey("LanguageLocal"));
+  }
+}
+
 // A culture name becomes part of a resource path: only letters, digits and hyphens pass.
 TEST_F(LanguageManagerTest, AStoredNameThatIsNoCultureIsRefusedAndTheDefaultKept) {
   for (const char* refused : {"../de-DE", "de/DE", "de-DE\n", "", "de DE", "de_DE", "..", "/etc/passwd"}) {

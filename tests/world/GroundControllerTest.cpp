@@ -7,6 +7,7 @@
 #include "platform/object/Copy.h"
 #include "platform/object/Templates.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/ShapeRenderer.h"
 #include "support/TestEngine.h"
 #include "world/GroundController.h"
 
@@ -222,6 +223,11 @@ TEST_F(GroundControllerTest, AFlyerFlyingRightIsMirroredAndArrivesPastTheRightEd
   EXPECT_EQ(flyer.toPoint.x, ground->bottomRight.x + 1);
   EXPECT_EQ(flyer.pointer->GetTransform().Position(), flyer.fromPoint);
   EXPECT_EQ(flyer.fromPoint.z, 70);
+  // Head first: the art faces left, so the mirrored flyer faces the right it flies to.
+  platform::Bounds head, tail;
+  ASSERT_TRUE(flyer.pointer->FindChild("Head")->GetComponent<platform::ShapeRenderer>()->WorldBounds(head));
+  ASSERT_TRUE(flyer.pointer->FindChild("Tail")->GetComponent<platform::ShapeRenderer>()->WorldBounds(tail));
+  EXPECT_GT(head.center.x, tail.center.x);
   int frames = 0;
   while (!flyer.reachedGoal && frames < 60 * 60) {
     harness.Frames(1);

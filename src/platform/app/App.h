@@ -1,5 +1,6 @@
 #pragma once
-// App: what the game asks of the application itself: quitting and opening an address in the browser.
+// App: what the game asks of the application itself: quitting, opening an address in the browser, and
+// whether the player asked for the debug overlay (--debug).
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@ class App : public CurrentService<App> {
   // Opens a web address in the system's browser (not through a shell). Only http and https addresses.
   static bool OpenAddress(std::string_view address);
 
+  static bool DebugMode() { return Current().debugMode_; }
+
   bool QuitRequested() const { return quitRequested_; }
+  void SetDebugMode(bool debug) { debugMode_ = debug; }
   // Headless runs record the addresses instead of opening them.
   void SetOpensAddresses(bool opens) { opensAddresses_ = opens; }
   const std::string& LastOpenedAddress() const { return lastOpened_; }
@@ -23,6 +27,7 @@ class App : public CurrentService<App> {
  private:
   bool quitRequested_ = false;
   bool opensAddresses_ = true;
+  bool debugMode_ = false;
   std::string lastOpened_;
 };
 

@@ -8,11 +8,18 @@ namespace platform {
 
 namespace {
 
+// SDL's software renderer, which draws headless pictures, fails on larger targets; real screens are smaller.
+constexpr int kLargestScreenSide = 4096;
+// A longer headless frame would only drop physics steps (a frame takes a bounded number of them).
+constexpr double kLongestFrameDelta = 1.0;
+
+bool IsScreenSide(int pixels) { return pixels > 0 && pixels <= kLargestScreenSide; }
+
 // "1280x720"
 bool ParseScreen(std::string_view text, glm::ivec2& size) {
   const size_t x = text.find('x');
   return x != std::string_view::npos && ParseNumberText(text.substr(0, x), size.x) &&
-         ParseNumberText(text.substr(x + 1), size.y) && size.x > 0 && size.y > 0;
+         ParseNumberText(text.substr(x + 1), size.y) && IsScreenSide(size.x) && IsScreenSide(size.y);
 }
 
 struct Option {
@@ -39,6 +46,7 @@ constexpr Option kOptions[] = {
     {"--help", "", SetFlag<&CommandLineOptions::help>},
     {"--help-script", "", SetFlag<&CommandLineOptions::helpScript>},
     {"--trace", "", SetFlag<&CommandLineOptions::trace>},
+    {"--debug", "", SetFlag<&CommandLineOptions::debug>},
     {"--scene", "a scene name", Store<&CommandLineOptions::scene>},
     {"--script", "a file", Store<&CommandLineOptions::script>},
     {"--settings", "a file", Store<&CommandLineOptions::settingsFile>},
@@ -46,11 +54,11 @@ constexpr Option kOptions[] = {
     {"--screenshot", "a file", Store<&CommandLineOptions::screenshot>},
     {"--seed", "a whole number from 0 to 4294967295",
      [](CommandLineOptions& o, std::string_view v) { return ParseNumberText(v, o.seed); }},
-    {"--dt", "a positive number of seconds",
+    {"--dt", "a positive number of seconds, at most 1",
      [](CommandLineOptions& o, std::string_view v) {
-       return ParseNumberText(v, o.frameDelta) && o.frameDelta > 0 && std::isfinite(o.frameDelta);
+       return ParseNumberText(v, o.frameDelta) && o.frameDelta > 0 && o.frameDelta <= kLongestFrameDelta;
      }},
-    {"--screen", "WIDTHxHEIGHT in pixels, such as 1920x1080",
+    {"--screen", "WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080",
      [](CommandLineOptions& o, std::string_view v) { return ParseScreen(v, o.screen); }},
     {"--frames", "a whole number, 0 or more",
      [](CommandLineOptions& o, std::string_view v) { return ParseNumberText(v, o.frames) && o.frames >= 0; }},
@@ -101,15 +109,18 @@ std::string_view CommandLineUsage() {
   return R"(usage: emberline [OPTION ...]
   --headless            run without a window (also when there is no display)
   --scene NAME          start in that scene instead of the project's first
-  --script FILE         run a scenario script (see --help-script); exits 0 only when nothing failed
+  --script FILE         run a scenario script (see --help-script); exits 0 only when nothing failed;
+                        FILE - reads it from standard input, each line run as it arrives
   --frames N            without a script, run N frames (default 600) and tell what happened
-  --seed N              seed of the game's random generator (default 1)
-  --settings FILE       the stored settings file (default: the player's own)
-  --dt SECONDS          the time of one headless frame (default 1/60)
-  --screen WxH          the headless screen size in pixels (default 1920x1080)
+  --seed N              seed of the game's random generator (default: 1 headless, the clock in a window)
+  --settings FILE       the stored settings file (default: the player's own in a window, a
+                        throw-away one headless)
+  --dt SECONDS          the time of one headless frame (default 1/60, at most 1)
+  --screen WxH          the headless screen size in pixels (default 1920x1080, sides up to 4096)
   --assets DIR          the game's data folder (default: assets)
   --screenshot FILE     after the run, a PNG of the last frame (drawn by SDL's software renderer)
   --trace               print a line for every scene load, message, delayed call, routine and log line
+  --debug               show the debug overlay (frame rate, warnings, exceptions) from the start; F3 toggles it
   --help-script         print the scenario script reference
   --help                print this
 )";

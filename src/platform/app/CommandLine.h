@@ -16,6 +16,7 @@ struct CommandLineOptions {
   bool help = false;        // print the usage
   bool helpScript = false;  // print the script reference
   bool trace = false;
+  bool debug = false;  // show the debug overlay from the start
   std::string scene;                   // empty: the project's first scene
   std::filesystem::path script;        // empty: run `frames` frames and tell what happened
   std::filesystem::path settingsFile;  // empty: the player's own settings file

@@ -25,14 +25,16 @@ Engine::Engine(const EngineOptions& options)
       clock(project.physicsStep),
       random(options.seed),
       scheduler(clock),
+      host(desktopHost),
+      ads(project.ads),
       templates(resources),
       physics(project),
       animators(resources),
       audio(resources, clock, options.headless ? AudioOutput::Recorded : AudioOutput::Device),
-      render(resources),
+      renderWorld(resources),
       scenes(world, resources, templates, clock),
       pointerRouter(world),
-      renderer(world, render),
+      renderer(world, renderWorld),
       resourcesScope_(resources),
       settingsScope_(settings),
       clockScope_(clock),
@@ -40,11 +42,13 @@ Engine::Engine(const EngineOptions& options)
       inputScope_(input),
       appScope_(app),
       schedulerScope_(scheduler),
+      hostScope_(host),
+      adsScope_(ads),
       templatesScope_(templates),
       physicsScope_(physics),
       animatorsScope_(animators),
       audioScope_(audio),
-      renderScope_(render),
+      renderWorldScope_(renderWorld),
       worldScope_(world),
       scenesScope_(scenes),
       pointerRouterScope_(pointerRouter) {
@@ -59,6 +63,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double delta, double realTimeNow) {
   clock.BeginFrame(delta, realTimeNow);
+  ads.DeliverDue(clock.RealTime());
   input.BeginFrame();
   pointerRouter.Route(input.PointerEvents(), input.ScreenSize());
   for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) {
@@ -69,9 +74,9 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   CallOnAll(world, "OnFrame", [](Component& c) { c.OnFrame(); });
   scheduler.RunDue();
   animators.AdvanceAll(Clock::FrameDelta());
-  render.AdvanceParticles(Clock::FrameDelta());
+  renderWorld.AdvanceParticles(Clock::FrameDelta());
   audio.Update();
-  render.UpdateVisibility();
+  renderWorld.UpdateVisibility();
   renderer.DrawFrame();
   world.DestroyPending();
   scenes.LoadRequested();

@@ -7,12 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/Ads.h"
 #include "platform/app/App.h"
 #include "platform/base/Project.h"
 #include "platform/base/Resources.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/audio/Audio.h"
 #include "platform/gui/PointerRouter.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/Host.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/Templates.h"
@@ -63,11 +66,14 @@ class Engine {
   Input input;
   App app;
   Scheduler scheduler;
+  DesktopHost desktopHost;
+  Host host;
+  Ads ads;  // outlives the world, which may hold a shown ad
   Templates templates;
-  PhysicsWorld physics;  // outlives the world, whose colliders and bodies leave it
-  Animators animators;   // outlives the world, whose animators leave it
-  Audio audio;           // outlives the world, whose audio sources leave it
-  RenderWorld render;    // outlives the world, whose cameras and drawables leave it
+  PhysicsWorld physics;     // outlives the world, whose colliders and bodies leave it
+  Animators animators;      // outlives the world, whose animators leave it
+  Audio audio;              // outlives the world, whose audio sources leave it
+  RenderWorld renderWorld;  // outlives the world, whose cameras and drawables leave it
   World world;
   Scenes scenes;
   PointerRouter pointerRouter;
@@ -81,11 +87,13 @@ class Engine {
   CurrentService<Input>::Scope inputScope_;
   CurrentService<App>::Scope appScope_;
   CurrentService<Scheduler>::Scope schedulerScope_;
+  CurrentService<Host>::Scope hostScope_;
+  CurrentService<Ads>::Scope adsScope_;
   CurrentService<Templates>::Scope templatesScope_;
   CurrentService<PhysicsWorld>::Scope physicsScope_;
   CurrentService<Animators>::Scope animatorsScope_;
   CurrentService<Audio>::Scope audioScope_;
-  CurrentService<RenderWorld>::Scope renderScope_;
+  CurrentService<RenderWorld>::Scope renderWorldScope_;
   CurrentService<World>::Scope worldScope_;
   CurrentService<Scenes>::Scope scenesScope_;
   CurrentService<PointerRouter>::Scope pointerRouterScope_;

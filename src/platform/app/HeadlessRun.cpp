@@ -1,8 +1,10 @@
 #include "platform/app/HeadlessRun.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
@@ -27,14 +29,6 @@ class TraceTo {
   TraceTo& operator=(const TraceTo&) = delete;
 };
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 Log::Subscription PrintLogLines(std::ostream& err) {
   return Log::Listen([&err](std::string_view message, std::string_view stackTrace, LogKind kind) {
     err << '[' << LogKindName(kind) << "] " << message << '\n';
@@ -42,6 +36,36 @@ Log::Subscription PrintLogLines(std::ostream& err) {
     Trace::Write([&] { return "log " + std::string(LogKindName(kind)) + ": " + std::string(message); });
   });
 }
+
+// A headless run without --settings must not touch the player's own save: it gets a store of its own
+// that is gone when the run ends.
+class ThrowAwaySettings {
+ public:
+  explicit ThrowAwaySettings(const std::filesystem::path& given) {
+    if (!given.empty()) {
+      file_ = given;
+      return;
+    }
+    file_ = std::filesystem::temp_directory_path() / ("emberline-headless-" + std::to_string(::getpid()) + ".json");
+    owned_ = true;
+    RemoveAll();
+  }
+  ~ThrowAwaySettings() {
+    if (owned_) RemoveAll();
+  }
+  ThrowAwaySettings(const ThrowAwaySettings&) = delete;
+  ThrowAwaySettings& operator=(const ThrowAwaySettings&) = delete;
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  void RemoveAll() const {
+    std::error_code ignored;
+    for (const char* suffix : {"", ".bak", ".tmp", ".corrupt"})
+      std::filesystem::remove(file_.string() + suffix, ignored);
+  }
+  std::filesystem::path file_;
+  bool owned_ = false;
+};
 
 // "ran 600 frames, 10 seconds of game time; scene at the end: Intro" and the log lines by kind.
 void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& out) {
@@ -69,12 +93,14 @@ bool WriteScreenshotIfAsked(Engine& engine, const CommandLineOptions& options, s
   return true;
 }
 
-int RunInEngine(const CommandLineOptions& options, const std::optional<std::string>& script,
-                std::ostream& out, std::ostream& err) {
+// `script` is null for a run of frames.
+int RunInEngine(const CommandLineOptions& options, std::istream* script, std::ostream& out, std::ostream& err) {
   LogRecorder log;
   const Log::Subscription printing = PrintLogLines(err);
-  Engine engine({options.assets, options.settingsFile, options.seed, glm::vec2(options.screen), true});
+  const ThrowAwaySettings settings(options.settingsFile);
+  Engine engine({options.assets, settings.File(), options.seed, glm::vec2(options.screen), true});
   engine.app.SetOpensAddresses(false);
+  engine.app.SetDebugMode(options.debug);
   const std::string scene = options.scene.empty() ? engine.project.firstScene : options.scene;
   int exitCode = 1;
   ScriptContext context{engine, log, out, options.frameDelta};
@@ -94,7 +120,7 @@ int RunInEngine(const CommandLineOptions& options, const std::optional<std::stri
 
 }  // namespace
 
-int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
+int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
   if (options.help) {
     out << CommandLineUsage();
     return 0;
@@ -103,10 +129,20 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out, std::ostre
     out << ScriptReference();
     return 0;
   }
-  std::optional<std::string> script;
-  if (!options.script.empty() && !(script = ReadWholeFile(options.script))) {
-    err << "cannot read the script " << options.script << '\n';
-    return 1;
+  // "-": the lines another program sends on standard input, each run as it arrives.
+  std::ifstream file;
+  std::istream* script = nullptr;
+  if (options.script == "-") {
+    script = &in;
+  } else if (!options.script.empty()) {
+    // A folder opens like a file and reads as nothing: a script run would pass with no lines.
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.script, error)) file.open(options.script, std::ios::binary);
+    if (!file.is_open()) {
+      err << "cannot read the script " << options.script << '\n';
+      return 1;
+    }
+    script = &file;
   }
   std::optional<TraceTo> tracing;
   if (options.trace) tracing.emplace(out);

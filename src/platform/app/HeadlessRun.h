@@ -1,6 +1,7 @@
 #pragma once
-// The game without a window, as the command line asks: a scenario script, or a number of frames and an
-// account of them. Log lines go to `err` as "[kind] message".
+// The game without a window, as the command line asks: a scenario script (a file, or "-" for the lines
+// read from `in` as they arrive), or a number of frames and an account of them. Log lines go to `err` as
+// "[kind] message".
 
 #include <iostream>
 
@@ -9,7 +10,7 @@
 namespace platform {
 
 // The process's exit code: 0 when the run went as asked (and, with a script, nothing failed).
-int RunHeadless(const CommandLineOptions& options, std::ostream& out = std::cout,
+int RunHeadless(const CommandLineOptions& options, std::istream& in = std::cin, std::ostream& out = std::cout,
                 std::ostream& err = std::cerr);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/app/StoredSettings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -23,6 +24,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
@@ -112,21 +114,32 @@ bool ReplaceAtomically(const fs::path& path, std::string_view bytes, std::string
   return false;
 }
 
+// A save holds a few hundred bytes; anything this large is damage (or a device that never ends).
+constexpr size_t kLargestFile = 4 << 20;
+
 enum class FileState { Missing, Unreadable, Malformed, Good };
 
 struct StoredFile {
   FileState state = FileState::Missing;
   std::string bytes;
   StoredSettings::Values values;
-  std::string problem;  // why the file is unreadable or malformed
+  std::string problem;                 // why the file is unreadable or malformed
+  std::vector<std::string> badValues;  // of a good file: the keys left out, and why
 };
 
 // Good here only means read in full; parsing decides whether it really is.
+// A device, pipe or folder is never read, moved aside or replaced: renaming one would take it away from
+// everything else on the system.
 FileState ReadBytes(const fs::path& path, std::string& bytes, std::string& why) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!file.IsOpen()) {
     if (errno == ENOENT || errno == ENOTDIR) return FileState::Missing;
     Fail(why, "cannot open", path);
+    return FileState::Unreadable;
+  }
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    why = Quoted(path) + " is not a regular file";
     return FileState::Unreadable;
   }
   std::array<char, 4096> buffer;
@@ -135,6 +148,10 @@ FileState ReadBytes(const fs::path& path, std::string& bytes, std::string& why) 
     if (got == 0) return FileState::Good;
     if (got > 0) {
       bytes.append(buffer.data(), static_cast<size_t>(got));
+      if (bytes.size() > kLargestFile) {
+        why = "is larger than " + std::to_string(kLargestFile >> 20) + " MB";
+        return FileState::Malformed;
+      }
     } else if (errno != EINTR) {
       Fail(why, "cannot read", path);
       return FileState::Unreadable;
@@ -162,7 +179,9 @@ std::optional<StoredSettings::Stored> ValueOf(const json& member, std::string& w
   return std::nullopt;
 }
 
-bool ParseValues(const std::string& text, StoredSettings::Values& values, std::string& why) {
+// One value that cannot be stored leaves out only its own key.
+bool ParseValues(const std::string& text, StoredSettings::Values& values, std::vector<std::string>& badValues,
+                 std::string& why) {
   json document;
   try {
     document = json::parse(text);
@@ -175,12 +194,12 @@ bool ParseValues(const std::string& text, StoredSettings::Values& values, std::s
     return false;
   }
   for (const auto& [key, member] : document.items()) {
-    std::optional<StoredSettings::Stored> value = ValueOf(member, why);
-    if (!value) {
-      why = "has key '" + key + "' that " + why;
-      return false;
+    std::string problem;
+    if (std::optional<StoredSettings::Stored> value = ValueOf(member, problem)) {
+      values.emplace(key, std::move(*value));
+    } else {
+      badValues.push_back("key '" + key + "' " + problem);
     }
-    values.emplace(key, std::move(*value));
   }
   return true;
 }
@@ -188,7 +207,7 @@ bool ParseValues(const std::string& text, StoredSettings::Values& values, std::s
 StoredFile ReadStoredFile(const fs::path& path) {
   StoredFile file;
   file.state = ReadBytes(path, file.bytes, file.problem);
-  if (file.state == FileState::Good && !ParseValues(file.bytes, file.values, file.problem)) {
+  if (file.state == FileState::Good && !ParseValues(file.bytes, file.values, file.badValues, file.problem)) {
     file.state = FileState::Malformed;
   }
   return file;
@@ -237,16 +256,32 @@ std::optional<std::string_view> Refusal(std::string_view key, const StoredSettin
 
 bool WriteStore(const fs::path& file, const std::string& bytes, std::string& why) {
   std::error_code error;
+  if (const fs::file_status status = fs::status(file, error); fs::exists(status) && !fs::is_regular_file(status)) {
+    why = Quoted(file) + " is not a regular file";
+    return false;
+  }
   fs::create_directories(FolderOf(file), error);
   if (error) {
     why = "cannot create folder " + Quoted(FolderOf(file)) + ": " + error.message();
     return false;
   }
+  // Only a wholly good file becomes the backup; one with values left out is kept as .corrupt already.
   const StoredFile previous = ReadStoredFile(file);
-  if (previous.state == FileState::Good && !ReplaceAtomically(BackupOf(file), previous.bytes, why)) {
+  if (previous.state == FileState::Good && previous.badValues.empty() &&
+      !ReplaceAtomically(BackupOf(file), previous.bytes, why)) {
     return false;
   }
   return ReplaceAtomically(file, bytes, why);
+}
+
+// The file as it was stays beside the store for a look by hand, since the next save leaves its bad values out.
+void KeepDamagedCopy(const fs::path& file, const std::vector<std::string>& badValues) {
+  std::error_code error;
+  fs::copy_file(file, CorruptOf(file), fs::copy_options::overwrite_existing, error);
+  const std::string kept =
+      error ? "could not keep a copy: " + error.message() : "kept a copy as " + Quoted(CorruptOf(file));
+  for (const std::string& bad : badValues)
+    Log::Warning("Settings file " + Quoted(file) + ": " + bad + "; it takes its default (" + kept + ")");
 }
 
 }  // namespace
@@ -261,6 +296,7 @@ void StoredSettings::Load() {
   StoredFile main = ReadStoredFile(file_);
   if (main.state == FileState::Good) {
     values_ = std::move(main.values);
+    if (!main.badValues.empty()) KeepDamagedCopy(file_, main.badValues);
     return;
   }
   if (main.state == FileState::Unreadable) Log::Error("Settings: " + main.problem);
@@ -278,6 +314,8 @@ void StoredSettings::Load() {
     case FileState::Good:
       values_ = std::move(backup.values);
       Log::Warning("Settings loaded from the backup " + Quoted(backupFile));
+      for (const std::string& bad : backup.badValues)
+        Log::Warning("Settings backup " + Quoted(backupFile) + ": " + bad + "; it takes its default");
       break;
     case FileState::Malformed:
       Log::Error("Settings backup " + Quoted(backupFile) + " " + backup.problem + "; starting from defaults");

@@ -24,8 +24,6 @@ namespace {
 constexpr double kLongestFrame = 1.0 / 3.0;
 // Without vsync the loop rests so as not to draw faster than this.
 constexpr double kShortestFrame = 1.0 / 240.0;
-// Where the ups of pointers released by a loss of focus land: on no element.
-constexpr glm::vec2 kOffScreen{-1.0e6f, -1.0e6f};
 
 bool ToKey(SDL_Keycode code, Key& key) {
   switch (code) {
@@ -36,6 +34,7 @@ bool ToKey(SDL_Keycode code, Key& key) {
     case SDLK_RIGHT: key = Key::Right; return true;
     case SDLK_UP: key = Key::Up; return true;
     case SDLK_DOWN: key = Key::Down; return true;
+    case SDLK_F3: key = Key::F3; return true;
     case SDLK_F11: key = Key::F11; return true;
     default: break;
   }
@@ -134,12 +133,15 @@ class Pointers {
     FingerUp(finger, at);  // a finger reported down twice starts again
     int id = kMouse + 1;
     while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.pointer == id; })) ++id;
-    fingers_.push_back({finger, id});
+    fingers_.push_back({finger, id, at});
     input_.QueuePointer({PointerEvent::Phase::Down, id, at});
   }
   void FingerMoved(SDL_FingerID finger, glm::vec2 at) {
-    for (const Finger& f : fingers_)
-      if (f.finger == finger) input_.QueuePointer({PointerEvent::Phase::Drag, f.pointer, at});
+    for (Finger& f : fingers_) {
+      if (f.finger != finger) continue;
+      f.at = at;
+      input_.QueuePointer({PointerEvent::Phase::Drag, f.pointer, at});
+    }
   }
   void FingerUp(SDL_FingerID finger, glm::vec2 at) {
     for (auto f = fingers_.begin(); f != fingers_.end(); ++f) {
@@ -150,10 +152,13 @@ class Pointers {
     }
   }
 
-  // Nothing stays held across a loss of focus; the ups land off the screen and click nothing.
+  // Nothing stays held across a loss of focus: each pointer goes up where it was last, and clicks nothing.
   void ReleaseAll() {
-    if (mouseDown_) MouseUp(kOffScreen);
-    for (const Finger& f : fingers_) input_.QueuePointer({PointerEvent::Phase::Up, f.pointer, kOffScreen});
+    if (mouseDown_) {
+      mouseDown_ = false;
+      input_.QueuePointer({PointerEvent::Phase::Up, kMouse, mouseAt_, true});
+    }
+    for (const Finger& f : fingers_) input_.QueuePointer({PointerEvent::Phase::Up, f.pointer, f.at, true});
     fingers_.clear();
   }
 
@@ -162,6 +167,7 @@ class Pointers {
   struct Finger {
     SDL_FingerID finger;
     int pointer;
+    glm::vec2 at;
   };
   Input& input_;
   bool mouseDown_ = false;
@@ -179,6 +185,7 @@ class EventPump {
       case SDL_QUIT:
       case SDL_APP_TERMINATING: return false;
       case SDL_KEYDOWN: Key(event.key); break;
+      case SDL_KEYUP: KeyUp(event.key); break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
           pointers_.MouseDown(window_.FromWindow(event.button.x, event.button.y));
@@ -196,7 +203,7 @@ class EventPump {
       case SDL_WINDOWEVENT: WindowEvent(event.window); break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_DIDENTERBACKGROUND:
-        pointers_.ReleaseAll();
+        ReleaseAll();
         Pause(true);
         break;
       case SDL_APP_DIDENTERFOREGROUND: Pause(false); break;
@@ -226,15 +233,26 @@ class EventPump {
     if (ToKey(key.keysym.sym, mapped)) engine_.input.QueueKeyDown(mapped);
   }
 
+  void KeyUp(const SDL_KeyboardEvent& key) {
+    platform::Key mapped;
+    if (ToKey(key.keysym.sym, mapped)) engine_.input.QueueKeyUp(mapped);
+  }
+
+  // Nothing stays held once the window has lost the keyboard and the pointer.
+  void ReleaseAll() {
+    pointers_.ReleaseAll();
+    engine_.input.QueueAllKeysUp();
+  }
+
   void WindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        pointers_.ReleaseAll();
+        ReleaseAll();
         engine_.NotifyFocus(false);
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.NotifyFocus(true); break;
       case SDL_WINDOWEVENT_MINIMIZED:
-        pointers_.ReleaseAll();
+        ReleaseAll();
         Pause(true);
         break;
       case SDL_WINDOWEVENT_RESTORED:

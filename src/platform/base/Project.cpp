@@ -1,11 +1,33 @@
 #include "platform/base/Project.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 
 namespace platform {
+
+namespace {
+
+// "ads": {"mode": "none" | "test" | "simulated", "appId", "interstitialUnitId", "videoUnitId"}
+AdSettings ReadAdSettings(const nlohmann::json& json, AdSettings ads) {
+  const std::string mode = json.value("mode", std::string("test"));
+  if (mode == "none")
+    ads.mode = AdMode::None;
+  else if (mode == "test")
+    ads.mode = AdMode::TestPlaceholders;
+  else if (mode == "simulated")
+    ads.mode = AdMode::Simulated;
+  else
+    throw std::invalid_argument("ads.mode must be \"none\", \"test\" or \"simulated\", not \"" + mode + "\"");
+  ads.appId = json.value("appId", ads.appId);
+  ads.interstitialUnitId = json.value("interstitialUnitId", ads.interstitialUnitId);
+  ads.videoUnitId = json.value("videoUnitId", ads.videoUnitId);
+  return ads;
+}
+
+}  // namespace
 
 Project Project::Load(const Resources& resources) {
   Project project;
@@ -28,7 +50,9 @@ Project Project::Load(const Resources& resources) {
     }
     project.layers = json.value("layers", project.layers);
     project.layerCollisions = json.value("layerCollisions", project.layerCollisions);
-    if (project.physicsStep <= 0) throw std::invalid_argument("physicsStep must be positive");
+    if (json.contains("ads")) project.ads = ReadAdSettings(json.at("ads"), project.ads);
+    if (!(project.physicsStep > 0) || !std::isfinite(project.physicsStep))
+      throw std::invalid_argument("physicsStep must be a positive number");
   } catch (const std::exception& error) {
     Log::Error(std::string("project.json: ") + error.what() + "; using the defaults");
     return Project{};

@@ -10,6 +10,18 @@ namespace platform {
 
 class Resources;
 
+// Which ad network a build talks to: none shown, the on-screen test placeholders (no network call), or
+// the simulated network of platform/ads.
+enum class AdMode { None, TestPlaceholders, Simulated };
+
+// The ad settings of the build: the mode and the three identifiers the network is given.
+struct AdSettings {
+  AdMode mode = AdMode::TestPlaceholders;
+  std::string appId;
+  std::string interstitialUnitId;
+  std::string videoUnitId;
+};
+
 struct Project {
   std::string firstScene = "Intro";
   double physicsStep = 0.02;
@@ -18,6 +30,7 @@ struct Project {
   // Collision layers by name; a layer listed in layerCollisions touches only the layers listed with it.
   std::vector<std::string> layers{"Default"};
   std::map<std::string, std::vector<std::string>> layerCollisions;
+  AdSettings ads;
 
   // Missing or broken settings are logged and keep their defaults.
   static Project Load(const Resources& resources);

@@ -4,6 +4,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/LayoutRect.h"
+#include "platform/gui/StickPointer.h"
 #include "platform/gui/Text.h"
 #include "platform/reflect/Bind.h"
 
@@ -45,6 +46,9 @@ void BindGuiTypes() {
       .Field("pressedColor", &Button::pressedColor)
       .Field("disabledColor", &Button::disabledColor)
       .Operation("Click", &Button::Click);
+  BindComponent<StickPointer>("StickPointer")
+      .Field("arrowKeys", &StickPointer::arrowKeys)
+      .Field("push", &StickPointer::push);
 }
 
 }  // namespace platform

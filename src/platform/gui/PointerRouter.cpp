@@ -41,60 +41,81 @@ void Tell(Component& element, const char* hookName, Hook&& hook) {
 void PointerRouter::Route(std::span<const PointerEvent> events, glm::vec2 screen) {
   // Even without events: an element switched off and on again while a finger rests on it has lost it.
   std::erase_if(holds_, [](const Hold& hold) { return !IfLive(hold.element); });
-  for (const PointerEvent& event : events) {
-    switch (event.phase) {
-      case PointerEvent::Phase::Down:
-        Down(event, screen);
-        break;
-      case PointerEvent::Phase::Drag:
-        Drag(event);
-        break;
-      case PointerEvent::Phase::Up:
-        Up(event, screen);
-        break;
-    }
+  for (const PointerEvent& event : events) Route(event, screen);
+}
+
+void PointerRouter::Route(const PointerEvent& event, glm::vec2 screen) {
+  switch (event.phase) {
+    case PointerEvent::Phase::Down:
+      Down(event, screen);
+      break;
+    case PointerEvent::Phase::Drag:
+      Drag(event);
+      break;
+    case PointerEvent::Phase::Up:
+      Up(event, screen);
+      break;
   }
 }
 
 void PointerRouter::Down(const PointerEvent& event, glm::vec2 screen) {
-  Release(event.pointer);
-  Component* taker = TakerAt(event.position, screen);
-  if (!taker) return;
-  holds_.push_back({event.pointer, taker});
-  Tell(*taker, "OnPointerDown", [&](PointerHandler& handler) { handler.OnPointerDown(event); });
+  LetGo(event.pointer);
+  if (Component* taker = TakerAt(event.position, screen)) Press(*taker, event);
+}
+
+void PointerRouter::PressOn(const SceneObject& element, const PointerEvent& down) {
+  LetGo(down.pointer);
+  if (!element.ActiveInHierarchy()) return;
+  if (Component* taker = TakerOn(element)) Press(*taker, down);
+}
+
+void PointerRouter::Press(Component& taker, const PointerEvent& down) {
+  holds_.push_back({down.pointer, &taker, down.position});
+  Tell(taker, "OnPointerDown", [&](PointerHandler& handler) { handler.OnPointerDown(down); });
 }
 
 void PointerRouter::Drag(const PointerEvent& event) {
-  if (Component* holder = Holder(event.pointer))
-    Tell(*holder, "OnPointerDrag", [&](PointerHandler& handler) { handler.OnPointerDrag(event); });
+  Hold* hold = HoldOf(event.pointer);
+  if (!hold) return;
+  hold->lastPosition = event.position;
+  Component& holder = *hold->element.Get();
+  Tell(holder, "OnPointerDrag", [&](PointerHandler& handler) { handler.OnPointerDrag(event); });
 }
 
 void PointerRouter::Up(const PointerEvent& event, glm::vec2 screen) {
-  Component* holder = Holder(event.pointer);
-  Release(event.pointer);
-  if (!holder) return;
-  Tell(*holder, "OnPointerUp", [&](PointerHandler& handler) { handler.OnPointerUp(event); });
+  Hold* hold = HoldOf(event.pointer);
+  if (!hold) return;
+  Component& holder = EndHold(*hold, event);
   // Taking the up's point means both: still interactable, and the up landed on it.
-  auto* button = dynamic_cast<Button*>(holder);
-  if (button && TakerAt(event.position, screen) == button) button->Click();
+  auto* button = dynamic_cast<Button*>(&holder);
+  if (button && !event.cancelled && TakerAt(event.position, screen) == button) button->Click();
+}
+
+void PointerRouter::LetGo(int pointer) {
+  Hold* hold = HoldOf(pointer);
+  if (!hold) return;
+  EndHold(*hold, {PointerEvent::Phase::Up, pointer, hold->lastPosition, true});
+}
+
+Component& PointerRouter::EndHold(Hold& hold, const PointerEvent& up) {
+  Component& holder = *hold.element.Get();
+  holds_.erase(holds_.begin() + (&hold - holds_.data()));
+  Tell(holder, "OnPointerUp", [&](PointerHandler& handler) { handler.OnPointerUp(up); });
+  return holder;
 }
 
 bool PointerRouter::IsHolding(const Component& element) const {
   return std::any_of(holds_.begin(), holds_.end(), [&](const Hold& hold) { return hold.element.Get() == &element; });
 }
 
-Component* PointerRouter::Holder(int pointer) {
+PointerRouter::Hold* PointerRouter::HoldOf(int pointer) {
   auto hold =
       std::find_if(holds_.begin(), holds_.end(), [pointer](const Hold& h) { return h.pointer == pointer; });
   if (hold == holds_.end()) return nullptr;
   // An earlier event of this frame may have switched it off.
-  if (Component* element = IfLive(hold->element)) return element;
+  if (IfLive(hold->element)) return &*hold;
   holds_.erase(hold);
   return nullptr;
-}
-
-void PointerRouter::Release(int pointer) {
-  std::erase_if(holds_, [pointer](const Hold& h) { return h.pointer == pointer; });
 }
 
 Component* PointerRouter::TakerAt(glm::vec2 point, glm::vec2 screen) const {
@@ -113,6 +134,10 @@ Component* PointerRouter::TakerIn(const SceneObject& object, const LayoutFrame& 
   for (size_t i = object.ChildCount(); i-- > 0;)
     if (Component* taker = TakerIn(object.Child(i), frame, point, screen)) return taker;
   if (!frame.ownRect || !frame.rect.Contains(point)) return nullptr;
+  return TakerOn(object);
+}
+
+Component* PointerRouter::TakerOn(const SceneObject& object) {
   for (const auto& component : object.Components())
     if (TakesPointers(*component)) return component.get();
   return nullptr;

@@ -6,9 +6,9 @@
 namespace platform {
 
 bool ParseKeyName(std::string_view name, Key& key) {
-  constexpr std::array<std::pair<std::string_view, Key>, 8> named{{
+  constexpr std::array<std::pair<std::string_view, Key>, 9> named{{
       {"Space", Key::Space}, {"Escape", Key::Escape}, {"Return", Key::Return}, {"Left", Key::Left},
-      {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down}, {"F11", Key::F11},
+      {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down}, {"F3", Key::F3}, {"F11", Key::F11},
   }};
   for (const auto& [keyName, value] : named) {
     if (keyName == name) {

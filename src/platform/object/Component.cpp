@@ -17,6 +17,7 @@ void Component::SetEnabled(bool value) {
 }
 
 void Component::RefreshLive() {
+  liveSawEnabled_ = enabled;
   const bool live = created_ && enabled && object_->GetWorld() && object_->ActiveInHierarchy() &&
                     !object_->IsBeingDestroyed();
   if (live == live_) return;

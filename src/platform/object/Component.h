@@ -58,14 +58,19 @@ class Component : public Tracked {
   friend class World;
   friend class Scheduler;
 
-  // Brings the live state in line with the flags, calling OnEnable or OnDisable on a change.
+  // Brings the live state in line with the flags, calling OnEnable or OnDisable on a change. Called
+  // whenever one of them changes; `enabled`, which may be written directly, is caught by the passes.
   void RefreshLive();
+  void NoticeEnabledWritten() {
+    if (enabled != liveSawEnabled_) RefreshLive();
+  }
 
   SceneObject* object_ = nullptr;
   const ComponentType* type_ = nullptr;
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;
+  bool liveSawEnabled_ = true;  // `enabled` as the live state last saw it
   size_t worldIndex_ = 0;
   int runningRoutines_ = 0;
 };

@@ -53,6 +53,9 @@ class ObjectFileReader::FieldReader : public DataReader {
 
 namespace {
 
+// Reading, copying and destroying a tree all recurse; this keeps them well inside the stack.
+constexpr int kDeepestObject = 100;
+
 bool ReadVector(const nlohmann::json& json, glm::vec3& out) {
   if (!json.is_array() || json.size() != 3) return false;
   for (size_t i = 0; i < 3; ++i) {
@@ -79,14 +82,15 @@ bool ObjectFileReader::ReadObjects(const nlohmann::json& objects, std::vector<st
     return false;
   }
   std::vector<std::unique_ptr<SceneObject>> read;
-  for (const auto& json : objects) read.push_back(ReadObject(json, ""));
+  for (const auto& json : objects) read.push_back(ReadObject(json, "", 1));
   ResolveReferences(read);
   if (!errors_.empty()) return false;
   for (auto& root : read) roots.push_back(std::move(root));
   return true;
 }
 
-std::unique_ptr<SceneObject> ObjectFileReader::ReadObject(const nlohmann::json& json, const std::string& parentPath) {
+std::unique_ptr<SceneObject> ObjectFileReader::ReadObject(const nlohmann::json& json, const std::string& parentPath,
+                                                          int depth) {
   if (!json.is_object() || !json.contains("name") || !json["name"].is_string()) {
     Fail(parentPath + "/?", "an object needs a \"name\" string");
     return std::make_unique<SceneObject>("?");
@@ -110,8 +114,10 @@ std::unique_ptr<SceneObject> ObjectFileReader::ReadObject(const nlohmann::json& 
       transform.SetLocalScale(vector);
     } else if (key == "components" && value.is_array()) {
       ReadComponents(*object, value, path);
+    } else if (key == "children" && value.is_array() && depth == kDeepestObject && !value.empty()) {
+      Fail(path, "objects nest deeper than " + std::to_string(kDeepestObject) + " levels");
     } else if (key == "children" && value.is_array()) {
-      for (const auto& child : value) object->AdoptChild(ReadObject(child, path));
+      for (const auto& child : value) object->AdoptChild(ReadObject(child, path, depth + 1));
     } else if (key == "tag" || key == "active" || key == "position" || key == "rotation" || key == "scale" ||
                key == "components" || key == "children") {
       Fail(path, "\"" + key + "\" has the wrong kind of value: " + value.dump());

@@ -8,7 +8,8 @@
 //   "...#Type"      that component of the object ("#Type" alone: on the holder); a "#" that is not
 //                   followed by a component type's name belongs to an object's name ("./Label#Title")
 //   "template:Name" a template
-// Any error fails the whole file; each names the file, the object path and the field.
+// Objects nest at most 100 levels deep. Any error fails the whole file; each names the file, the object
+// path and the field.
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -36,7 +37,8 @@ class ObjectFileReader {
   class FieldReader;
   struct PendingReference;
 
-  std::unique_ptr<SceneObject> ReadObject(const nlohmann::json& json, const std::string& parentPath);
+  // `depth` counts from 1 for a root.
+  std::unique_ptr<SceneObject> ReadObject(const nlohmann::json& json, const std::string& parentPath, int depth);
   void ReadComponents(SceneObject& object, const nlohmann::json& components, const std::string& path);
   void ResolveReferences(const std::vector<std::unique_ptr<SceneObject>>& roots);
   SceneObject* ResolvePath(std::string_view path, SceneObject& holder,

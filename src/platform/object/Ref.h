@@ -27,6 +27,12 @@ class Ref {
   T* operator->() const { return &Checked(); }
 
   Handle GetHandle() const { return handle_; }
+  // A reference from the handle of a T, for code that holds only the handle (reflection).
+  static Ref FromHandle(Handle handle) {
+    Ref ref;
+    ref.handle_ = handle;
+    return ref;
+  }
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
  private:

@@ -38,7 +38,7 @@ SceneObject* SceneObject::FindChild(std::string_view childName) const {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
-  if (parent == parent_) return;
+  if (parent == parent_ || destroying_) return;  // one being destroyed stays where it is until it goes
   for (const SceneObject* p = parent; p; p = p->parent_)
     if (p == this) throw std::logic_error("cannot make " + Path() + " a child of its own descendant");
   if (parent && parent->world_ != world_) throw std::logic_error("cannot move " + Path() + " between worlds");
@@ -50,6 +50,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   std::unique_ptr<SceneObject> self = TakeFromSiblings();
   parent_ = parent;
   Siblings().push_back(std::move(self));
+  transform_.MarkChanged();
 
   if (keepWorldPose) {
     transform_.SetPosition(position);
@@ -76,6 +77,7 @@ std::unique_ptr<SceneObject> SceneObject::TakeFromSiblings() {
 
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   child->parent_ = this;
+  child->transform_.MarkChanged();
   children_.push_back(std::move(child));
   return *children_.back();
 }

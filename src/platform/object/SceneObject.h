@@ -78,6 +78,7 @@ class SceneObject : public Tracked {
   bool activeInHierarchy_ = false;  // kept up to date while in a world
   bool destroying_ = false;
   bool keptAcrossScenes_ = false;
+  bool childrenRetired_ = false;  // some children are being destroyed and leave this list soon
   SceneObject* parent_ = nullptr;
   World* world_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;

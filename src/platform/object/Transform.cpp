@@ -20,11 +20,37 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   owner_.SetParent(parent ? &parent->Owner() : nullptr, keepWorldPose);
 }
 
-glm::mat4 Transform::LocalToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
-  const Transform* parent = Parent();
-  return parent ? parent->LocalToWorld() * local : local;
+void Transform::SetLocalPosition(glm::vec3 position) {
+  localPosition_ = position;
+  MarkChanged();
+}
+
+void Transform::SetLocalRotation(glm::quat rotation) {
+  localRotation_ = rotation;
+  MarkChanged();
+}
+
+void Transform::SetLocalScale(glm::vec3 scale) {
+  localScale_ = scale;
+  MarkChanged();
+}
+
+void Transform::MarkChanged() {
+  if (changed_) return;
+  changed_ = true;
+  for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i).GetTransform().MarkChanged();
+}
+
+void Transform::Recompute() const {
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+  if (const Transform* parent = Parent()) {
+    const WorldPose& above = parent->Cached();
+    world_ = {above.matrix * local, above.rotation * localRotation_, above.scale * localScale_};
+  } else {
+    world_ = {local, localRotation_, localScale_};
+  }
+  changed_ = false;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
@@ -33,29 +59,14 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
   return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::Position() const {
-  const Transform* parent = Parent();
-  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(glm::vec3 position) {
   const Transform* parent = Parent();
-  localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
-}
-
-glm::quat Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent ? parent->Rotation() * localRotation_ : localRotation_;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(glm::quat rotation) {
   const Transform* parent = Parent();
-  localRotation_ = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
-}
-
-glm::vec3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent ? parent->LossyScale() * localScale_ : localScale_;
+  SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 upHint) {

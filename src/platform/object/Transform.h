@@ -1,6 +1,7 @@
 #pragma once
 // The pose of a scene object: local position, rotation and scale relative to its parent, and the world
-// pose derived from them. World values are computed on demand by walking up the parents.
+// pose derived from them. The world pose is computed when first asked for after a change and kept: a
+// change of the local pose or the parent marks the transform and everything under it as changed.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -24,20 +25,20 @@ class Transform {
   void SetParent(Transform* parent, bool keepWorldPose = true);
 
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(glm::vec3 position);
   glm::quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(glm::quat rotation) { localRotation_ = rotation; }
+  void SetLocalRotation(glm::quat rotation);
   glm::vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(glm::vec3 scale);
   // Rotation as Euler degrees, applied about z, then x, then y.
-  void SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = FromEulerDegrees(degrees); }
+  void SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(FromEulerDegrees(degrees)); }
 
-  glm::vec3 Position() const;
+  glm::vec3 Position() const { return glm::vec3(Cached().matrix[3]); }
   void SetPosition(glm::vec3 position);
-  glm::quat Rotation() const;
+  glm::quat Rotation() const { return Cached().rotation; }
   void SetRotation(glm::quat rotation);
   // The product of the scales up the hierarchy (exact while rotations keep axes aligned).
-  glm::vec3 LossyScale() const;
+  glm::vec3 LossyScale() const { return Cached().scale; }
   void Translate(glm::vec3 worldOffset) { SetPosition(Position() + worldOffset); }
 
   glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
@@ -46,7 +47,7 @@ class Transform {
   // Turns forward towards `target`, keeping up as close to `upHint` as it can.
   void LookAt(glm::vec3 target, glm::vec3 upHint = glm::vec3(0, 1, 0));
 
-  glm::mat4 LocalToWorld() const;
+  const glm::mat4& LocalToWorld() const { return Cached().matrix; }
   glm::vec3 TransformPoint(glm::vec3 local) const;
   glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
@@ -54,10 +55,28 @@ class Transform {
   static glm::quat LookRotation(glm::vec3 forward, glm::vec3 upHint);
 
  private:
+  friend class SceneObject;
+
+  struct WorldPose {
+    glm::mat4 matrix{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+  };
+  const WorldPose& Cached() const {
+    if (changed_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  // This transform and those under it must recompute their world pose. What has changed has changed
+  // below it too, so the walk stops there.
+  void MarkChanged();
+
   SceneObject& owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  mutable WorldPose world_;
+  mutable bool changed_ = true;
 };
 
 }  // namespace platform

@@ -36,7 +36,12 @@ bool ParseChildIndex(std::string_view step, size_t& index) {
 World::~World() { DestroyAll(); }
 
 void World::DestroyAll() {
-  while (!roots_.empty()) DestroyNow(*roots_.back());
+  // OnDestroy may make new objects; they go too.
+  while (!roots_.empty()) {
+    for (size_t i = roots_.size(); i-- > 0;)
+      if (!roots_[i]->destroying_) Retire(*roots_[i]);
+    FreeRetired();
+  }
   CompactComponents();
 }
 
@@ -57,6 +62,7 @@ void World::Enter(std::vector<std::unique_ptr<SceneObject>> roots, SceneObject* 
     else
       roots_.push_back(std::move(root));
     ForEachInTree(object, [this](SceneObject& o) {
+      ++work_.objectsEntered;
       o.world_ = this;
       o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
     });
@@ -105,7 +111,8 @@ void World::DestroySceneObjects() {
   for (const auto& root : roots_)
     if (!root->keptAcrossScenes_) doomed.push_back(root.get());
   for (const auto& object : doomed)
-    if (object) DestroyNow(*object);
+    if (object && !object->destroying_) Retire(*object);
+  FreeRetired();
   CompactComponents();
 }
 
@@ -113,14 +120,24 @@ void World::DestroyPending() {
   // Index loop: OnDestroy may destroy more.
   for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
     SceneObject* object = pendingDestroy_[i].Get();
-    if (object && !object->destroying_) DestroyNow(*object);
+    if (object && !object->destroying_) Retire(*object);
   }
   pendingDestroy_.clear();
+  FreeRetired();
   CompactComponents();
 }
 
-void World::DestroyNow(SceneObject& object) {
-  ForEachInTree(object, [](SceneObject& o) { o.destroying_ = true; });
+void World::Retire(SceneObject& object) {
+  ForEachInTree(object, [this](SceneObject& o) {
+    o.destroying_ = true;
+    ++work_.objectsDestroyed;
+  });
+  if (SceneObject* parent = object.parent_) {
+    if (!parent->childrenRetired_) parentsOfRetired_.push_back(parent);
+    parent->childrenRetired_ = true;
+  } else {
+    rootsRetired_ = true;
+  }
   ForEachInTree(object, [this](SceneObject& o) {
     for (const auto& component : o.components_) {
       if (!component->created_) continue;
@@ -132,7 +149,25 @@ void World::DestroyNow(SceneObject& object) {
       --componentCount_;
     }
   });
-  object.TakeFromSiblings();  // the object and its subtree go here
+}
+
+void World::FreeRetired() {
+  auto compact = [this](std::vector<std::unique_ptr<SceneObject>>& siblings) {
+    work_.siblingsVisited += siblings.size();
+    std::erase_if(siblings, [](const auto& sibling) { return sibling->destroying_; });  // frees the trees
+  };
+  // A parent may itself have gone with an earlier list; its Ref is empty then.
+  for (size_t i = 0; i < parentsOfRetired_.size(); ++i) {
+    if (SceneObject* parent = parentsOfRetired_[i].Get()) {
+      parent->childrenRetired_ = false;
+      compact(parent->children_);
+    }
+  }
+  parentsOfRetired_.clear();
+  if (rootsRetired_) {
+    rootsRetired_ = false;
+    compact(roots_);
+  }
 }
 
 void World::CompactComponents() {

@@ -14,6 +14,14 @@
 
 namespace platform {
 
+// What the world has done so far: benchmarks and tests of its cost count work with it.
+struct WorldWork {
+  size_t objectsEntered = 0;
+  size_t objectsDestroyed = 0;
+  // Entries of parents' child lists (and the roots) looked at to take destroyed objects out.
+  size_t siblingsVisited = 0;
+};
+
 class World : public CurrentService<World> {
  public:
   World() = default;
@@ -47,6 +55,7 @@ class World : public CurrentService<World> {
   void DestroyPending();
 
   size_t ComponentCount() const { return componentCount_; }
+  const WorldWork& Work() const { return work_; }
 
  private:
   friend class SceneObject;
@@ -55,15 +64,21 @@ class World : public CurrentService<World> {
   void Register(Component& component);
   void CreateComponent(Component& component);
   void ObjectActivityChanged(SceneObject& object);
-  void DestroyNow(SceneObject& object);
-  void Unregister(SceneObject& object);
+  // Destruction in two steps, so that however many objects go at once it stays linear: each retired
+  // tree runs its hooks and leaves the passes; then every child list that lost members is compacted
+  // once, which frees the trees.
+  void Retire(SceneObject& object);
+  void FreeRetired();
   void CompactComponents();
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   StableList<Component, &Component::worldIndex_> components_;  // creation order
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<SceneObject>> pendingDestroy_;
+  std::vector<Ref<SceneObject>> parentsOfRetired_;
+  bool rootsRetired_ = false;
   size_t componentCount_ = 0;
+  WorldWork work_;
 };
 
 template <class Hook>
@@ -72,7 +87,7 @@ void World::ForEachLiveComponent(Hook&& hook) {
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
     if (!component) continue;
-    component->RefreshLive();
+    component->NoticeEnabledWritten();
     if (component->IsLive()) hook(*component);
   }
 }

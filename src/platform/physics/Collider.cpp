@@ -26,7 +26,7 @@ void Collider::Build() {
   const Transform& transform = GetTransform();
   RigidBody* body = JoinsBodies() ? GetObject().GetComponent<RigidBody>() : nullptr;
   owner_ = body && body->body_ ? body : nullptr;
-  target_ = owner_ ? owner_->body_ : CreateBodyAt(physics.Simulation(), b2_staticBody, transform);
+  target_ = owner_ ? owner_->body_ : physics.CreateBody(BodyAt(b2_staticBody, transform));
   pose_.Remember(transform);
   builtScale_ = transform.LossyScale();
   builtTrigger_ = isTrigger;
@@ -44,6 +44,10 @@ void Collider::Tear() {
   } else {
     PhysicsWorld::Current().Simulation().DestroyBody(target_);
   }
+  Release();
+}
+
+void Collider::Release() {
   fixtures_.clear();
   target_ = nullptr;
   owner_ = nullptr;

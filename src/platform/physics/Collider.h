@@ -48,6 +48,8 @@ class Collider : public Component {
   void Build();
   void Tear();
   void Rebuild();
+  // Forgets the shapes without touching Box2D: the body they are on is about to go.
+  void Release();
   bool Built() const { return target_ != nullptr; }
   // Once per step, before Box2D steps.
   void Sync();

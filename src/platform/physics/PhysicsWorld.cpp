@@ -52,6 +52,11 @@ void PhysicsWorld::Step() {
   contacts_->Deliver();
 }
 
+b2Body* PhysicsWorld::CreateBody(const b2BodyDef& definition) {
+  ++bodiesCreated_;
+  return simulation_->CreateBody(&definition);
+}
+
 void PhysicsWorld::Enlist(RigidBody& body) { AddTo(bodies_, body); }
 void PhysicsWorld::Delist(RigidBody& body) { RemoveFrom(bodies_, body); }
 void PhysicsWorld::Enlist(Collider& collider) { AddTo(colliders_, collider); }

@@ -11,6 +11,8 @@
 #include "platform/physics/CollisionLayers.h"
 
 class b2World;
+class b2Body;
+struct b2BodyDef;
 
 namespace platform {
 
@@ -33,6 +35,9 @@ class PhysicsWorld : public CurrentService<PhysicsWorld> {
   const CollisionLayers& Layers() const { return layers_; }
   // For the physics components.
   b2World& Simulation() { return *simulation_; }
+  b2Body* CreateBody(const b2BodyDef& definition);
+  // Box2D bodies made so far, for tests of what a change costs.
+  size_t BodiesCreated() const { return bodiesCreated_; }
 
  private:
   friend class RigidBody;
@@ -55,6 +60,7 @@ class PhysicsWorld : public CurrentService<PhysicsWorld> {
   std::unique_ptr<b2World> simulation_;
   std::vector<RigidBody*> bodies_;
   std::vector<Collider*> colliders_;
+  size_t bodiesCreated_ = 0;
 };
 
 }  // namespace platform

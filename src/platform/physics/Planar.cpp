@@ -11,12 +11,12 @@ float PlaneAngle(glm::quat rotation) {
   return std::atan2(right.y, right.x);
 }
 
-b2Body* CreateBodyAt(b2World& world, b2BodyType type, const Transform& transform) {
+b2BodyDef BodyAt(b2BodyType type, const Transform& transform) {
   b2BodyDef definition;
   definition.type = type;
   definition.position = ToPlane(transform.Position());
   definition.angle = PlaneAngle(transform.Rotation());
-  return world.CreateBody(&definition);
+  return definition;
 }
 
 }  // namespace platform

@@ -16,7 +16,7 @@ inline b2Vec2 ToPlane(glm::vec3 v) { return {v.x, v.y}; }
 inline glm::vec2 FromPlane(b2Vec2 v) { return {v.x, v.y}; }
 
 float PlaneAngle(glm::quat rotation);
-// A body of that type at the transform's world pose.
-b2Body* CreateBodyAt(b2World& world, b2BodyType type, const Transform& transform);
+// The definition of a body of that type at the transform's world pose.
+b2BodyDef BodyAt(b2BodyType type, const Transform& transform);
 
 }  // namespace platform

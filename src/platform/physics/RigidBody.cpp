@@ -31,7 +31,7 @@ float RigidBody::EffectiveMass() const { return mass > 0.0f ? mass : 1.0f; }
 
 void RigidBody::OnEnable() {
   PhysicsWorld& physics = PhysicsWorld::Current();
-  body_ = CreateBodyAt(physics.Simulation(), b2_dynamicBody, GetTransform());
+  body_ = physics.CreateBody(BodyAt(b2_dynamicBody, GetTransform()));
   angle_ = body_->GetAngle();
   pose_.Remember(GetTransform());
   StartPoses();
@@ -45,7 +45,13 @@ void RigidBody::OnEnable() {
 void RigidBody::OnDisable() {
   b2Body* leaving = body_;
   body_ = nullptr;  // the colliders now build as static ones
-  RebuildColliders();
+  // When the object is deactivated or destroyed its colliders go too: they only let go of their shapes,
+  // which leave with the body.
+  const bool collidersStay = GetObject().ActiveInHierarchy() && !GetObject().IsBeingDestroyed();
+  if (collidersStay)
+    RebuildColliders();
+  else
+    ReleaseColliders();
   PhysicsWorld& physics = PhysicsWorld::Current();
   physics.Simulation().DestroyBody(leaving);
   physics.Delist(*this);
@@ -55,6 +61,13 @@ void RigidBody::RebuildColliders() {
   for (const auto& component : GetObject().Components()) {
     auto* collider = dynamic_cast<Collider*>(component.get());
     if (collider && collider->Built()) collider->Rebuild();
+  }
+}
+
+void RigidBody::ReleaseColliders() {
+  for (const auto& component : GetObject().Components()) {
+    auto* collider = dynamic_cast<Collider*>(component.get());
+    if (collider && collider->owner_ == this) collider->Release();
   }
 }
 

@@ -65,6 +65,8 @@ class RigidBody : public Component {
   void ApplyMass();
   // The colliders of the object move onto this body or off it.
   void RebuildColliders();
+  // The colliders on this body forget their shapes, which go with it.
+  void ReleaseColliders();
   // Before and after each Box2D step.
   void Push();
   void Pull();

@@ -62,7 +62,19 @@ class FieldBinder {
 template <class R>
 class RecordBinder : public FieldBinder<R, RecordBinder<R>> {
  public:
-  using FieldBinder<R, RecordBinder<R>>::FieldBinder;
+  explicit RecordBinder(FieldsType& type) : FieldBinder<R, RecordBinder<R>>(type), type_(type) {}
+
+  // Members that scripts reach by name after the fields, each value finding its own (null: none).
+  template <class E>
+  RecordBinder& Entries(E* (*find)(R& owner, std::string_view name)) {
+    type_.SetEntries(TypeOf<E>(), [find](void* owner, std::string_view name) -> void* {
+      return find(*static_cast<R*>(owner), name);
+    });
+    return *this;
+  }
+
+ private:
+  FieldsType& type_;
 };
 
 template <class T>
@@ -123,7 +135,8 @@ ComponentBinder<T> BindComponent(std::string name) {
   static_assert(std::is_base_of_v<Component, T>);
   auto type = std::make_unique<ComponentType>(
       std::move(name), std::type_index(typeid(T)), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-      [](Component& component) -> void* { return static_cast<T*>(&component); });
+      [](Component& component) -> void* { return static_cast<T*>(&component); },
+      [](Component& component) -> Component* { return dynamic_cast<T*>(&component) ? &component : nullptr; });
   ComponentType& bound = Registry::Instance().AddComponent(std::move(type));
   BoundType<T>::desc = &bound;
   ComponentBinder<T> binder(bound);

@@ -1,25 +1,36 @@
 #pragma once
-// The reference type of Ref<C> for a component type C.
+// The reference type of Ref<C> for a component type C. It finds and casts its targets through C's bound
+// ComponentType, looked up when first used, so C may be bound after the types that refer to it and a
+// Ref<C> field needs only a declaration of C.
 
-#include "platform/object/Component.h"
-#include "platform/object/SceneObject.h"
-#include "platform/reflect/TypeName.h"
+#include <string>
+#include <typeinfo>
+
+#include "platform/object/Ref.h"
 #include "platform/reflect/Types.h"
 
 namespace platform {
 
+// "Ref<GameController>" for Ref<GameController>, whatever the namespace of the reference.
+std::string ComponentRefName(const std::type_info& reference);
+// The component a reference to the bound `type` would point at: the given component if it is one, or
+// the first that is of the object; null when none fits. Throws when the type was never bound.
+Tracked* PickComponent(const TypeDesc* type, const std::string& referenceName, SceneObject* object,
+                       Component* component);
+
 template <class C>
 class ComponentRefType : public RefType {
  public:
-  ComponentRefType() : RefType("Ref<" + ReadableTypeName(typeid(C)) + ">", TypeKind::ComponentRef) {}
+  ComponentRefType() : RefType(ComponentRefName(typeid(Ref<C>)), TypeKind::ComponentRef) {}
 
   Tracked* Pick(SceneObject* object, Component* component) const override {
-    if (component) return dynamic_cast<C*>(component);
-    return object->GetComponent<C>();
+    return PickComponent(BoundType<C>::desc, Name(), object, component);
   }
-  Tracked* Target(const void* slot) const override { return static_cast<const Ref<C>*>(slot)->Get(); }
+  Tracked* Target(const void* slot) const override {
+    return Tracked::Resolve(static_cast<const Ref<C>*>(slot)->GetHandle());
+  }
   void Point(void* slot, Tracked* target) const override {
-    *static_cast<Ref<C>*>(slot) = static_cast<C*>(target);
+    *static_cast<Ref<C>*>(slot) = Ref<C>::FromHandle(target ? target->GetHandle() : Handle{});
   }
 };
 

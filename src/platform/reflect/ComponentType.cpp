@@ -22,8 +22,12 @@ std::string Operation::Signature() const {
   return text + ")";
 }
 
-ComponentType::ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf)
-    : FieldsType(std::move(name), TypeKind::Record), cppType_(cppType), factory_(factory), dataOf_(dataOf) {}
+ComponentType::ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf, Caster cast)
+    : FieldsType(std::move(name), TypeKind::Record),
+      cppType_(cppType),
+      factory_(factory),
+      dataOf_(dataOf),
+      cast_(cast) {}
 
 std::unique_ptr<Component> ComponentType::Create() const { return factory_(); }
 

@@ -34,14 +34,18 @@ class ComponentType : public FieldsType {
  public:
   using Factory = std::unique_ptr<Component> (*)();
   using DataOf = void* (*)(Component&);
+  using Caster = Component* (*)(Component&);
   using RoutineFactory = std::function<Routine(Component&)>;
 
-  ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf);
+  ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf, Caster cast);
 
   std::type_index CppType() const { return cppType_; }
   std::unique_ptr<Component> Create() const;
   // The component as its exact type, as field addresses expect.
   void* Data(Component& component) const { return dataOf_(component); }
+  // The component when it is of this type or of one derived from it; null otherwise. References to a
+  // component type find their targets through it, so they need no definition of the C++ type.
+  Component* Cast(Component& component) const { return cast_(component); }
 
   void AddOperation(Operation operation);
   void AddRoutine(std::string name, RoutineFactory factory);
@@ -60,6 +64,7 @@ class ComponentType : public FieldsType {
   std::type_index cppType_;
   Factory factory_;
   DataOf dataOf_;
+  Caster cast_;
   std::map<std::string, std::vector<Operation>, std::less<>> operations_;
   std::map<std::string, RoutineFactory, std::less<>> routines_;
 };

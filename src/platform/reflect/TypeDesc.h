@@ -67,6 +67,14 @@ class TypeDesc {
   virtual const std::vector<FieldDesc>* Fields() const { return nullptr; }
   const FieldDesc* FindField(std::string_view name) const;
 
+  // Members found by name in the data rather than bound (a material's named floats); a null address
+  // when `data` holds none of that name.
+  struct Entry {
+    const TypeDesc* type = nullptr;
+    void* address = nullptr;
+  };
+  virtual Entry FindEntry(void*, std::string_view) const { return {}; }
+
   // Lists.
   virtual const TypeDesc* ElementType() const { return nullptr; }
   virtual size_t Count(const void*) const { return 0; }

@@ -190,7 +190,8 @@ int EnumType::Match(const Value& value) const {
   if (const auto* e = value.TryGet<EnumValue>()) return e->type == this ? 2 : 0;
   if (const auto* s = value.TryGet<Symbol>()) return ValueOf(s->name, ignored) ? 2 : 0;
   if (const auto* s = value.TryGet<std::string>()) return ValueOf(*s, ignored) ? 1 : 0;
-  if (const auto* i = value.TryGet<int>()) return NameOf(*i) ? 1 : 0;
+  // Any number, named or not, so that scripts can try what the game does with values out of range.
+  if (value.TryGet<int>()) return 1;
   return 0;
 }
 

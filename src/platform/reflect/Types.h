@@ -58,6 +58,15 @@ class FieldsType : public TypeDesc {
 
   void AddField(FieldDesc field) { fields_.push_back(std::move(field)); }
   const std::vector<FieldDesc>* Fields() const override { return &fields_; }
+  // Named members of one type that each value finds for itself; `find` returns null for a name it lacks.
+  void SetEntries(const TypeDesc& type, std::function<void*(void* owner, std::string_view name)> find) {
+    entryType_ = &type;
+    findEntry_ = std::move(find);
+  }
+  Entry FindEntry(void* data, std::string_view name) const override {
+    if (!findEntry_) return {};
+    return {entryType_, findEntry_(data, name)};
+  }
 
   void Copy(void* destination, const void* source, const RefRemap& remap) const override;
   void Read(void* data, const nlohmann::json& json, DataReader& reader) const override;
@@ -66,6 +75,8 @@ class FieldsType : public TypeDesc {
 
  private:
   std::vector<FieldDesc> fields_;
+  const TypeDesc* entryType_ = nullptr;
+  std::function<void*(void*, std::string_view)> findEntry_;
 };
 
 template <class R>
@@ -108,8 +119,8 @@ class RefType : public TypeDesc {
 
 const RefType& ObjectRefType();
 
-// Component references look components up by C++ type, so they need the component's full definition
-// where they are instantiated; ComponentRefs.h holds that half.
+// References to a component type C find their targets through C's bound type (ComponentRefs.h), so a
+// Ref<C> field needs only a declaration of C.
 template <class C>
 class ComponentRefType;
 

@@ -1,6 +1,6 @@
 #pragma once
-// AnimationClip: keyframed tracks on the objects under an animator, and events at times that send a
-// named message to the animator's object. Read from assets/animations/clips/<Name>.json (see
+// AnimationClip: keyframed tracks on the objects under an animator, and events at times that call an
+// operation on the animator's object or one under it. Read from assets/animations/clips/<Name>.json (see
 // AnimationClipLoader.h), shared by every animator that plays it.
 
 #include <glm/vec4.hpp>
@@ -36,8 +36,11 @@ struct AnimationTrack {
 
 struct ClipEvent {
   float time;
-  std::string message;
-  Value argument;  // none, or one plain value
+  std::string path;     // as a track's path: "" for the animator's object
+  std::string message;  // "Name": a named message to every component there; "Type.Name": that component's
+  Value argument;       // none, or one plain value
+
+  bool CallsOneComponent() const { return message.find('.') != std::string::npos; }
 };
 
 struct AnimationClip {

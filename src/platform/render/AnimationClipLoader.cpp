@@ -86,8 +86,8 @@ void ReadTrack(AnimationFileReader& reader, const nlohmann::json& json, Animatio
 
 void ReadEvent(AnimationFileReader& reader, const nlohmann::json& json, AnimationClip& clip) {
   if (!reader.ExpectObject(json)) return;
-  ClipEvent event{0.0f, "", {}};
-  if (!reader.ReadMember(json, "time", event.time, true) ||
+  ClipEvent event{0.0f, "", "", {}};
+  if (!reader.ReadMember(json, "time", event.time, true) || !reader.ReadMember(json, "path", event.path, false) ||
       !reader.ReadMember(json, "message", event.message, true) ||
       !reader.ReadMember(json, "argument", event.argument, false))
     return;

@@ -52,6 +52,7 @@ void Animator::OnEnable() {
 void Animator::OnDisable() { Animators::Current().Remove(*this); }
 
 void Animator::Advance(float delta, AnimationLibrary& library) {
+  if (!enabled) return SetEnabled(false);  // switched off by a field write since the last tick
   if (!attached_) Attach(library);
   if (StartDue()) {
     StartState(library);
@@ -62,7 +63,10 @@ void Animator::Advance(float delta, AnimationLibrary& library) {
     player_.Advance(delta);
   }
   FireDueEvents();
-  if (IsLive()) player_.Pose();
+  if (!IsLive()) return;
+  player_.Pose();
+  if (!StartDue() && current_ && current_->then != AnimatorController::kNoState && player_.Ended())
+    state = controller_->states[current_->then].name;
 }
 
 void Animator::Attach(AnimationLibrary& library) {
@@ -110,8 +114,8 @@ const AnimatorController::State* Animator::DueTransition() const {
 }
 
 void Animator::FireDueEvents() {
-  while (const ClipEvent* event = player_.NextDueEvent()) {
-    GetObject().SendNamedMessage(event->message, event->argument);
+  while (const ClipPlayer::BoundEvent* due = player_.NextDueEvent()) {
+    due->Run();
     // A receiver that started a state or put this animator away ends what is left of this span.
     if (StartDue() || !IsLive()) return;
   }

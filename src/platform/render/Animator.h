@@ -2,8 +2,8 @@
 // Animator: plays the states of its controller (assets/animations/<controller>.json) on the objects
 // under its own, once a frame after routines. `state` names the state playing: writing it (data,
 // scripts) starts that state at the next animation step; Play restarts it even while it plays. Bool
-// parameters switch states through the controller's transitions, and clip events send their named
-// message to this object. Without a controller an animator keeps the names and moves nothing.
+// parameters switch states through the controller's transitions, and clip events run on this object or
+// one under it. Without a controller an animator keeps the names and moves nothing.
 
 #include <string>
 #include <string_view>

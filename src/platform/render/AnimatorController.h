@@ -1,5 +1,6 @@
 #pragma once
-// AnimatorController: the states an animator can be in (each a clip, looping or held at its end), its
+// AnimatorController: the states an animator can be in (each a clip, looping, held at its end or followed
+// by another state), its
 // bool parameters with their defaults, and the transitions that the parameters trigger. Read from
 // assets/animations/<Name>.json (see AnimatorControllerLoader.h), shared by every animator naming it.
 
@@ -26,11 +27,13 @@ struct AnimatorController {
     size_t to;
     std::vector<Condition> conditions;
   };
+  static constexpr size_t kNoState = static_cast<size_t>(-1);
   struct State {
     std::string name;
     const AnimationClip* clip;  // null: the state moves nothing
     bool loop;
     std::vector<Transition> transitions;  // tried in order; the first that holds is taken
+    size_t then = kNoState;  // the state that follows once a clip played once has ended
   };
 
   std::string file;  // for errors: "animations/PlayerBody.json"

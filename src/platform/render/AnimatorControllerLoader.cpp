@@ -37,7 +37,7 @@ void ReadParameters(AnimationFileReader& reader, const nlohmann::json& json, Ani
 void ReadState(AnimationFileReader& reader, const nlohmann::json& json, const ClipSource& clips,
                AnimatorController& controller) {
   if (!reader.ExpectObject(json)) return;
-  AnimatorController::State state{"", nullptr, false, {}};
+  AnimatorController::State state{"", nullptr, false, {}, AnimatorController::kNoState};
   std::string clipName;
   if (!reader.ReadMember(json, "name", state.name, true) ||
       !reader.ReadMember(json, "clip", clipName, false) ||
@@ -53,6 +53,20 @@ void ReadState(AnimationFileReader& reader, const nlohmann::json& json, const Cl
     }
   }
   controller.states.push_back(std::move(state));
+}
+
+// "then" may name a state further down the list, so it is read once every state is; each state of
+// `states` was read from the entry of the same index.
+void ReadThen(AnimationFileReader& reader, const nlohmann::json& states, AnimatorController& controller) {
+  reader.EnterField("states");
+  for (size_t i = 0; i < controller.states.size(); ++i) {
+    std::string then;
+    reader.EnterIndex(i);
+    if (reader.ReadMember(states[i], "then", then, false) && !then.empty())
+      FindStateIndex(reader, controller, then, "then", controller.states[i].then);
+    reader.Leave();
+  }
+  reader.Leave();
 }
 
 void ReadConditions(AnimationFileReader& reader, const nlohmann::json& json,
@@ -103,6 +117,7 @@ std::unique_ptr<AnimatorController> LoadAnimatorController(AnimationFileReader& 
   reader.ReadListMember(json, "states",
                         [&](const nlohmann::json& state) { ReadState(reader, state, clips, *controller); });
   if (controller->states.empty() && !reader.Failed()) reader.Fail("a controller needs at least one state");
+  if (!reader.Failed()) ReadThen(reader, json.at("states"), *controller);
   std::string initial;
   if (reader.ReadMember(json, "initial", initial, false) && !initial.empty())
     FindStateIndex(reader, *controller, initial, "initial", controller->initialState);

@@ -7,6 +7,7 @@
 //     "states": [
 //       {"name": "Idle", "clip": "SpiderIdle", "loop": true},
 //       {"name": "Attack", "clip": "SpiderAttack", "loop": true},
+//       {"name": "Leap", "clip": "SpiderLeap", "then": "Attack"},
 //       {"name": "Gone"}
 //     ],
 //     "transitions": [
@@ -16,8 +17,9 @@
 //   }
 //
 // "parameters": the bool parameters and their starting values. "states": each has a unique "name", an
-// optional "clip" (assets/animations/clips/<clip>.json; none moves nothing) and "loop" (default false:
-// the clip plays once and holds its last pose). "initial": the state an animator starts in unless its
+// optional "clip" (assets/animations/clips/<clip>.json; none moves nothing), "loop" (default false:
+// the clip plays once and holds its last pose) and "then" (a state to go on to once a clip played once
+// has ended: it starts at the next animation step). "initial": the state an animator starts in unless its
 // own `state` names one; default the first. "transitions": from a state to another once every
 // parameter in "when" has its value; a state's transitions are tried in the order written.
 

@@ -28,6 +28,10 @@ std::string Describe(const AnimationClip& clip, const AnimationTrack& track) {
   return clip.file + ": track \"" + track.path + "\" " + std::string(TrackPropertyName(track.property));
 }
 
+std::string Describe(const AnimationClip& clip, const ClipEvent& event) {
+  return clip.file + ": event " + event.message + " at " + FormatFloat(event.time) + " on \"" + event.path + "\"";
+}
+
 Color ToColor(glm::vec4 value) { return {value.r, value.g, value.b, value.a}; }
 
 }  // namespace
@@ -40,27 +44,56 @@ void ClipPlayer::Start(const AnimationClip& clip, bool loop, SceneObject& root, 
   to_ = 0;
   pass_ = 0;
   nextEvent_ = 0;
+  BindTracks(root, library);
+  BindEvents(root, library);
+}
+
+void ClipPlayer::BindTracks(SceneObject& root, AnimationLibrary& library) {
   targets_.clear();
-  for (const AnimationTrack& track : clip.tracks) {
+  for (const AnimationTrack& track : clip_->tracks) {
     SceneObject* object = FindUnder(root, track.path);
     if (!object) {
-      library.ReportOnce(Describe(clip, track) + ": no object at that path under " + root.Path());
+      library.ReportOnce(Describe(*clip_, track) + ": no object at that path under " + root.Path());
       continue;
     }
     const Target target{&track, object, object->GetComponent<ShapeRenderer>(), object->GetComponent<Image>()};
     if (track.property == TrackProperty::RendererColor && !target.renderer) {
-      library.ReportOnce(Describe(clip, track) + ": " + object->Path() + " has no ShapeRenderer");
+      library.ReportOnce(Describe(*clip_, track) + ": " + object->Path() + " has no ShapeRenderer");
     } else if (track.property == TrackProperty::ImageColor && !target.image) {
-      library.ReportOnce(Describe(clip, track) + ": " + object->Path() + " has no Image");
+      library.ReportOnce(Describe(*clip_, track) + ": " + object->Path() + " has no Image");
     } else {
       targets_.push_back(target);
     }
   }
 }
 
+void ClipPlayer::BindEvents(SceneObject& root, AnimationLibrary& library) {
+  events_.clear();
+  for (const ClipEvent& event : clip_->events) {
+    BoundEvent& bound = events_.emplace_back(BoundEvent{&event, FindUnder(root, event.path), {}});
+    if (!bound.object) {
+      library.ReportOnce(Describe(*clip_, event) + ": no object at that path under " + root.Path());
+    } else if (event.CallsOneComponent()) {
+      bound.call = OperationCall::Find(*bound.object, event.message, event.argument);
+      if (!bound.call.operation) {
+        library.ReportOnce(Describe(*clip_, event) + ": " + bound.call.error);
+        bound.object = nullptr;
+      }
+    }
+  }
+}
+
+void ClipPlayer::BoundEvent::Run() const {
+  if (event->CallsOneComponent())
+    call.Invoke(event->argument, [&] { return "clip event at " + FormatFloat(event->time); });
+  else if (SceneObject* target = object.Get())
+    target->SendNamedMessage(event->message, event->argument);
+}
+
 void ClipPlayer::Stop() {
   clip_ = nullptr;
   targets_.clear();
+  events_.clear();
 }
 
 void ClipPlayer::Advance(double delta) {
@@ -73,19 +106,21 @@ void ClipPlayer::Advance(double delta) {
                    : std::min(to_, static_cast<double>(clip_->length));
 }
 
-const ClipEvent* ClipPlayer::NextDueEvent() {
-  if (!clip_ || clip_->events.empty()) return nullptr;
-  const std::vector<ClipEvent>& events = clip_->events;
+bool ClipPlayer::Ended() const { return clip_ && !looping_ && time_ >= clip_->length; }
+
+const ClipPlayer::BoundEvent* ClipPlayer::NextDueEvent() {
+  if (!clip_ || events_.empty()) return nullptr;
   while (true) {
-    if (nextEvent_ == events.size()) {
+    if (nextEvent_ == events_.size()) {
       if (!looping_) return nullptr;
       ++pass_;
       nextEvent_ = 0;
     }
-    const double at = static_cast<double>(pass_) * clip_->length + events[nextEvent_].time;
+    const BoundEvent& due = events_[nextEvent_];
+    const double at = static_cast<double>(pass_) * clip_->length + due.event->time;
     if (at > to_) return nullptr;
-    const ClipEvent& event = events[nextEvent_++];
-    if (at > from_) return &event;
+    ++nextEvent_;
+    if (at > from_ && due.object) return &due;
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// ClipPlayer: plays one clip on the objects under an animator. The tracks' targets are found once, at
-// the start; then each frame moves time on, hands out the events passed over (once per pass of a loop,
-// however many passes a long frame covers) and poses the targets. Nothing is allocated per frame.
+// ClipPlayer: plays one clip on the objects under an animator. The targets of tracks and events are
+// found once, at the start; then each frame moves time on, hands out the events passed over (once per
+// pass of a loop, however many passes a long frame covers) and poses the targets. Nothing is allocated
+// per frame.
 
 #include <vector>
 
+#include "platform/object/OperationCall.h"
 #include "platform/object/Ref.h"
 #include "platform/render/AnimationClip.h"
 
@@ -17,19 +19,35 @@ class ShapeRenderer;
 
 class ClipPlayer {
  public:
+  // An event with the object it runs on, and for "Type.Operation" the call found there.
+  struct BoundEvent {
+    const ClipEvent* event;
+    Ref<SceneObject> object;
+    OperationCall call;
+
+    // Nothing once the object or the receiver is gone.
+    void Run() const;
+  };
+
   // Starts `clip` from its beginning on the tree under `root`; the events at time 0 are due. Paths that
-  // lead nowhere, or to an object without the component a track drives, are reported through `library`.
+  // lead nowhere, or to an object without the component a track drives or an event calls, are reported
+  // through `library`; those tracks and events are left out.
   void Start(const AnimationClip& clip, bool loop, SceneObject& root, AnimationLibrary& library);
   // Plays nothing.
   void Stop();
 
   void Advance(double delta);
+  // A clip that plays once has reached its end.
+  bool Ended() const;
   // The next event the last start or advance passed over, in time order; null once there are no more.
-  const ClipEvent* NextDueEvent();
+  const BoundEvent* NextDueEvent();
   // Puts every target where the clip has it now.
   void Pose() const;
 
  private:
+  void BindTracks(SceneObject& root, AnimationLibrary& library);
+  void BindEvents(SceneObject& root, AnimationLibrary& library);
+
   struct Target {
     const AnimationTrack* track;
     Ref<SceneObject> object;
@@ -47,6 +65,7 @@ class ClipPlayer {
   size_t pass_ = 0;
   size_t nextEvent_ = 0;
   std::vector<Target> targets_;
+  std::vector<BoundEvent> events_;  // in the clip's order, with empty objects for those left out
 };
 
 }  // namespace platform

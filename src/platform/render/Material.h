@@ -16,6 +16,8 @@ struct Material {
   void SetFloat(std::string_view name, float value);
   // 0 for a property never set.
   float GetFloat(std::string_view name) const;
+  // Null for a property never set.
+  float* FindFloat(std::string_view name);
 
   struct FloatProperty {
     std::string name;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/object/SceneObject.h"
+#include "platform/render/Art.h"
 
 namespace platform {
 
@@ -145,6 +146,10 @@ bool ParticleSystem::WorldBounds(Bounds& bounds) const {
   const float z = GetTransform().Position().z;
   bounds = Bounds::Around(glm::vec3((low + high) * 0.5f, z), glm::vec3((high - low) * 0.5f + largest, 0.0f));
   return true;
+}
+
+const ArtMesh* ParticleSystem::Mesh(ArtLibrary& library) const {
+  return art.empty() ? nullptr : mesh_.Find(library, art);
 }
 
 }  // namespace platform

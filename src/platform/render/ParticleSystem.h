@@ -12,10 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/FoundByName.h"
 #include "platform/reflect/Color.h"
 #include "platform/render/Drawable.h"
 
 namespace platform {
+
+class ArtLibrary;
+struct ArtMesh;
 
 struct ParticleBurst {
   float time = 0.0f;  // seconds into the cycle
@@ -69,6 +73,8 @@ class ParticleSystem : public Drawable {
     float spin;
   };
   const Particle* Particles() const { return pool_.data(); }
+  // Null for the diamond, or (logged once) when the art is missing or broken.
+  const ArtMesh* Mesh(ArtLibrary& library) const;
 
   bool WorldBounds(Bounds& bounds) const override;
   int SortingOrder() const override { return sortingOrder; }
@@ -90,6 +96,7 @@ class ParticleSystem : public Drawable {
   float emissionDebt_ = 0.0f;
   size_t nextBurst_ = 0;
   std::uint32_t random_ = 1;
+  FoundByName<ArtMesh> mesh_;
 };
 
 }  // namespace platform

@@ -11,7 +11,11 @@ void BindRenderTypes() {
   BindRecord<Material::FloatProperty>("MaterialFloat")
       .Field("name", &Material::FloatProperty::name)
       .Field("value", &Material::FloatProperty::value);
-  BindRecord<Material>("Material").Field("color", &Material::color).Field("floats", &Material::floats);
+  // A renderer's own floats by name: ShapeRenderer.material._Threshold.
+  BindRecord<Material>("Material")
+      .Field("color", &Material::color)
+      .Field("floats", &Material::floats)
+      .Entries<float>([](Material& material, std::string_view name) { return material.FindFloat(name); });
 
   BindComponent<Camera>("Camera")
       .Field("size", &Camera::size)

@@ -14,12 +14,13 @@ namespace platform {
 namespace {
 
 void Tell(SceneObject& object, bool visible) {
-  // The hook may change the object's components; walk a copy of the list as it was.
-  std::vector<Component*> components;
-  for (const auto& component : object.Components()) components.push_back(component.get());
-  for (Component* component : components) {
-    const Ref<Component> alive(component);
-    if (!alive || !component->IsLive()) continue;
+  // Components only join an object (at the end of its list) until it goes, so those there now are the
+  // first `count`; components the hooks add are not told.
+  const Ref<SceneObject> alive(&object);
+  const size_t count = object.Components().size();
+  for (size_t i = 0; i < count && alive; ++i) {
+    Component* component = object.Components()[i].get();
+    if (!component->IsLive()) continue;
     const char* hook = visible ? "OnBecameVisible" : "OnBecameInvisible";
     RunGuarded([&] { visible ? component->OnBecameVisible() : component->OnBecameInvisible(); },
                [&] { return component->Type().Name() + "." + hook + " on " + object.Path(); });

@@ -8,17 +8,12 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/gui/Button.h"
-#include "platform/gui/Canvas.h"
-#include "platform/gui/Image.h"
-#include "platform/gui/LayoutFrame.h"
-#include "platform/gui/PointerRouter.h"
-#include "platform/gui/Text.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Art.h"
 #include "platform/render/Camera.h"
+#include "platform/render/InterfacePass.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/ShapeRenderer.h"
@@ -60,22 +55,6 @@ glm::mat4 CorrectionFor(const SceneObject& object, float alpha) {
   return glm::mat4(1.0f);
 }
 
-int AlignmentOf(TextAlignment alignment) {
-  switch (alignment) {
-    case TextAlignment::Left: return 0;
-    case TextAlignment::Center: return 1;
-    case TextAlignment::Right: return 2;
-  }
-  return 0;
-}
-
-// Scratch storage, kept between frames so that drawing allocates nothing once warm.
-struct Scratch {
-  std::vector<ArtVertex> vertices;
-  std::vector<std::uint32_t> indices;
-  std::vector<ArtVertex> clipped, piece;
-};
-
 }  // namespace
 
 struct Renderer::Buffers {
@@ -86,7 +65,10 @@ struct Renderer::Buffers {
     const Drawable* drawable;
   };
   std::vector<Queued> queue;
-  Scratch scratch;
+  // Scratch storage, kept between frames so that drawing allocates nothing once warm.
+  std::vector<ArtVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  InterfacePass interface;
 };
 
 void SetRenderHints() {
@@ -94,8 +76,8 @@ void SetRenderHints() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-Renderer::Renderer(World& world, RenderWorld& render)
-    : world_(world), render_(render), buffers_(std::make_unique<Buffers>()) {}
+Renderer::Renderer(World& world, RenderWorld& renderWorld)
+    : world_(world), renderWorld_(renderWorld), buffers_(std::make_unique<Buffers>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -106,18 +88,18 @@ void Renderer::DrawFrame() {
   if (!target) return;
   const glm::vec2 screen = Input::ScreenSize();
   painter_.Begin(screen);
-  const Camera* camera = render_.MainCamera();
+  const Camera* camera = renderWorld_.MainCamera();
   const Color background = camera ? camera->background : Color{0, 0, 0, 1};
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   SDL_SetRenderDrawColor(target, channel(background.r), channel(background.g), channel(background.b), 255);
   SDL_RenderClear(target);
   DrawWorld();
-  DrawInterface();
+  buffers_->interface.Draw(world_, painter_, renderWorld_.Art(), screen);
   painter_.End();
 }
 
 void Renderer::DrawWorld() {
-  const Camera* camera = render_.MainCamera();
+  const Camera* camera = renderWorld_.MainCamera();
   if (!camera || camera->size <= 0) return;
   const glm::vec2 screen = Input::ScreenSize();
   View view;
@@ -128,7 +110,7 @@ void Renderer::DrawWorld() {
   using Queued = Buffers::Queued;
   std::vector<Queued>& queue = buffers_->queue;
   queue.clear();
-  const auto& drawables = render_.Drawables();
+  const auto& drawables = renderWorld_.Drawables();
   for (size_t i = 0; i < drawables.Size(); ++i) {
     const Drawable* drawable = drawables[i];
     Bounds bounds;
@@ -142,10 +124,10 @@ void Renderer::DrawWorld() {
   });
 
   const float alpha = static_cast<float>(std::clamp(Clock::Current().PhysicsStepFraction(), 0.0, 1.0));
-  Scratch& scratch = buffers_->scratch;
+  Buffers& scratch = *buffers_;
   for (const Queued& item : queue) {
     if (const auto* shape = dynamic_cast<const ShapeRenderer*>(item.drawable)) {
-      const ArtMesh* mesh = render_.Art().Find(shape->art);
+      const ArtMesh* mesh = shape->Mesh();
       if (!mesh) continue;
       const float threshold = shape->material.GetFloat("_Threshold");
       if (threshold >= 1.0f) continue;
@@ -178,7 +160,7 @@ void Renderer::DrawWorld() {
       }
       painter_.Triangles(scratch.vertices, scratch.indices, shape->material.color);
     } else if (const auto* system = dynamic_cast<const ParticleSystem*>(item.drawable)) {
-      const ArtMesh* mesh = system->art.empty() ? nullptr : render_.Art().Find(system->art);
+      const ArtMesh* mesh = system->Mesh(renderWorld_.Art());
       if (!system->art.empty() && !mesh) continue;
       std::span<const ArtVertex> shapeVertices = mesh ? std::span<const ArtVertex>(mesh->vertices) : kDiamond;
       std::span<const std::uint32_t> shapeIndices =
@@ -201,101 +183,6 @@ void Renderer::DrawWorld() {
         painter_.Triangles(scratch.vertices, shapeIndices, color);
       }
     }
-  }
-}
-
-namespace {
-
-// Draws interface elements in the order the pointer router treats as bottom to top.
-class InterfacePass {
- public:
-  InterfacePass(Painter& painter, ArtLibrary& art, Scratch& scratch, glm::vec2 screen)
-      : painter_(painter), art_(art), scratch_(scratch), screen_(screen) {}
-
-  void Element(const SceneObject& object, const LayoutFrame& outer) {
-    if (!object.ActiveSelf()) return;
-    const LayoutFrame frame = outer.Inside(object, screen_);
-    if (frame.ownRect) {
-      const auto* image = object.GetComponent<Image>();
-      if (image && image->IsLive()) DrawImage(object, *image, frame.rect);
-      const auto* text = object.GetComponent<Text>();
-      if (text && text->IsLive()) DrawText(*text, frame);
-    }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Element(object.Child(i), frame);
-  }
-
- private:
-  static Color TintOf(const SceneObject& object) {
-    const auto* button = object.GetComponent<Button>();
-    if (!button || !button->IsLive()) return {};
-    if (!button->interactable) return button->disabledColor;
-    const bool held = PointerRouter::HasCurrent() && PointerRouter::Current().IsHolding(*button);
-    return held ? button->pressedColor : button->normalColor;
-  }
-
-  void DrawImage(const SceneObject& object, const Image& image, const ScreenRect& rect) {
-    const Color color = image.color * TintOf(object);
-    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-    if (color.a <= 0.0f || fill <= 0.0f || rect.width <= 0 || rect.height <= 0) return;
-    const glm::vec2 min(rect.x, rect.y), max(rect.x + rect.width * fill, rect.y + rect.height);
-    if (image.art.empty()) {
-      painter_.Quad(min, max, color);
-      return;
-    }
-    const ArtMesh* mesh = art_.Find(image.art);
-    if (!mesh) return;
-    const glm::vec2 box = mesh->boxMax - mesh->boxMin;
-    const glm::vec2 scale(rect.width / box.x, rect.height / box.y);
-    Scratch& scratch = scratch_;
-    scratch.vertices.clear();
-    for (const ArtVertex& v : mesh->vertices)
-      scratch.vertices.push_back({min + (v.position - mesh->boxMin) * scale, v.color});
-    if (fill >= 1.0f) {
-      painter_.Triangles(scratch.vertices, mesh->indices, color);
-      return;
-    }
-    // A partly filled picture: each triangle cut at the fill's edge.
-    scratch.piece.clear();
-    scratch.indices.clear();
-    for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
-      const ArtVertex triangle[3] = {scratch.vertices[mesh->indices[t]], scratch.vertices[mesh->indices[t + 1]],
-                                     scratch.vertices[mesh->indices[t + 2]]};
-      ClipConvex(triangle, {1.0f, 0.0f}, max.x, scratch.clipped);
-      const auto base = static_cast<std::uint32_t>(scratch.piece.size());
-      scratch.piece.insert(scratch.piece.end(), scratch.clipped.begin(), scratch.clipped.end());
-      for (std::uint32_t i = 1; i + 1 < scratch.clipped.size(); ++i)
-        scratch.indices.insert(scratch.indices.end(), {base, base + i, base + i + 1});
-    }
-    painter_.Triangles(scratch.piece, scratch.indices, color);
-  }
-
-  void DrawText(const Text& text, const LayoutFrame& frame) {
-    Painter::TextStyle style;
-    style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * frame.scale));
-    style.bold = text.bold;
-    style.color = text.color;
-    style.shadow = text.shadowColor;
-    style.shadowOffset = text.shadowOffset * frame.scale;
-    const ScreenRect& rect = frame.rect;
-    painter_.Text(text.text, {rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height},
-                  AlignmentOf(text.alignment), style);
-  }
-
-  Painter& painter_;
-  ArtLibrary& art_;
-  Scratch& scratch_;
-  glm::vec2 screen_;
-};
-
-}  // namespace
-
-void Renderer::DrawInterface() {
-  const glm::vec2 screen = Input::ScreenSize();
-  InterfacePass pass(painter_, render_.Art(), buffers_->scratch, screen);
-  const LayoutFrame whole = LayoutFrame::Screen(screen);
-  for (const auto& root : world_.Roots()) {
-    const auto* canvas = root->GetComponent<Canvas>();
-    if (canvas && canvas->IsLive()) pass.Element(*root, whole);
   }
 }
 

@@ -25,7 +25,7 @@ void SetRenderHints();
 
 class Renderer {
  public:
-  Renderer(World& world, RenderWorld& render);
+  Renderer(World& world, RenderWorld& renderWorld);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -47,10 +47,9 @@ class Renderer {
  private:
   struct Buffers;
   void DrawWorld();
-  void DrawInterface();
 
   World& world_;
-  RenderWorld& render_;
+  RenderWorld& renderWorld_;
   Painter painter_;
   std::unique_ptr<Buffers> buffers_;  // kept between frames
 };

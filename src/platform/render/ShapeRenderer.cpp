@@ -9,7 +9,7 @@
 namespace platform {
 
 const ArtMesh* ShapeRenderer::Mesh() const {
-  return RenderWorld::HasCurrent() ? RenderWorld::Current().Art().Find(art) : nullptr;
+  return RenderWorld::HasCurrent() ? mesh_.Find(RenderWorld::Current().Art(), art) : nullptr;
 }
 
 bool ShapeRenderer::WorldBounds(Bounds& bounds) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/FoundByName.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 
@@ -31,6 +32,9 @@ class ShapeRenderer : public Drawable {
   const ArtMesh* Mesh() const;
   bool WorldBounds(Bounds& bounds) const override;
   int SortingOrder() const override { return sortingOrder; }
+
+ private:
+  FoundByName<ArtMesh> mesh_;
 };
 
 }  // namespace platform

@@ -19,6 +19,11 @@ void Clock::BeginFrame(double realDelta, double realTimeNow) {
 int Clock::TakePhysicsSteps() {
   int steps = 0;
   while (physicsAccumulator_ + kTolerance >= physicsStep_) {
+    if (steps == kMostPhysicsStepsPerFrame) {
+      // Catching up would make the next frame longer still: the rest of the backlog is dropped.
+      physicsAccumulator_ = 0;
+      break;
+    }
     physicsAccumulator_ -= physicsStep_;
     ++steps;
   }

@@ -22,12 +22,17 @@ class Clock : public CurrentService<Clock> {
 
   // Game time since the engine started: what delayed calls and routines wait on.
   double GameTime() const { return gameTime_; }
+  // Real seconds since start-up, unscaled and never paused, at full precision (SinceStartup as a double).
+  double RealTime() const { return sinceStartup_; }
   std::uint64_t Frame() const { return frameCount_; }
 
   // Starts a frame of `realDelta` seconds. `realTimeNow` < 0 means: add the delta to real time.
   void BeginFrame(double realDelta, double realTimeNow = -1);
-  // How many physics steps are due this frame; their time is taken from the accumulator.
+  // How many physics steps are due this frame, at most kMostPhysicsStepsPerFrame; their time is taken
+  // from the accumulator, and time beyond the last of them is dropped.
   int TakePhysicsSteps();
+  // One second at the usual 0.02 s step; a window frame, clamped to 1/3 s, never reaches it.
+  static constexpr int kMostPhysicsStepsPerFrame = 50;
   // How far time has gone past the last physics step, in steps (0 to 1): drawing puts rigid bodies that
   // far between their last two poses.
   double PhysicsStepFraction() const { return physicsStep_ > 0 ? physicsAccumulator_ / physicsStep_ : 0.0; }

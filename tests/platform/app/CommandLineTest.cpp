@@ -41,7 +41,9 @@ TEST(CommandLineTest, OptionsFillTheirFields) {
        [](const auto& o) { return o.assets == "data" && o.screenshot == "shot.png"; }},
       {{"--seed", "4294967295"}, [](const auto& o) { return o.seed == 4294967295u; }},
       {{"--dt", "0.02"}, [](const auto& o) { return o.frameDelta == 0.02; }},
+      {{"--dt", "1"}, [](const auto& o) { return o.frameDelta == 1.0; }},
       {{"--screen", "1280x720"}, [](const auto& o) { return o.screen == glm::ivec2(1280, 720); }},
+      {{"--screen", "4096x4096"}, [](const auto& o) { return o.screen == glm::ivec2(4096, 4096); }},
       {{"--frames", "0"}, [](const auto& o) { return o.frames == 0; }},
   };
   for (const auto& [words, holds] : cases) {
@@ -54,9 +56,11 @@ TEST(CommandLineTest, OptionsFillTheirFields) {
 }
 
 TEST(CommandLineTest, BadWordsAreNamedInTheError) {
+  const std::string dt = "--dt wants a positive number of seconds, at most 1, got ";
+  const std::string screen = "--screen wants WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080, got ";
   const struct {
     std::vector<const char*> words;
-    const char* error;
+    std::string error;
   } cases[] = {
       {{"--fast"}, "unknown option \"--fast\""},
       {{"level"}, "unexpected argument \"level\""},
@@ -64,10 +68,14 @@ TEST(CommandLineTest, BadWordsAreNamedInTheError) {
       {{"--seed", "-1"}, "--seed wants a whole number from 0 to 4294967295, got \"-1\""},
       {{"--seed", "4294967296"}, "--seed wants a whole number from 0 to 4294967295, got \"4294967296\""},
       {{"--frames", "ten"}, "--frames wants a whole number, 0 or more, got \"ten\""},
-      {{"--dt", "0"}, "--dt wants a positive number of seconds, got \"0\""},
-      {{"--screen", "1280"}, "--screen wants WIDTHxHEIGHT in pixels, such as 1920x1080, got \"1280\""},
-      {{"--screen", "0x720"}, "--screen wants WIDTHxHEIGHT in pixels, such as 1920x1080, got \"0x720\""},
-      {{"--screen", "12x7x"}, "--screen wants WIDTHxHEIGHT in pixels, such as 1920x1080, got \"12x7x\""},
+      {{"--dt", "0"}, dt + "\"0\""},
+      {{"--dt", "1e30"}, dt + "\"1e30\""},
+      {{"--dt", "nan"}, dt + "\"nan\""},
+      {{"--screen", "1280"}, screen + "\"1280\""},
+      {{"--screen", "0x720"}, screen + "\"0x720\""},
+      {{"--screen", "12x7x"}, screen + "\"12x7x\""},
+      {{"--screen", "5000x5000"}, screen + "\"5000x5000\""},
+      {{"--screen", "4097x1"}, screen + "\"4097x1\""},
       {{"--script"}, "--script needs a file"},
       {{"--headless=yes"}, "--headless takes no value"},
   };

@@ -224,9 +224,59 @@ TEST_P(CorruptFileTest, StartsFromDefaultsWhenTheBackupIsBadToo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
-                         ::testing::Values(R"({"lives": 3, "volu)", "", std::string("\0\xff", 2), "[1, 2]",
-                                           R"({"lives": [3]})", R"({"lives": null})", R"({"lives": true})",
-                                           R"({"lives": 4294967296})", R"({"volume": 1e39})"));
+                         ::testing::Values(R"({"lives": 3, "volu)", "", std::string("\0\xff", 2), "[1, 2]"));
+
+TEST_F(StoredSettingsTest, AnOversizedFileIsDamagedAndTheBackupLoaded) {
+  Write(File(), R"({"lives": 3, "padding": ")" + std::string(5 << 20, 'x') + R"("})");
+  Write(Beside(".bak"), R"({"lives": 2})");
+  const StoredSettings settings(File());
+  EXPECT_EQ(settings.GetInt("lives"), 2);
+  EXPECT_TRUE(fs::exists(Beside(".corrupt")));
+  EXPECT_TRUE(Logged(LogKind::Error, "is larger than 4 MB"));
+}
+
+// Reached through a link, so that even a store that went wrong would move and replace only the link.
+TEST_F(StoredSettingsTest, ADeviceOrFolderIsNeitherReadNorMovedNorReplaced) {
+  fs::create_directory(folder_ / "folder");
+  for (const fs::path& target : {fs::path("/dev/zero"), folder_ / "folder"}) {
+    SCOPED_TRACE(target);
+    fs::remove(File());
+    fs::create_symlink(target, File());
+    Write(Beside(".bak"), R"({"lives": 2})");
+    StoredSettings settings(File());
+    EXPECT_EQ(settings.GetInt("lives"), 2);
+    EXPECT_TRUE(Logged(LogKind::Error, "is not a regular file"));
+    EXPECT_FALSE(settings.Save());
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_FALSE(fs::exists(Beside(".corrupt")));
+  }
+}
+
+// One value that cannot be stored must not cost the player every other value.
+class BadValueTest : public StoredSettingsTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(BadValueTest, FallsBackAloneWithAWarningAndTheFileIsKeptAsCorrupt) {
+  const std::string original = R"({"lives": 3, "best": )" + GetParam() + R"(, "name": "ada"})";
+  Write(File(), original);
+  Write(Beside(".bak"), R"({"lives": 2})");
+
+  StoredSettings settings(File());
+  EXPECT_EQ(settings.GetInt("lives"), 3);
+  EXPECT_EQ(settings.GetString("name"), "ada");
+  EXPECT_FALSE(settings.HasKey("best"));
+  EXPECT_TRUE(Logged(LogKind::Warning, "key 'best'"));
+  EXPECT_EQ(Contents(Beside(".corrupt")), original);
+
+  // The save leaves the bad value out, and the file it replaces does not become the backup.
+  ASSERT_TRUE(settings.Save());
+  EXPECT_EQ(nlohmann::json::parse(Contents(File())), nlohmann::json::parse(R"({"lives": 3, "name": "ada"})"));
+  EXPECT_EQ(Contents(Beside(".bak")), R"({"lives": 2})");
+  EXPECT_EQ(Contents(Beside(".corrupt")), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BadValueTest,
+                         ::testing::Values("[3]", "null", "true", "{}", "4294967296", "-2147483649", "1e39",
+                                           "1e300"));
 
 class DefaultFileTest : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "GuiTest.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/PointerHandler.h"
+#include "platform/gui/PointerRouter.h"
 #include "platform/reflect/Bind.h"
 
 namespace {
@@ -24,7 +25,7 @@ class Grabber : public platform::Component, public platform::PointerHandler {
     if (hidesOnDown) hidesOnDown->SetActive(false);
   }
   void OnPointerDrag(const PointerEvent& event) override { Record("Drag", event); }
-  void OnPointerUp(const PointerEvent& event) override { Record("Up", event); }
+  void OnPointerUp(const PointerEvent& event) override { Record(event.cancelled ? "Cancel" : "Up", event); }
 
  private:
   void Record(const char* what, const PointerEvent& event) {
@@ -171,6 +172,35 @@ TEST_F(PointerRouterTest, AnElementDeactivatedWhileHoldingAPointerGetsNothingMor
   harness.Frames(1);
   EXPECT_EQ(Events(),
             (std::vector<std::string>{"Stick.Down(50 50)", "Stick.Down(40 40)", "Jump.Down(1600 100)"}));
+}
+
+TEST_F(PointerRouterTest, APointerThatGoesDownAgainFirstLetsGoWhereItWasAndCancelledUpsClickNothing) {
+  platform::SceneObject& canvas = AddCanvas("Canvas");
+  AddGrabber("Stick", canvas, {0, 0}, {400, 400});
+  auto& button = AddElement("Jump", canvas, {1500, 0}, {400, 400}).AddComponent<platform::Button>();
+  auto& target = harness.World().CreateObject("Target").AddComponent<test::Probe>();
+  button.onClick = {{&target.GetObject(), "Probe.Ping", {}}};
+
+  Press(Phase::Down, {50, 50});
+  Press(Phase::Drag, {80, 90});
+  Press(Phase::Down, {1600, 100});  // the same pointer, reported down again elsewhere
+  harness.engine->input.QueuePointer({Phase::Up, 0, {1600, 100}, true});
+  harness.Frames(1);
+  EXPECT_EQ(EventsButHooks(), (std::vector<std::string>{"Stick.Down(50 50)", "Stick.Drag(80 90)", "Stick.Cancel(80 90)"}));
+}
+
+TEST_F(PointerRouterTest, PressOnHoldsAnElementWhereverThePointerIsAndItsDragsAndUpFollow) {
+  platform::SceneObject& canvas = AddCanvas("Canvas");
+  platform::SceneObject& stick = AddGrabber("Stick", canvas, {0, 0}, {400, 400});
+  AddGrabber("Cover", canvas, {0, 0}, {400, 400});
+  platform::PointerRouter& router = harness.engine->pointerRouter;
+  const glm::vec2 screen = harness.engine->input.ScreenSize();
+  router.PressOn(stick, {Phase::Down, -5, {2000, 2000}});
+  router.Route({Phase::Drag, -5, {10, 20}}, screen);
+  router.Route({Phase::Up, -5, {10, 20}}, screen);
+  stick.SetActive(false);
+  router.PressOn(stick, {Phase::Down, -5, {10, 20}});  // hidden: nothing
+  EXPECT_EQ(Events(), (std::vector<std::string>{"Stick.Down(2000 2000)", "Stick.Drag(10 20)", "Stick.Up(10 20)"}));
 }
 
 }  // namespace

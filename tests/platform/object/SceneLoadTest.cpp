@@ -99,4 +99,25 @@ TEST_F(SceneLoadTest, NamesThatLeaveTheAssetFolderAndBrokenFilesAreRefused) {
   EXPECT_TRUE(log.Contains("scenes/Missing.json: scene not found"));
 }
 
+// A scene of `depth` objects, each the only child of the one before.
+std::string NestedScene(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) text += i + 1 < depth ? R"({"name": "A", "children": [)" : R"({"name": "A"})";
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
+TEST_F(SceneLoadTest, ObjectsNestAHundredLevelsDeepAndADeeperFileIsRefusedByName) {
+  harness.assets.Write("scenes/Deep.json", NestedScene(100));
+  EXPECT_TRUE(harness.engine->LoadSceneNow("Deep"));
+  for (const int depth : {101, 20000}) {
+    SCOPED_TRACE(depth);
+    harness.assets.Write("scenes/Deeper.json", NestedScene(depth));
+    EXPECT_FALSE(harness.engine->LoadSceneNow("Deeper"));
+    EXPECT_TRUE(log.Contains("scenes/Deeper.json: /A/A/A")) << depth;
+    EXPECT_TRUE(log.Contains("objects nest deeper than 100 levels")) << depth;
+    EXPECT_EQ(platform::Scenes::ActiveName(), "Deep");
+  }
+}
+
 }  // namespace

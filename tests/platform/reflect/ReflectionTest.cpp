@@ -88,7 +88,9 @@ TEST_F(ReflectionTest, SetConvertsOnlyWhereNothingIsLost) {
   EXPECT_EQ(probe->mood, test::Mood::Angry);
   EXPECT_TRUE(Field("mood").type->Set(Address("mood"), Value(0)));
   EXPECT_EQ(probe->mood, test::Mood::Calm);
-  EXPECT_FALSE(Field("mood").type->Set(Address("mood"), Value(5)));
+  EXPECT_TRUE(Field("mood").type->Set(Address("mood"), Value(5)));
+  EXPECT_EQ(static_cast<int>(probe->mood), 5);
+  EXPECT_EQ(Printed("mood"), "5");
   EXPECT_TRUE(Field("target").type->Set(Address("target"), Value(platform::Ref<platform::SceneObject>(object))));
   EXPECT_EQ(probe->target.Get(), object);
   // An object given to a component reference means its component of that type.

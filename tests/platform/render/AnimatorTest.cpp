@@ -15,11 +15,16 @@ namespace {
 using platform::Animator;
 using test::Events;
 
-// "Beat" and "BeatOnce" hit at 0.5 s of a 1 s clip, looping and not; "Tick" pings at its start; "Slide"
+// "Beat" and "BeatOnce" hit at 0.5 s of a 1 s clip, looping and not; "Strike" calls the Probe of "Hand"
+// at 0.5 s of a 1 s loop; "WrongCall" and "WrongPath" call what is not there; "Tick" pings at its start; "Slide"
 // moves the object from x 0 to 10, shows "Hand" from 0.5 s on and fades and tints it; "Lost" has a track
 // on a missing child.
 constexpr const char* kBeatClip =
     R"({"length": 1, "events": [{"time": 0.5, "message": "Hit", "argument": 2}]})";
+constexpr const char* kStrikeClip =
+    R"({"length": 1, "events": [{"time": 0.5, "path": "Hand", "message": "Probe.Hit", "argument": 3}]})";
+constexpr const char* kWrongCallClip = R"({"events": [{"time": 0, "path": "Hand", "message": "Probe.Nope"}]})";
+constexpr const char* kWrongPathClip = R"({"events": [{"time": 0.25, "path": "Foot", "message": "Ping"}]})";
 constexpr const char* kTickClip = R"({"length": 1, "events": [{"time": 0, "message": "Ping"}]})";
 constexpr const char* kSlideClip = R"({
   "tracks": [
@@ -39,7 +44,11 @@ constexpr const char* kController = R"({
     {"name": "Beat", "clip": "Beat", "loop": true},
     {"name": "BeatOnce", "clip": "Beat"},
     {"name": "Tick", "clip": "Tick", "loop": true},
+    {"name": "Strike", "clip": "Strike", "loop": true},
+    {"name": "WrongCall", "clip": "WrongCall"},
+    {"name": "WrongPath", "clip": "WrongPath"},
     {"name": "Slide", "clip": "Slide"},
+    {"name": "SlideThenTick", "clip": "Slide", "then": "Tick"},
     {"name": "Lost", "clip": "Lost"},
     {"name": "Idle"},
     {"name": "Attack"}
@@ -56,6 +65,9 @@ class AnimatorTest : public ::testing::Test {
     test::Probe::Bind();
     Write("animations/clips/Beat.json", kBeatClip);
     Write("animations/clips/Tick.json", kTickClip);
+    Write("animations/clips/Strike.json", kStrikeClip);
+    Write("animations/clips/WrongCall.json", kWrongCallClip);
+    Write("animations/clips/WrongPath.json", kWrongPathClip);
     Write("animations/clips/Slide.json", kSlideClip);
     Write("animations/clips/Lost.json", kLostClip);
     Write("animations/Body.json", kController);
@@ -64,13 +76,14 @@ class AnimatorTest : public ::testing::Test {
 
   void Write(const std::string& name, const std::string& text) { harness.assets.Write(name, text); }
 
-  // "Body" with a child "Hand" (an Image and a ShapeRenderer), a Probe to receive clip events, and an
-  // animator of `controller` starting in `state` (empty: the controller's initial state).
+  // "Body" with a child "Hand" (an Image, a ShapeRenderer and a Probe), a Probe to receive clip events,
+  // and an animator of `controller` starting in `state` (empty: the controller's initial state).
   Animator& AddAnimator(const std::string& controller = "Body", const std::string& state = "") {
     platform::SceneObject& body = harness.World().CreateObject("Body");
     platform::SceneObject& hand = harness.World().CreateObject("Hand", &body);
     hand.AddComponent<platform::Image>();
     hand.AddComponent<platform::ShapeRenderer>();
+    hand.AddComponent<test::Probe>();
     body.AddComponent<test::Probe>();
     auto& animator = body.AddComponent<Animator>();
     animator.controller = controller;
@@ -105,6 +118,7 @@ TEST_F(AnimatorTest, AnEventFiresOncePerPassOfTheClipHoweverTheFramesFall) {
       {"Beat", 0.5, 4, "Body.Hit(int 2)", 2},           // frames ending exactly on the event times
       {"Beat", 2.4, 1, "Body.Hit(int 2)", 2},           // one long frame over 0.5 and 1.5
       {"Tick", 2.5, 1, "Body.Ping()", 2},               // the start of the second and third passes
+      {"Strike", 0.3, 10, "Hand.Hit(int 3)", 3},        // a child's component, frames stepping over 0.5
       {"BeatOnce", 1.0 / 60.0, 600, "Body.Hit(int 2)", 1},
       {"BeatOnce", 10.0, 1, "Body.Hit(int 2)", 1},
   };
@@ -118,6 +132,31 @@ TEST_F(AnimatorTest, AnEventFiresOncePerPassOfTheClipHoweverTheFramesFall) {
     platform::Destroy(animator.GetObject());
     harness.Frames(1, 0);
   }
+}
+
+TEST_F(AnimatorTest, AnEventCallingAComponentReachesOnlyThatComponentOfThatObject) {
+  AddAnimator("Body", "Strike");
+  harness.Frames(1);
+  harness.Frames(60);
+  EXPECT_EQ(CountOf("Hand.Hit(int 3)"), 1);
+  EXPECT_EQ(CountOf("Body.Hit(int 3)"), 0);
+}
+
+TEST_F(AnimatorTest, NoEventRunsWhileTheAnimatorIsDisabledOrItsObjectInactive) {
+  Animator& animator = AddAnimator("Body", "Strike");
+  harness.Frames(1);
+  animator.enabled = false;  // a field write, as data and scripts do
+  harness.Frames(3, 0.5);
+  EXPECT_EQ(CountOf("Hand.Hit(int 3)"), 0);
+
+  animator.enabled = true;
+  animator.GetObject().SetActive(false);
+  harness.Frames(3, 0.5);
+  EXPECT_EQ(CountOf("Hand.Hit(int 3)"), 0);
+
+  animator.GetObject().SetActive(true);  // enabling starts the state again
+  harness.Frames(3, 0.5);
+  EXPECT_EQ(CountOf("Hand.Hit(int 3)"), 1);
 }
 
 TEST_F(AnimatorTest, BoolParametersSwitchStatesWhenEveryConditionOfATransitionHolds) {
@@ -162,6 +201,20 @@ TEST_F(AnimatorTest, PlayRestartsTheStateFromItsStartEvenWhileItPlays) {
   EXPECT_EQ(body.GetTransform().LocalPosition().x, 10.0f);
 }
 
+TEST_F(AnimatorTest, AStateThatPlaysOnceGoesOnToItsThenStateWhenItsClipHasEnded) {
+  Animator& animator = AddAnimator("Body", "SlideThenTick");
+  harness.Frames(1);
+  harness.Frames(59);
+  EXPECT_EQ(animator.state, "SlideThenTick");
+  harness.Frames(2);  // the clip ends, then the next state starts
+  EXPECT_EQ(animator.state, "Tick");
+  EXPECT_EQ(animator.GetTransform().LocalPosition().x, 10.0f);  // Tick moves nothing: the end pose stays
+  Events().clear();
+  harness.Frames(60);
+  EXPECT_EQ(CountOf("Body.Ping()"), 1);  // Tick loops on
+  EXPECT_EQ(animator.state, "Tick");
+}
+
 struct ErrorCase {
   const char* name;
   const char* controller;
@@ -175,6 +228,11 @@ TEST_F(AnimatorTest, MissingDataIsOneClearErrorAndTheAnimatorGoesOn) {
        "animations/clips/Lost.json: track \"Hand/Nope\" scale: no object at that path under /Body"},
       {"controller", "Absent", "Idle", "animations/Absent.json: animator controller not found"},
       {"state", "Body", "Nowhere", "animations/Body.json: no state \"Nowhere\" (played on /Body)"},
+      {"call", "Body", "WrongCall",
+       "animations/clips/WrongCall.json: event Probe.Nope at 0 on \"Hand\": Probe has no operation Nope taking "
+       "no argument"},
+      {"event path", "Body", "WrongPath",
+       "animations/clips/WrongPath.json: event Ping at 0.25 on \"Foot\": no object at that path under /Body"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,6 +274,7 @@ TEST_F(AnimatorTest, ABrokenFileIsRefusedWithAnErrorNamingTheFileAndThePlace) {
       {R"({"states": [{"name": "Idle"}, {"name": "Run"}],
            "transitions": [{"from": "Idle", "to": "Run", "when": {"go": true}}]})",
        nullptr, "animations/Bad.json: transitions[0].when.go: not a parameter of this controller"},
+      {R"({"states": [{"name": "Idle", "then": "Run"}]})", nullptr, "animations/Bad.json: states[0].then: no state \"Run\""},
       {R"({"states": [)", nullptr, "animations/Bad.json: not valid JSON"},
   };
   for (const BrokenFiles& c : cases) {

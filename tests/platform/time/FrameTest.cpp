@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/object/World.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "support/Probe.h"
 #include "support/TestEngine.h"
@@ -44,6 +45,18 @@ TEST_F(FrameTest, PhysicsTicksAccumulateFixedSteps) {
   EXPECT_EQ(CountOf("P.OnPhysicsTick"), 3);
   harness.Frames(1, 0.005);
   EXPECT_EQ(CountOf("P.OnPhysicsTick"), 3);
+}
+
+TEST_F(FrameTest, AHugeFrameTakesABoundedNumberOfPhysicsStepsAndDropsTheRest) {
+  constexpr int kMost = platform::Clock::kMostPhysicsStepsPerFrame;
+  for (const double delta : {1e30, 1e6, 10.0}) {
+    SCOPED_TRACE(delta);
+    Events().clear();
+    harness.Frames(1, delta);
+    EXPECT_EQ(CountOf("P.OnPhysicsTick"), kMost);
+    harness.Frames(1, 0.01);  // nothing was left over
+    EXPECT_EQ(CountOf("P.OnPhysicsTick"), kMost);
+  }
 }
 
 TEST_F(FrameTest, ComponentsAllStartBeforeTheirFirstFrameTick) {

@@ -15,42 +15,83 @@ bool Choice(const ScriptWord& word, std::string_view yes, std::string_view no) {
   throw ScriptError("expected " + std::string(yes) + " or " + std::string(no) + ", got " + word.text);
 }
 
-LineOutcome KeyDown(ScriptContext& context, ScriptWords arguments) {
+// key NAME (a press: down and up between two frames), key NAME down, key NAME up
+LineOutcome KeyPress(ScriptContext& context, ScriptWords arguments) {
   Key key;
   if (!ParseKeyName(arguments[0].text, key))
     throw ScriptError("unknown key " + arguments[0].text +
-                      " (Space, Escape, Return, Left, Right, Up, Down, A..Z, 0..9)");
-  context.engine.input.QueueKeyDown(key);
+                      " (Space, Escape, Return, Left, Right, Up, Down, F11, A..Z, 0..9)");
+  Input& input = context.engine.input;
+  if (arguments.size() == 1) {
+    input.QueueKeyDown(key);
+    input.QueueKeyUp(key);
+  } else if (Choice(arguments[1], "down", "up")) {
+    input.QueueKeyDown(key);
+  } else {
+    input.QueueKeyUp(key);
+  }
   return LineOutcome::Done();
 }
 
-LineOutcome Pointer(ScriptContext& context, ScriptWords arguments) {
+PointerEvent::Phase ParsePhase(const ScriptWord& word) {
   using Phase = PointerEvent::Phase;
-  const std::string& phaseName = arguments[0].text;
-  Phase phase;
-  if (phaseName == "down") {
-    phase = Phase::Down;
-  } else if (phaseName == "drag") {
-    phase = Phase::Drag;
-  } else if (phaseName == "up") {
-    phase = Phase::Up;
-  } else {
-    throw ScriptError("expected down, drag or up, got " + phaseName);
+  if (word.text == "down") return Phase::Down;
+  if (word.text == "drag") return Phase::Drag;
+  if (word.text == "up") return Phase::Up;
+  throw ScriptError("expected down, drag or up, got " + word.text);
+}
+
+// The centre of an interface element's screen rectangle.
+glm::vec2 CentreOf(const SceneObject& object) {
+  const std::optional<ScreenRect> rect = ScreenRectOf(object);
+  if (!rect) throw ScriptError(object.Path() + " is not an interface element (it has no Canvas or LayoutRect)");
+  return rect->Centre();
+}
+
+// X Y, or @SELECTOR with an optional (dx, dy) in screen pixels.
+glm::vec2 ParsePointerPlace(const ScriptContext& context, ScriptWords words) {
+  if (words.empty()) throw ScriptError("expected X Y or @SELECTOR after the phase");
+  if (!words[0].quoted && words[0].text.starts_with('@')) {
+    if (words.size() > 2) throw ScriptError("expected at most an offset (dx, dy) after " + words[0].text);
+    ScriptWord selector{words[0].text.substr(1), false};
+    glm::vec2 place = CentreOf(context.Object(selector));
+    if (words.size() == 2) {
+      const Value offset = context.Literal(words[1]);
+      const glm::vec2* by = offset.TryGet<glm::vec2>();
+      if (!by) throw ScriptError("expected an offset (dx, dy), got " + words[1].text);
+      place += *by;
+    }
+    return place;
   }
-  const glm::vec2 position(ParseNumber(arguments[1]), ParseNumber(arguments[2]));
-  context.engine.input.QueuePointer({phase, 0, position});
+  if (words.size() != 2) throw ScriptError("expected X Y or @SELECTOR [(dx, dy)] after the phase");
+  return {static_cast<float>(ParseNumber(words[0])), static_cast<float>(ParseNumber(words[1]))};
+}
+
+// A leading #N names the finger (0 when there is none); the rest of the words follow it.
+int TakeFinger(ScriptWords& arguments) {
+  if (!arguments[0].text.starts_with('#')) return 0;
+  const int finger = static_cast<int>(ParseWholeNumber({arguments[0].text.substr(1), false}, 0, 1000));
+  arguments = arguments.subspan(1);
+  if (arguments.empty()) throw ScriptError("expected more after the finger " + std::to_string(finger));
+  return finger;
+}
+
+// pointer [#N] down|drag|up X Y, or ... @SELECTOR [(dx, dy)]
+LineOutcome Pointer(ScriptContext& context, ScriptWords arguments) {
+  const int finger = TakeFinger(arguments);
+  const PointerEvent::Phase phase = ParsePhase(arguments[0]);
+  context.engine.input.QueuePointer({phase, finger, ParsePointerPlace(context, arguments.subspan(1))});
   return LineOutcome::Done();
 }
 
 // Down in the next frame (which the tap runs), up in the frame after.
 LineOutcome Tap(ScriptContext& context, ScriptWords arguments) {
-  const SceneObject& object = context.Object(arguments[0]);
-  const std::optional<ScreenRect> rect = ScreenRectOf(object);
-  if (!rect) throw ScriptError(object.Path() + " is not an interface element (it has no Canvas or LayoutRect)");
-  const glm::vec2 centre = rect->Centre();
-  context.engine.input.QueuePointer({PointerEvent::Phase::Down, 0, centre});
+  const int finger = TakeFinger(arguments);
+  if (arguments.size() != 1) throw ScriptError("expected one SELECTOR");
+  const glm::vec2 centre = CentreOf(context.Object(arguments[0]));
+  context.engine.input.QueuePointer({PointerEvent::Phase::Down, finger, centre});
   context.RunFrames(1);
-  context.engine.input.QueuePointer({PointerEvent::Phase::Up, 0, centre});
+  context.engine.input.QueuePointer({PointerEvent::Phase::Up, finger, centre});
   return LineOutcome::Done();
 }
 
@@ -65,16 +106,20 @@ LineOutcome Pause(ScriptContext& context, ScriptWords arguments) {
 }
 
 constexpr ScriptCommand kCommands[] = {
-    {"key", "NAME",
-     "key NAME goes down in the next frame (Space, Escape, Return, Left, Right, Up,\n"
-     "Down, F11, A..Z, 0..9)",
-     1, 1, KeyDown},
-    {"pointer", "down|drag|up X Y", "a pointer event at screen pixel (X, Y), origin bottom-left, in the next frame", 3, 3,
-     Pointer},
-    {"tap", "SELECTOR",
-     "pointer down at the centre of that interface element's screen rectangle in\n"
-     "the next frame, up in the frame after",
-     1, 1, Tap},
+    {"key", "NAME [down|up]",
+     "key NAME is pressed in the next frame: it goes down and is not held after; with\n"
+     "down it goes down and stays held until key NAME up (Space, Escape, Return,\n"
+     "Left, Right, Up, Down, F11, A..Z, 0..9)",
+     1, 2, KeyPress},
+    {"pointer", "[#N] down|drag|up X Y | [#N] down|drag|up @SELECTOR [(dx, dy)]",
+     "an event of pointer N (default 0; each finger and the mouse is one) in the next\n"
+     "frame, at screen pixel (X, Y), origin bottom-left, or at the centre of that\n"
+     "interface element's screen rectangle moved by (dx, dy) pixels (y up)",
+     2, 4, Pointer},
+    {"tap", "[#N] SELECTOR",
+     "pointer N (default 0) down at the centre of that interface element's screen\n"
+     "rectangle in the next frame, up in the frame after",
+     1, 2, Tap},
     {"focus", "lost|gained", "the app's focus notification", 1, 1, Focus},
     {"pause", "on|off", "the app's pause notification", 1, 1, Pause},
 };

@@ -108,15 +108,21 @@ LineOutcome ExpectOfObject(ScriptContext& context, ScriptWords arguments) {
   return Expectation(Invoke(call), comparison, expected);
 }
 
-LineOutcome CopyTemplate(ScriptContext& context, ScriptWords arguments) {
-  const std::string& name = arguments[0].text;
-  const SceneObject* original = context.engine.templates.Get(name);
-  if (!original) throw ScriptError("no template " + name + " (see the log)");
+// "@SELECTOR" is an object of the loaded scene, anything else a template's name.
+const SceneObject& Original(ScriptContext& context, const ScriptWord& word) {
+  if (!word.quoted && word.text.starts_with('@')) return context.Object({word.text.substr(1), false});
+  const SceneObject* original = context.engine.templates.Get(word.text);
+  if (!original) throw ScriptError("no template " + word.text + " (see the log)");
+  return *original;
+}
+
+LineOutcome CopyObject(ScriptContext& context, ScriptWords arguments) {
+  const SceneObject& original = Original(context, arguments[0]);
   const Value position = context.Literal(arguments[1]);
   glm::vec3 at;
   if (!Vec3Type().Set(&at, position))
     throw ScriptError("the position must be a vector, got " + position.ToString());
-  SceneObject& copy = Copy(*original, at, glm::quat(1, 0, 0, 0));
+  SceneObject& copy = Copy(original, at, glm::quat(1, 0, 0, 0));
   if (arguments.size() == 3) copy.name = arguments[2].text;
   return LineOutcome::Done();
 }
@@ -132,10 +138,10 @@ constexpr ScriptCommand kCommands[] = {
      "compares the property, or what the operation returns;\n"
      "OP: == != < <= > >= ~ (equal within 0.001) or ~T (within T)",
      4, kAnyNumber, ExpectOfObject},
-    {"copy", "TEMPLATE (x, y, z) [NAME]",
-     "copies a template into the scene at that position (optionally renaming the\n"
-     "copy)",
-     2, 3, CopyTemplate},
+    {"copy", "TEMPLATE|@SELECTOR (x, y, z) [NAME]",
+     "copies a template, or an object of the scene, to that world position as a\n"
+     "root, as the game copies: named \"<name>(Clone)\", or NAME when given",
+     2, 3, CopyObject},
 };
 
 }  // namespace

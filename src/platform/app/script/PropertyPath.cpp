@@ -87,9 +87,10 @@ class Walk {
     if (type.Kind() == TypeKind::List && step.name == "count")
       return AxisOf(PropertyPlace::Count(type, data), at + 1);
     if (type.Fields()) {
-      const FieldDesc* field = type.FindField(step.name);
-      if (!field) throw ScriptError(type.Name() + " has no field " + Quoted(step.name));
-      return FromSlot(*field->type, field->address(data), at + 1);
+      if (const FieldDesc* field = type.FindField(step.name)) return FromSlot(*field->type, field->address(data), at + 1);
+      const TypeDesc::Entry entry = type.FindEntry(data, step.name);
+      if (!entry.address) throw ScriptError(type.Name() + " has no field " + Quoted(step.name));
+      return FromSlot(*entry.type, entry.address, at + 1);
     }
     switch (type.Kind()) {
       case TypeKind::ObjectRef: return FromObject(*static_cast<SceneObject*>(Target(type, data, walked)), at);

@@ -45,6 +45,7 @@ std::span<const ScriptCommand> InputCommands();    // key, pointer, tap, focus, 
 std::span<const ScriptCommand> ObjectCommands();   // call, set, get, copy, expect SELECTOR ...
 std::span<const ScriptCommand> SettingCommands();  // setting ..., expect setting
 std::span<const ScriptCommand> LogCommands();      // log clear, expect log, expect no log, echo
+std::span<const ScriptCommand> AdCommands();       // ads ..., expect ads
 
 // Every command, area by area, in the order --help-script lists them.
 using ScriptCommandArea = std::span<const ScriptCommand> (*)();

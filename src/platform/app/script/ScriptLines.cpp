@@ -25,6 +25,11 @@ size_t ReadQuoted(std::string_view line, size_t at, std::string& text) {
   throw ScriptError("a quoted word is not closed");
 }
 
+// "#" starts a comment, except before a digit: "#1" names a finger.
+bool StartsComment(std::string_view line, size_t at) {
+  return line[at] == '#' && !(at + 1 < line.size() && line[at + 1] >= '0' && line[at + 1] <= '9');
+}
+
 }  // namespace
 
 std::vector<ScriptWord> SplitScriptWords(std::string_view line) {
@@ -32,7 +37,7 @@ std::vector<ScriptWord> SplitScriptWords(std::string_view line) {
   size_t at = 0;
   while (true) {
     while (at < line.size() && IsSpace(line[at])) ++at;
-    if (at == line.size() || line[at] == '#') return words;
+    if (at == line.size() || StartsComment(line, at)) return words;
     ScriptWord& word = words.emplace_back();
     if (line[at] == '"') {
       word.quoted = true;
@@ -53,21 +58,25 @@ std::vector<ScriptWord> SplitScriptWords(std::string_view line) {
   }
 }
 
+std::optional<ScriptLine> ReadScriptLine(int number, std::string_view text) {
+  text = Trim(text);
+  ScriptLine line{number, std::string(text), {}, {}};
+  try {
+    line.words = SplitScriptWords(text);
+  } catch (const ScriptError& error) {
+    line.error = error.what();
+  }
+  if (line.words.empty() && line.error.empty()) return std::nullopt;
+  return line;
+}
+
 std::vector<ScriptLine> ReadScriptLines(std::string_view script) {
   std::vector<ScriptLine> lines;
   int number = 0;
   while (!script.empty()) {
-    ++number;
     const size_t end = script.find('\n');
-    const std::string_view text = Trim(script.substr(0, end));
+    if (auto line = ReadScriptLine(++number, script.substr(0, end))) lines.push_back(std::move(*line));
     script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
-    ScriptLine line{number, std::string(text), {}, {}};
-    try {
-      line.words = SplitScriptWords(text);
-    } catch (const ScriptError& error) {
-      line.error = error.what();
-    }
-    if (!line.words.empty() || !line.error.empty()) lines.push_back(std::move(line));
   }
   return lines;
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr size_t kHelpColumn = 33;
 
 constexpr std::string_view kIntroduction = R"(Scenario scripts: one command a line.
-# comment; blank lines ignored; "double quotes" group words
+# comment; blank lines ignored; "double quotes" group words; #N with a digit is a finger, not a comment
 )";
 
 constexpr std::string_view kValues = R"(SELECTOR: steps separated by "/". The first step is an object's name: the first object of that name, roots
@@ -22,13 +22,15 @@ PROPERTY: Type.field, followed by any of .field, [index], .count through records
 where a reference to a component goes on with that component's fields and a reference to an object with
 Type.field or an object property (EnemySpawner.activeEnemies[0].health, SoundManager.playerJump.isPlaying,
 GameController.player.position.y); or a property of the object itself: active (in hierarchy), activeSelf,
-name, tag, position, localPosition, localScale, childCount; every vector goes on with .x .y .z.
+name, tag, position, localPosition, localScale, childCount; every vector goes on with .x .y .z. Every
+component has Type.enabled (CanvasButton.enabled), and a material's floats go by name after it
+(ShapeRenderer.material._Threshold: that renderer's own material).
 "set" writes fields through their type, and sets active, position, localPosition, localScale, name and tag.
 
 VALUE: 12 (an integer), 0.5 or 1e3 (a float), true, false, "text", Running (an enum value by name; enums
-also take numbers), (x, y) and (x, y, z) (vectors; spaces allowed inside), null, @SELECTOR (that object).
-Values print as true/false, numbers, "strings", enum names, (x, y, z), an object's path or null, and
-lists as [N].
+also take numbers, those without a name too), (x, y) and (x, y, z) (vectors; spaces allowed inside), null,
+@SELECTOR (that object). Values print as true/false, numbers, "strings", enum names (a number without a
+name as the number), (x, y, z), an object's path or null, and lists as [N].
 
 Comparisons: numbers compare as numbers, integers with floats too; ~ takes numbers and vectors;
 == and != also take bools, strings, enums (against names or numbers), vectors and references (== null,

@@ -4,6 +4,7 @@
 // counts as failed; the run goes on either way, and ends with "N passed, M failed". When the game asks to
 // quit, the run stops after that frame.
 
+#include <istream>
 #include <string_view>
 
 #include "platform/app/script/ScriptContext.h"
@@ -15,6 +16,10 @@ struct ScriptSummary {
   int failed = 0;
 };
 
+// A whole script held as text.
 ScriptSummary RunScript(std::string_view script, ScriptContext& context);
+// A script read as it arrives (another program driving the game): each line runs once it is read, and
+// its results are flushed before the next is read. The end of the input ends the script.
+ScriptSummary RunScript(std::istream& script, ScriptContext& context);
 
 }  // namespace platform

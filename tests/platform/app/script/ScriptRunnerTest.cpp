@@ -62,6 +62,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
       {"call Probe ScriptProbe.Fly", "ScriptProbe has no operation Fly"},
       {"load Nowhere", "scene Nowhere did not load"},
       {"copy Nothing (0, 0, 0)", "no template Nothing"},
+      {"copy @Nobody (0, 0, 0)", "no object matches Nobody"},
       {"key Tab", "unknown key Tab"},
       {"pointer press 1 2", "expected down, drag or up, got press"},
       {"pause maybe", "expected on or off, got maybe"},
@@ -163,15 +164,21 @@ TEST_F(ScriptRunnerTest, LogExpectationsSeeTheLinesSinceTheLastClear) {
   EXPECT_EQ(summary_.failed, 2);
 }
 
-TEST_F(ScriptRunnerTest, LoadStartsTheSceneAndCopyPlacesATemplate) {
+TEST_F(ScriptRunnerTest, LoadStartsTheSceneAndCopyPlacesATemplateOrAnObjectOfTheScene) {
   Run("load Probe\n"
       "expect scene == Probe\n"
       "expect Loaded ScriptProbe.count == 7\n"
       "copy Gem (1, 2, 3) Shiny\n"
       "expect Shiny position == (1, 2, 3)\n"
       "copy Gem (4, 5)\n"
-      "expect Gem(Clone) position == (4, 5, 0)\n");
-  EXPECT_EQ(summary_.passed, 4);
+      "expect Gem(Clone) position == (4, 5, 0)\n"
+      "set Loaded ScriptProbe.count 8\n"
+      "copy @Loaded (7, 8, 9)\n"
+      "expect Loaded(Clone) position == (7, 8, 9)\n"
+      "expect Loaded(Clone) ScriptProbe.count == 8\n"
+      "copy @Loaded (0, 0, 0) Twin\n"
+      "expect Twin ScriptProbe.count == 8\n");
+  EXPECT_EQ(summary_.passed, 7);
   EXPECT_EQ(summary_.failed, 0);
   EXPECT_EQ(engine_.world.Find("Loaded")->GetComponent<ScriptProbe>()->frames, 1);
 }

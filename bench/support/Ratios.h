@@ -1,0 +1,15 @@
+#pragma once
+// Runs the registered benchmarks with the usual console table, then prints each ratio of two of them,
+// measured in this one run, beside its goal.
+
+#include <string>
+#include <vector>
+
+struct Ratio {
+  std::string what;         // "physics tick / bare Box2D"
+  std::string numerator;    // benchmark names as the table shows them
+  std::string denominator;
+  double goal = 0.0;        // at most this; 0 for none
+};
+
+int RunBenchmarks(int argc, char** argv, const std::vector<Ratio>& ratios);

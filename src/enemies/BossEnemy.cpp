@@ -1,0 +1,89 @@
+#include "enemies/BossEnemy.h"
+
+#include "common/CollisionTags.h"
+#include "core/GameController.h"
+#include "enemies/BossController.h"
+#include "platform/object/Copy.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/reflect/Bind.h"
+#include "platform/time/Clock.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+constexpr int kBulletDamage = 10;
+
+bool Growls(int phase) { return phase == BossPhase::Stalking || phase == BossPhase::Attacking; }
+
+}  // namespace
+
+void BossEnemy::Bind() {
+  using B = BossEnemy;
+  platform::BindComponent<B>("BossEnemy")
+      .Field("bossManager", &B::bossManager)
+      .Field("phase", &B::phase)
+      .Field("projectileSpawn", &B::projectileSpawn)
+      .Field("projectile", &B::projectile)
+      .Field("game", &B::game)
+      .Field("projectileSpeed", &B::projectileSpeed)
+      .Field("lastSoundTime", &B::lastSoundTime)
+      .Field("soundLoopTime", &B::soundLoopTime)
+      .Field("sound", &B::sound)
+      .Field("bodyParts", &B::bodyParts)
+      .Operation("HandleCollision", &B::HandleCollision)
+      .Operation("AnimateHurt", &B::AnimateHurt)
+      .Operation("ChangeBodyPartsTint", &B::ChangeBodyPartsTint)
+      .Operation("FireProjectile", &B::FireProjectile)
+      .Operation("IsDamageAnimationGoing", &B::IsDamageAnimationGoing);
+}
+
+void BossEnemy::OnStart() { lastSoundTime = platform::Clock::SinceSceneLoad(); }
+
+void BossEnemy::OnFrame() {
+  if (!Growls(phase)) return;
+  const float now = platform::Clock::SinceSceneLoad();
+  if (now <= lastSoundTime + soundLoopTime) return;
+  if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sound);
+  lastSoundTime = now;
+}
+
+void BossEnemy::OnContact(const platform::Contact& contact) {
+  if (const platform::SceneObject* other = contact.other.Get()) HandleCollision(other->tag);
+}
+
+void BossEnemy::OnTriggerEntered(const platform::Contact& contact) {
+  if (const platform::SceneObject* other = contact.other.Get()) HandleCollision(other->tag);
+}
+
+void BossEnemy::HandleCollision(std::string tag) {
+  if (tag != CollisionTags::kProjectile || phase != BossPhase::Attacking) return;
+  BossController& controller = *bossManager;
+  if (!controller.currentBoss) return;  // hit after the defeat, in the same physics step
+  Boss& boss = *controller.currentBoss;
+  boss.currentHealth -= kBulletDamage;
+  if (boss.currentHealth > 0)
+    AnimateHurt();
+  else
+    controller.BossDefeated(boss);
+}
+
+void BossEnemy::AnimateHurt() {
+  if (isDamageAnimationGoing) return;
+  isDamageAnimationGoing = true;
+  StartRoutine(HurtFlash(bodyParts, isDamageAnimationGoing));
+}
+
+void BossEnemy::ChangeBodyPartsTint(platform::Color c) { ::ChangeBodyPartsTint(bodyParts, c); }
+
+void BossEnemy::FireProjectile() {
+  const GameController& run = *game;
+  if (run.playerState == PlayerState::Still || run.paused || phase != BossPhase::Attacking) return;
+  platform::Transform& spawn = projectileSpawn->GetTransform();
+  platform::SceneObject& shot = platform::Copy(*projectile, spawn.Position(), glm::quat(1, 0, 0, 0));
+  shot.SetActive(true);
+  // In the air the player is not aimed at: the shot goes to the middle of the field.
+  const glm::vec3 target = run.playerState == PlayerState::Areal ? glm::vec3(0.0f) : run.player->GetTransform().Position();
+  spawn.LookAt(target);
+  shot.RequireComponent<platform::RigidBody>().velocity = glm::normalize(spawn.Forward()) * projectileSpeed;
+}

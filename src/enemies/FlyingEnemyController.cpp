@@ -1,0 +1,49 @@
+#include "enemies/FlyingEnemyController.h"
+
+#include "common/CollisionTags.h"
+#include "enemies/EnemySpawner.h"
+#include "platform/object/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/reflect/Bind.h"
+
+void FlyingEnemyController::Bind() {
+  using F = FlyingEnemyController;
+  using CommonObjectModel::CollisionMessage;
+  platform::BindComponent<F>("FlyingEnemyController")
+      .Field("isDamageAnimationGoing", &F::isDamageAnimationGoing)
+      .Field("bodyParts", &F::bodyParts)
+      .Operation("Trigger_OnBecameVisible", &F::Trigger_OnBecameVisible)
+      .Operation("Trigger_OnBecameInvisible", &F::Trigger_OnBecameInvisible)
+      .Operation("OnGameObjectCollision", static_cast<void (F::*)(std::string)>(&F::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (F::*)(CollisionMessage)>(&F::OnGameObjectCollision))
+      .Operation("AnimateHurt", &F::AnimateHurt)
+      .Operation("ChangeBodyPartsTint", &F::ChangeBodyPartsTint);
+}
+
+void FlyingEnemyController::Trigger_OnBecameVisible() {
+  EnemySpawner::Instance->AddToVisibleEnemies(&GetObject());
+  SetTouchable(true);
+}
+
+void FlyingEnemyController::Trigger_OnBecameInvisible() {
+  EnemySpawner::Instance->RemoveFromVisibleEmenies(&GetObject());
+  SetTouchable(false);
+}
+
+void FlyingEnemyController::SetTouchable(bool touchable) const {
+  GetObject().RequireComponent<platform::BoxCollider>().SetEnabled(touchable);
+}
+
+void FlyingEnemyController::OnGameObjectCollision(std::string) {}
+
+void FlyingEnemyController::OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) {
+  if (cm.colliderName == CollisionTags::kProjectile) AnimateHurt();
+}
+
+void FlyingEnemyController::AnimateHurt() {
+  if (isDamageAnimationGoing) return;
+  isDamageAnimationGoing = true;
+  StartRoutine(HurtFlash(bodyParts, isDamageAnimationGoing), "HurtFlash");
+}
+
+void FlyingEnemyController::ChangeBodyPartsTint(platform::Color c) const { ::ChangeBodyPartsTint(bodyParts, c); }

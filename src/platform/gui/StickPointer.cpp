@@ -1,0 +1,67 @@
+#include "platform/gui/StickPointer.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/gui/LayoutFrame.h"
+#include "platform/gui/PointerRouter.h"
+#include "platform/input/Input.h"
+#include "platform/object/SceneObject.h"
+
+namespace platform {
+
+namespace {
+
+float Axis(Key negative, Key negativeToo, Key positive, Key positiveToo) {
+  const bool minus = Input::KeyHeld(negative) || Input::KeyHeld(negativeToo);
+  const bool plus = Input::KeyHeld(positive) || Input::KeyHeld(positiveToo);
+  return static_cast<float>(plus) - static_cast<float>(minus);
+}
+
+}  // namespace
+
+glm::vec2 StickPointer::ArrowKeysDirection() {
+  const glm::vec2 direction(Axis(Key::Left, Key::A, Key::Right, Key::D), Axis(Key::Down, Key::S, Key::Up, Key::W));
+  return direction == glm::vec2(0.0f) ? direction : glm::normalize(direction);
+}
+
+glm::vec2 StickPointer::WantedOffset() const {
+  if (arrowKeys) {
+    const glm::vec2 keys = ArrowKeysDirection();
+    if (keys != glm::vec2(0.0f)) return keys;
+  }
+  const float length = glm::length(push);
+  return length > 1.0f ? push / length : push;
+}
+
+// Negative, so that it never meets the screen's pointers (the mouse is 0, fingers from 1), and one of
+// its own for each live stick.
+int StickPointer::PointerId() const { return -1 - static_cast<int>(GetHandle().index); }
+
+void StickPointer::OnFrame() {
+  const glm::vec2 offset = WantedOffset();
+  if (offset == glm::vec2(0.0f)) {
+    LetGo();
+    return;
+  }
+  const std::optional<ScreenRect> rect = ScreenRectOf(GetObject());
+  if (!rect) return;
+  const glm::vec2 at = rect->Centre() + offset * rect->width * 0.5f;
+  PointerRouter& router = PointerRouter::Current();
+  if (!holding_) {
+    holding_ = true;
+    router.PressOn(GetObject(), {PointerEvent::Phase::Down, PointerId(), at});
+  } else if (at != heldAt_) {
+    router.Route({PointerEvent::Phase::Drag, PointerId(), at}, Input::ScreenSize());
+  }
+  heldAt_ = at;
+}
+
+void StickPointer::OnDisable() { LetGo(); }
+
+void StickPointer::LetGo() {
+  if (!holding_) return;
+  holding_ = false;
+  PointerRouter::Current().Route({PointerEvent::Phase::Up, PointerId(), heldAt_}, Input::ScreenSize());
+}
+
+}  // namespace platform

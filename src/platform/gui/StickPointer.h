@@ -1,0 +1,38 @@
+#pragma once
+// StickPointer: holds a pointer on its own element as a thumb on a stick would, for inputs that have no
+// place on the screen. While any of the arrow keys or W A S D is held (when `arrowKeys` is on), the
+// pointer rests on the element's rim in that direction, one of eight; otherwise, while `push` is not
+// zero, it rests at the centre plus `push` times half the element's width, so another input (a
+// gamepad's stick) holds it by writing `push` each frame, with length up to 1. When neither holds it,
+// the pointer goes up. The element's pointer handlers cannot tell it from a finger: the down, drags
+// and up come through the PointerRouter, the down straight to this element.
+
+#include <glm/vec2.hpp>
+
+#include "platform/object/Component.h"
+
+namespace platform {
+
+class StickPointer : public Component {
+ public:
+  bool arrowKeys = true;
+  glm::vec2 push{0.0f};
+
+  void OnFrame() override;
+  void OnDisable() override;
+
+  // The eight-way direction of the arrow keys and W A S D held now; zero for none, or when they cancel.
+  static glm::vec2 ArrowKeysDirection();
+
+ private:
+  // Where the pointer should rest now, relative to the element's centre as a fraction of half its width;
+  // zero when nothing holds it.
+  glm::vec2 WantedOffset() const;
+  void LetGo();
+  int PointerId() const;
+
+  bool holding_ = false;
+  glm::vec2 heldAt_{0.0f};
+};
+
+}  // namespace platform

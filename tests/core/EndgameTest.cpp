@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "GameTypes.h"
+#include "core/CanvasButton.h"
+#include "core/GameController.h"
+#include "core/GlobalVariables.h"
+#include "enemies/BossController.h"
+#include "enemies/EnemySpawner.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/gui/Text.h"
+#include "platform/object/Scenes.h"
+#include "platform/render/Animator.h"
+#include "platform/time/Clock.h"
+#include "support/TestEngine.h"
+#include "world/GroundController.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The real gameplay scene with a run under way on plain ground, the bosses beaten but the end distance
+// not yet passed.
+class EndgameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BindGameTypes();
+    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
+    harness.Frames(1);
+    game = platform::Find("GameController")->GetComponent<GameController>();
+    bosses = platform::Find("EnemySpawner")->GetComponent<BossController>();
+    for (Boss& boss : bosses->bosses) boss.scoreTrigger_Stalk = boss.scoreTrigger_Attack = 1000000;
+    bosses->bosses.back().bossIsDefeated = true;
+    game->ground->segmentSpawnLimit = 1;
+    game->PlayerStart();
+    harness.Frames(30);  // standing on the ground
+  }
+
+  // Runs frames until the ending starts; its start time.
+  double StartEnding() {
+    game->score = GlobalVariables::Instance->endgameDistance + 1;
+    harness.Frames(1);
+    EXPECT_TRUE(game->isEndgame);
+    return harness.engine->clock.GameTime();
+  }
+  static std::string Taunt() { return platform::Find("Canvas/Taunt")->GetComponent<platform::Text>()->text; }
+  static bool JumpButtonOn() {
+    return platform::Find("Canvas/UIRoot/btnJump")->GetComponent<CanvasButton>()->IsLive();
+  }
+  static const std::string& EndingState() {
+    return platform::Find("Player/[0]")->GetComponent<platform::Animator>()->state;
+  }
+  bool CompletionOnDisk() const {
+    std::ifstream file(harness.assets.Root() / "settings.json");
+    const nlohmann::json stored = nlohmann::json::parse(file, nullptr, false);
+    return stored.is_object() && stored.value("GameCompleted", 0) == 1;
+  }
+
+  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
+  GameController* game = nullptr;
+  BossController* bosses = nullptr;
+};
+
+TEST_F(EndgameTest, TheWinNeedsTheLastBossDefeatedAndAScoreAboveTheEndDistanceInOneFrame) {
+  const int distance = GlobalVariables::Instance->endgameDistance;
+  bosses->bosses.back().bossIsDefeated = false;
+  game->score = distance + 500;
+  harness.Frames(3);
+  EXPECT_FALSE(game->isEndgame);
+  bosses->bosses.back().bossIsDefeated = true;
+  game->score = distance;  // equal is not past
+  harness.Frames(1);
+  EXPECT_FALSE(game->isEndgame);
+  game->score = distance + 1;
+  harness.Frames(1);
+  EXPECT_TRUE(game->isEndgame);
+}
+
+TEST_F(EndgameTest, TheEndingKeepsItsTimelineToWithinAFrameAndStoresTheCompletionBeforeTheMainMenu) {
+  for (int n = 0; n < 3; ++n) platform::Find("Player/Shields/[" + std::to_string(n) + "]")->SetActive(true);
+  const int flashes = platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->PlayCount();
+  const double start = StartEnding();
+  // At once, with no enemy about: the flash, the invulnerability, the world narrowed to plain ground.
+  EXPECT_EQ(platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->PlayCount(), flashes + 1);
+  EXPECT_TRUE(game->isGod);
+  EXPECT_FALSE(game->enemyController->moveEnemy);
+  EXPECT_EQ(game->ground->segmentSpawnLimit, 1);
+
+  struct Mark {
+    const char* what;
+    double at;  // seconds after the start
+    double seen = -1;
+  };
+  Mark marks[] = {{"controls gone", 8}, {"world stops", 9}, {"ending animation", 9.1}, {"first text", 9.1},
+                  {"second text", 12.1}, {"third text", 15.1}, {"fourth text", 18.1}, {"stored mark", 18.1},
+                  {"main menu", 21.1}};
+  const auto passed = [&](int i) -> bool {
+    switch (i) {
+      case 0: return !JumpButtonOn();
+      case 1: return !game->ground->moving;
+      case 2: return EndingState() == "PlayerEndgameAnimaton";
+      case 3: return Taunt() == "The nightmare run has ended,";
+      case 4: return Taunt() == "And this crumbling world is now beyond.";
+      case 5: return Taunt() == "Everything feels safe,";
+      case 6: return Taunt() == "for now...";
+      case 7: return CompletionOnDisk();
+      default: return platform::Scenes::ActiveName() == "MainMenu";
+    }
+  };
+  bool storedBeforeMenu = false;
+  while (platform::Scenes::ActiveName() == "Gameplay" && harness.engine->clock.GameTime() - start < 25) {
+    if (!storedBeforeMenu) storedBeforeMenu = CompletionOnDisk();
+    harness.Frames(1);
+    const double now = harness.engine->clock.GameTime() - start;
+    for (int i = 0; i < 9; ++i)
+      if (marks[i].seen < 0 && passed(i)) marks[i].seen = now;
+    if (marks[0].seen >= 0 && marks[1].seen < 0) {
+      // Between taking the controls and the landing: shield visuals 1 and 2 go, 3 stays.
+      EXPECT_FALSE(platform::Find("Player/Shields/[0]")->ActiveSelf());
+      EXPECT_FALSE(platform::Find("Player/Shields/[1]")->ActiveSelf());
+      EXPECT_TRUE(platform::Find("Player/Shields/[2]")->ActiveSelf());
+    }
+  }
+  for (const Mark& mark : marks) EXPECT_NEAR(mark.seen, mark.at, kFrame + 1e-6) << mark.what;
+  EXPECT_TRUE(storedBeforeMenu);
+}
+
+TEST_F(EndgameTest, TheEndingWaitsForTheLandingInTenthsOfASecond) {
+  const double start = StartEnding();
+  const auto since = [&] { return harness.engine->clock.GameTime() - start; };
+  while (since() < 8.7) harness.Frames(1);
+  game->PlayerJump();  // Space still jumps: in the air when the world stops
+  while (since() < 9.1) harness.Frames(1);
+  EXPECT_FALSE(game->ground->moving);
+  EXPECT_EQ(game->playerState, PlayerState::Areal);
+  EXPECT_EQ(EndingState(), "Idle");
+  while (game->playerState != PlayerState::Running && since() < 12) harness.Frames(1);
+  const double landed = since();
+  EXPECT_EQ(EndingState(), "Idle");
+  while (EndingState() != "PlayerEndgameAnimaton" && since() < 12) harness.Frames(1);
+  EXPECT_GT(landed, 9.3);
+  EXPECT_LE(since() - landed, 0.1 + kFrame + 1e-6);
+  EXPECT_EQ(Taunt(), "The nightmare run has ended,");
+}
+
+TEST_F(EndgameTest, TheInvulnerabilityEndsAndADeathLaterDoesNotStopTheEnding) {
+  StartEnding();
+  harness.Frames(30);
+  EXPECT_FALSE(game->isGod);
+  game->ProcessCollision("Player#KillZone");
+  EXPECT_EQ(game->playerState, PlayerState::Dead);
+  // Dead is not Running: the landing wait holds until a restart sets the player going again.
+  game->PerformEngameCutscene();  // it cannot start twice
+  game->RestartGame();
+  EXPECT_TRUE(game->isEndgame);
+  game->PlayerStart();
+  for (int i = 0; i < 30 * 60 && platform::Scenes::ActiveName() == "Gameplay"; ++i) harness.Frames(1);
+  EXPECT_EQ(platform::Scenes::ActiveName(), "MainMenu");
+  EXPECT_TRUE(CompletionOnDisk());
+}
+
+}  // namespace

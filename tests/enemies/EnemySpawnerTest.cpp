@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/gui/Text.h"
+#include "platform/physics/RigidBody.h"
+#include "support/GameplayScene.h"
+
+namespace {
+
+using platform::SceneObject;
+
+class EnemySpawnerTest : public test::GameplayScene {
+ protected:
+  std::string Taunt() const { return platform::Find("Canvas/Taunt")->RequireComponent<platform::Text>().text; }
+};
+
+TEST_F(EnemySpawnerTest, SpawnsOnTheTimerWithHealthFromOneToSevenMirroredWhenComingFromTheLeft) {
+  spawner->spawnInterval = 0.05f;
+  spawner->maximumEnemies = 400;
+  game->PlayerStart();
+  game->isGodTimeMax = 1e9f;  // contacts with the player must not end the run
+  game->isGod = true;
+  harness.Frames(60 * 6);
+  ASSERT_GT(spawner->activeEnemies.size(), 100u);
+  std::set<int> healths;
+  int mirrored = 0;
+  for (const auto& entry : spawner->activeEnemies) {
+    if (!entry.pointer) continue;
+    healths.insert(entry.health);
+    const platform::Transform& transform = entry.pointer->GetTransform();
+    // Drifting stops short of x = 0, so the side an enemy came from stays the side it is on.
+    EXPECT_EQ(transform.LocalScale().x < 0, transform.Position().x < 0) << entry.pointer->name;
+    mirrored += transform.LocalScale().x < 0 ? 1 : 0;
+    EXPECT_NE(entry.pointer->name.find("(Clone)"), std::string::npos);
+  }
+  EXPECT_EQ(healths, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_GT(mirrored, 20);
+}
+
+TEST_F(EnemySpawnerTest, TheTauntComesWhenASpawnMakesSevenWithTheMeteorCounting) {
+  spawner->spawnInterval = 0.1f;
+  game->PlayerStart();
+  spawner->SpawnMeteor();
+  for (int i = 0; i < 5; ++i) AddFlyer("Wisp", {0, 30, 0}, 1);
+  harness.Frames(1);
+  EXPECT_EQ(Taunt(), "LETS ROCK!");
+  harness.Frames(7);  // the next spawn makes seven
+  EXPECT_EQ(spawner->activeEnemies.size(), 7u);
+  EXPECT_EQ(Taunt(), "EVIL IS GETING STRONGER!");
+  harness.Frames(7);
+  EXPECT_EQ(spawner->activeEnemies.size(), 8u);  // the configured cap: no more
+  harness.Frames(14);
+  EXPECT_EQ(spawner->activeEnemies.size(), 8u);
+}
+
+TEST_F(EnemySpawnerTest, EnemiesDriftToThePlayersColumnAndSinkFastOutsideTheBand) {
+  struct Case {
+    glm::vec2 at;
+    glm::vec2 speed;
+  };
+  const Case cases[] = {
+      {{0.3f, 5.5f}, {-1.25f, -1.0f}},  {{-0.3f, -5.5f}, {1.25f, -1.0f}}, {{0.29f, 5.49f}, {0, -0.3f}},
+      {{-0.29f, -5.49f}, {0, -0.3f}},   {{0.0f, 3.0f}, {0, -0.3f}},  {{-7.0f, 12.0f}, {1.25f, -1.0f}},
+  };
+  game->PlayerStart();
+  spawner->StopRoutine("SpawnEnemy");
+  std::vector<SceneObject*> enemies;
+  for (const Case& c : cases) enemies.push_back(&AddFlyer("Demon", {c.at, 3}, 7));
+  const float delta = 1.0f / 60.0f;
+  harness.Frames(1, delta);
+  for (size_t i = 0; i < enemies.size(); ++i) {
+    const glm::vec3 at = enemies[i]->GetTransform().Position();
+    EXPECT_NEAR(at.x, cases[i].at.x + cases[i].speed.x * delta, 1e-5) << i;
+    EXPECT_NEAR(at.y, cases[i].at.y + cases[i].speed.y * delta, 1e-5) << i;
+    EXPECT_EQ(at.z, 0) << i;
+  }
+
+  game->PauseGame(true);
+  const glm::vec3 held = enemies[0]->GetTransform().Position();
+  harness.Frames(30);
+  EXPECT_EQ(enemies[0]->GetTransform().Position(), held);
+}
+
+TEST_F(EnemySpawnerTest, EachBulletCostsOneHealthOnScreenOnlyAndTheLastKillsWithTheDeathSound) {
+  SceneObject& bullet = Thing("Projectile");
+  for (const int health : {1, 7}) {
+    SceneObject& enemy = AddFlyer("Demon", {2, 4, 0}, health);
+    const platform::Ref<SceneObject> alive = &enemy;
+    spawner->OnGameObjectCollision(Touch(enemy, bullet));  // not yet on screen
+    EXPECT_EQ(spawner->activeEnemies.back().health, health);
+    spawner->AddToVisibleEnemies(&enemy);
+    const int sounded = sounds->enemyDie->playCount;
+    for (int hit = 1; hit < health; ++hit) {
+      enemy.RequireComponent<platform::RigidBody>().velocity = {3, 1, 0};
+      spawner->OnGameObjectCollision(Touch(enemy, bullet));
+      EXPECT_EQ(spawner->activeEnemies.back().health, health - hit);
+      EXPECT_EQ(enemy.RequireComponent<platform::RigidBody>().velocity, glm::vec3(0.0f)) << "hit " << hit;
+    }
+    EXPECT_EQ(sounds->enemyDie->playCount, sounded);
+    spawner->OnGameObjectCollision(Touch(enemy, bullet));
+    EXPECT_TRUE(spawner->activeEnemies.empty());
+    EXPECT_TRUE(spawner->visibleEnemies.empty());
+    EXPECT_FALSE(enemy.ActiveSelf());
+    EXPECT_EQ(sounds->enemyDie->playCount, sounded + 1);
+    harness.Frames(1);
+    EXPECT_FALSE(alive);
+  }
+  EXPECT_EQ(BurstsPlaying(), 2);
+}
+
+TEST_F(EnemySpawnerTest, TouchingGroundKillZoneOrPlayerDestroysWithABurstAndOnlyTheMeteorSounds) {
+  for (const char* tag : {"Ground", "KillZone", "Player"}) {
+    SceneObject& enemy = AddFlyer("Wisp", {1, 2, 0}, 7);
+    spawner->AddToVisibleEnemies(&enemy);
+    const int bursts = BurstsPlaying();
+    spawner->OnGameObjectCollision(Touch(enemy, Thing(tag)));
+    EXPECT_TRUE(spawner->activeEnemies.empty()) << tag;
+    EXPECT_TRUE(spawner->visibleEnemies.empty()) << tag;
+    EXPECT_EQ(BurstsPlaying(), bursts + 1) << tag;
+  }
+  EXPECT_EQ(sounds->enemyDie->playCount, 0);
+  EXPECT_EQ(sounds->meteorCrash->playCount, 0);
+
+  spawner->SpawnMeteor();
+  spawner->OnGameObjectCollision(Touch(*spawner->meteor, Thing("Player")));
+  EXPECT_EQ(sounds->meteorCrash->playCount, 1);
+  EXPECT_TRUE(spawner->activeEnemies.empty());
+}
+
+TEST_F(EnemySpawnerTest, TheBurstIsPlayedInFrontWhereTheEnemyDiedAndAFullPoolShowsNothingElse) {
+  SceneObject& first = AddFlyer("Demon", {3, 4, 0}, 1);
+  spawner->KillEnemy(&first);
+  const SceneObject& burst = *spawner->enemiDieParticles[0];
+  EXPECT_EQ(burst.GetTransform().Position(), glm::vec3(3, 4, -2));
+  for (size_t i = 1; i < spawner->enemiDieParticles.size(); ++i) spawner->PlayDeathParticle({0, 0, 0});
+  const size_t pool = spawner->enemiDieParticles.size();
+  EXPECT_EQ(BurstsPlaying(), static_cast<int>(pool));
+
+  SceneObject& second = AddFlyer("Demon", {-3, 5, 0}, 1);
+  spawner->DestroyEnemyObject(&second);
+  EXPECT_TRUE(spawner->activeEnemies.empty());
+  EXPECT_FALSE(second.ActiveSelf());
+  EXPECT_EQ(burst.GetTransform().Position(), glm::vec3(3, 4, -2));
+  EXPECT_EQ(spawner->enemiDieParticles.size(), pool);
+  harness.Frames(90);  // the bursts end and come free again
+  EXPECT_EQ(BurstsPlaying(), 0);
+}
+
+TEST_F(EnemySpawnerTest, KillingSomethingNotSpawnedHereOnlySwitchesItOffWithABurst) {
+  SceneObject& stranger = Thing("Enemy");
+  spawner->AddToVisibleEnemies(&stranger);
+  spawner->KillEnemy(&stranger);
+  EXPECT_FALSE(stranger.ActiveSelf());
+  EXPECT_TRUE(spawner->visibleEnemies.empty());
+  EXPECT_EQ(BurstsPlaying(), 1);
+  harness.Frames(1);
+  EXPECT_NE(platform::Find("Enemy"), nullptr);
+}
+
+TEST_F(EnemySpawnerTest, TheScreenListHoldsEachEnemyOnce) {
+  SceneObject& enemy = AddFlyer("Wisp", {0, 30, 0}, 2);
+  spawner->AddToVisibleEnemies(&enemy);
+  spawner->AddToVisibleEnemies(&enemy);
+  EXPECT_EQ(spawner->visibleEnemies.size(), 1u);
+  spawner->RemoveFromVisibleEmenies(&enemy);
+  spawner->RemoveFromVisibleEmenies(&enemy);
+  EXPECT_TRUE(spawner->visibleEnemies.empty());
+}
+
+TEST_F(EnemySpawnerTest, StartingTwiceRunsTwoSpawnRoutinesAndRestartStopsThemAndClearsEverything) {
+  const size_t before = harness.engine->scheduler.RunningRoutines();
+  spawner->StartGame();
+  spawner->StartGame();
+  EXPECT_EQ(harness.engine->scheduler.RunningRoutines(), before + 2);
+  spawner->SpawnMeteor();
+  SceneObject& enemy = AddFlyer("Demon", {1, 3, 0}, 3);
+  spawner->AddToVisibleEnemies(&enemy);
+  const platform::Ref<SceneObject> meteor = spawner->meteor;
+
+  spawner->Restart();
+  EXPECT_FALSE(spawner->moveEnemy);
+  EXPECT_TRUE(spawner->activeEnemies.empty());
+  EXPECT_TRUE(spawner->visibleEnemies.empty());
+  EXPECT_EQ(spawner->maximumEnemies, 10);
+  EXPECT_EQ(BurstsPlaying(), 0);
+  harness.Frames(1);
+  EXPECT_FALSE(meteor);
+  EXPECT_EQ(harness.engine->scheduler.RunningRoutines(), before);
+  spawner->spawnInterval = 0.01f;
+  harness.Frames(30);
+  EXPECT_TRUE(spawner->activeEnemies.empty());
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/object/World.h"
+#include "platform/app/Engine.h"

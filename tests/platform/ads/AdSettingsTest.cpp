@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Project.h"
+#include "platform/base/Resources.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+platform::Project ProjectOf(const std::string& json) {
+  test::TestAssets assets;
+  assets.Write("project.json", json);
+  return platform::Project::Load(platform::Resources(assets.Root()));
+}
+
+TEST(AdSettingsTest, TheModeAndTheThreeIdentifiersAreReadAndTestPlaceholdersAreTheDefault) {
+  EXPECT_EQ(ProjectOf("{}").ads.mode, platform::AdMode::TestPlaceholders);
+  const platform::AdSettings ads =
+      ProjectOf(R"({"ads": {"mode": "simulated", "appId": "app", "interstitialUnitId": "i", "videoUnitId": "v"}})").ads;
+  EXPECT_EQ(ads.mode, platform::AdMode::Simulated);
+  EXPECT_EQ(ads.appId, "app");
+  EXPECT_EQ(ads.interstitialUnitId, "i");
+  EXPECT_EQ(ads.videoUnitId, "v");
+  EXPECT_EQ(ProjectOf(R"({"ads": {"mode": "none"}})").ads.mode, platform::AdMode::None);
+}
+
+TEST(AdSettingsTest, AnUnknownModeIsLoggedByNameAndTheDefaultsHold) {
+  test::LogCapture log;
+  const platform::Project project = ProjectOf(R"({"firstScene": "Elsewhere", "ads": {"mode": "live"}})");
+  EXPECT_EQ(project.ads.mode, platform::AdMode::TestPlaceholders);
+  EXPECT_EQ(project.firstScene, "Intro");
+  EXPECT_TRUE(log.Contains("ads.mode must be \"none\", \"test\" or \"simulated\", not \"live\"")) << log.lines.size();
+}
+
+}  // namespace

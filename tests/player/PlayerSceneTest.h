@@ -1,0 +1,44 @@
+#pragma once
+// The real gameplay scene with a run started and the character on the ground, for the avatar's tests.
+
+#include <gtest/gtest.h>
+
+#include "GameTypes.h"
+#include "core/GameController.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/object/World.h"
+#include "player/FixedJoystick.h"
+#include "player/GunController.h"
+#include "player/PlayerBodyDecorator.h"
+#include "support/TestEngine.h"
+
+namespace test {
+
+class PlayerSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BindGameTypes();
+    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
+    harness.Frames(1);
+    game = platform::Find("GameController")->GetComponent<GameController>();
+    gun = platform::Find("Gun")->GetComponent<GunController>();
+    pose = platform::Find("Player")->GetComponent<PlayerBodyDecorator>();
+    stick = platform::Find("Canvas/UIRoot/AimJoystick")->GetComponent<FixedJoystick>();
+    game->PlayerStart();
+    harness.Frames(30);  // standing on the ground
+  }
+
+  // A finger held on the stick at that offset from its centre, in screen pixels.
+  void HoldStick(glm::vec2 offset) {
+    stick->OnPointerDown({platform::PointerEvent::Phase::Down, 0, stick->background->ScreenRect().Centre() + offset});
+  }
+  void ReleaseStick() { stick->OnPointerUp({platform::PointerEvent::Phase::Up, 0, {0, 0}}); }
+
+  TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
+  GameController* game = nullptr;
+  GunController* gun = nullptr;
+  PlayerBodyDecorator* pose = nullptr;
+  FixedJoystick* stick = nullptr;
+};
+
+}  // namespace test

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/CollisionMessageHandler.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/Templates.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Animator.h"
+#include "platform/time/Clock.h"
+#include "support/GameplayScene.h"
+#include "world/GroundEnemyController.h"
+
+namespace {
+
+using platform::SceneObject;
+
+class GroundEnemiesTest : public test::GameplayScene {
+ protected:
+  // A new segment as the ground makes one, at x; its enemy brought to life.
+  SceneObject& Segment(const char* name, float x) {
+    SceneObject& copy = Copied(name, x);
+    ground->ActivateGroundEnemies(&copy);
+    return copy;
+  }
+  // A copy that does not pass the hook, as the initial field's are.
+  SceneObject& Copied(const char* name, float x) {
+    return platform::Copy(*platform::Templates::Current().Get(name), {x, 0, 0}, glm::quat(1, 0, 0, 0));
+  }
+  static SceneObject& EnemyOf(const SceneObject& segment) {
+    for (size_t i = 0; i < segment.ChildCount(); ++i)
+      if (segment.Child(i).tag == "Enemy") return segment.Child(i);
+    throw std::logic_error("no enemy in " + segment.name);
+  }
+  static GroundEnemyController& Beast(const SceneObject& enemy) { return enemy.RequireComponent<GroundEnemyController>(); }
+  glm::vec3 BurstAt(size_t index) const { return spawner->enemiDieParticles[index]->GetTransform().Position(); }
+};
+
+TEST_F(GroundEnemiesTest, NewSegmentsBringTheirEnemiesToLifeAndTheInitialFieldDoesNot) {
+  EXPECT_TRUE(ground->activeGroundEnemies.empty());
+  const SceneObject& initial = Copied("SegmentGap", 40);
+  EXPECT_FALSE(EnemyOf(initial).ActiveSelf());
+
+  const SceneObject& segment = Segment("SegmentGap", 40);
+  SceneObject& riser = EnemyOf(segment);
+  EXPECT_TRUE(riser.ActiveSelf());
+  ASSERT_EQ(ground->activeGroundEnemies.size(), 1u);
+  EXPECT_EQ(ground->activeGroundEnemies[0].health, 1);
+  EXPECT_EQ(ground->activeGroundEnemies[0].pointer.Get(), &riser);
+  const auto& handlers = riser.RequireComponent<CollisionMessageHandler>().collisionHandlers;
+  ASSERT_EQ(handlers.size(), 1u);
+  EXPECT_EQ(handlers[0].Get(), &ground->GetObject());
+  EXPECT_FALSE(Beast(riser).move);
+}
+
+TEST_F(GroundEnemiesTest, InViewTheWalkerChargesLeftAndTheRiserRisesEachUpToItsRange) {
+  SceneObject& walker = EnemyOf(Segment("SegmentLedge", 0));
+  SceneObject& riser = EnemyOf(Segment("SegmentGap", -5));
+  const glm::vec3 walkerHome = walker.GetTransform().LocalPosition(), riserHome = riser.GetTransform().LocalPosition();
+  harness.Frames(1);
+  EXPECT_TRUE(Beast(walker).move);
+  EXPECT_TRUE(Beast(riser).move);
+  EXPECT_TRUE(spawner->IsOnScreen(walker));
+  EXPECT_TRUE(spawner->IsOnScreen(riser));
+  EXPECT_EQ(sounds->groundEnemyCharge->playCount, 2);
+
+  const float delta = 1.0f / 60.0f;
+  harness.Frames(1, delta);  // visibility comes after the frame ticks: this is the first step
+  const float walkerStep = Beast(walker).moveSpeed * delta, riserStep = Beast(riser).moveSpeed * delta;
+  EXPECT_NEAR(walker.GetTransform().LocalPosition().x, walkerHome.x - walkerStep, 1e-5);
+  EXPECT_NEAR(riser.GetTransform().LocalPosition().y, riserHome.y + riserStep, 1e-5);
+  harness.Frames(60 * 4, delta);
+  EXPECT_NEAR(walker.GetTransform().LocalPosition().x, walkerHome.x - Beast(walker).maxMoveRange, walkerStep);
+  EXPECT_LE(walker.GetTransform().LocalPosition().x, walkerHome.x - Beast(walker).maxMoveRange);
+  EXPECT_NEAR(riser.GetTransform().LocalPosition().y, riserHome.y + Beast(riser).maxMoveRange, riserStep);
+  EXPECT_GE(riser.GetTransform().LocalPosition().y, riserHome.y + Beast(riser).maxMoveRange);
+}
+
+TEST_F(GroundEnemiesTest, ABulletOrTheShieldedPlayerKillsItInViewWithTheSoundAndABurstAtHome) {
+  SceneObject& bullet = Thing("Projectile");
+  SceneObject& player = *game->player;
+  SceneObject& hidden = EnemyOf(Segment("SegmentLedge", 60));
+  SceneObject& walker = EnemyOf(Segment("SegmentLedge", 0));
+  SceneObject& riser = EnemyOf(Segment("SegmentGap", -5));
+  harness.Frames(30);
+  ground->OnGameObjectCollision(Touch(hidden, bullet));
+  EXPECT_TRUE(hidden.ActiveSelf());
+  game->isShieldOn = false;
+  ground->OnGameObjectCollision(Touch(walker, player));
+  EXPECT_TRUE(walker.ActiveSelf());
+  EXPECT_EQ(BurstsPlaying(), 0);
+
+  ground->OnGameObjectCollision(Touch(walker, bullet));
+  EXPECT_FALSE(walker.ActiveSelf());
+  EXPECT_FALSE(spawner->IsOnScreen(walker));
+  EXPECT_FALSE(Beast(walker).move);
+  EXPECT_EQ(walker.GetTransform().LocalPosition(), Beast(walker).initailPosition);
+  EXPECT_EQ(sounds->groundEnemyDie->playCount, 1);
+  EXPECT_EQ(BurstAt(0), glm::vec3(glm::vec2(walker.GetTransform().Position()), -2));
+
+  game->isShieldOn = true;
+  ground->OnGameObjectCollision(Touch(riser, player));
+  EXPECT_FALSE(riser.ActiveSelf());
+  EXPECT_EQ(sounds->groundEnemyDie->playCount, 2);
+  const glm::vec3 home = riser.GetTransform().Position();
+  EXPECT_EQ(BurstAt(1), glm::vec3(home.x, home.y + 3, -2));
+
+  // The player's report of the same touch came first and spent the last level: that shield still counts.
+  SceneObject& last = EnemyOf(Segment("SegmentStep", 2));
+  harness.Frames(1);
+  game->isShieldOn = false;
+  game->isGod = true;
+  ground->OnGameObjectCollision(Touch(last, player));
+  EXPECT_FALSE(last.ActiveSelf());
+}
+
+TEST_F(GroundEnemiesTest, LeavingTheViewUnhitSwitchesItOffAtHomeForGood) {
+  SceneObject& segment = Segment("SegmentLedge", 0);
+  SceneObject& walker = EnemyOf(segment);
+  harness.Frames(30);
+  segment.GetTransform().SetPosition({-40, 0, 0});
+  harness.Frames(1);
+  EXPECT_FALSE(walker.ActiveSelf());
+  EXPECT_FALSE(spawner->IsOnScreen(walker));
+  EXPECT_EQ(walker.GetTransform().LocalPosition(), Beast(walker).initailPosition);
+  segment.GetTransform().SetPosition({0, 0, 0});
+  harness.Frames(5);
+  EXPECT_FALSE(walker.ActiveSelf());
+}
+
+TEST_F(GroundEnemiesTest, TheBombsKillOnlySwitchesItOffAndTheEndingSkipsEnemiesGoneWithTheirSegments) {
+  SceneObject& gone = Segment("SegmentGap", 40);
+  SceneObject& walker = EnemyOf(Segment("SegmentLedge", 0));
+  harness.Frames(1);
+  spawner->KillEnemy(&walker);
+  EXPECT_FALSE(walker.ActiveSelf());
+  EXPECT_FALSE(spawner->IsOnScreen(walker));
+  EXPECT_EQ(BurstsPlaying(), 1);
+
+  SceneObject& riser = EnemyOf(Segment("SegmentGap", -5));
+  platform::Destroy(gone);
+  harness.Frames(1);
+  test::LogCapture log;
+  ground->DissableGroundEnemies();
+  EXPECT_FALSE(riser.ActiveSelf());
+  EXPECT_EQ(ground->activeGroundEnemies.size(), 3u);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(GroundEnemiesTest, AFlyingEnemyWiredToTheGroundByMistakeIsIgnoredQuietly) {
+  SceneObject& demon = AddFlyer("Demon", {2, 4, 0}, 3);
+  harness.Frames(1);
+  ASSERT_TRUE(spawner->IsOnScreen(demon));
+  test::LogCapture log;
+  ground->OnGameObjectCollision(Touch(demon, Thing("Projectile")));
+  EXPECT_TRUE(demon.ActiveSelf());
+  EXPECT_EQ(sounds->groundEnemyDie->playCount, 0);
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(GroundEnemiesTest, TheDeathEffectThrowsTheFourLegsUpward) {
+  SceneObject& walker = EnemyOf(Segment("SegmentLedge", 0));
+  Beast(walker).ExecuteDeath();
+  for (const auto& leg : Beast(walker).legs) {
+    const auto& body = leg->RequireComponent<platform::RigidBody>();
+    EXPECT_FALSE(body.isKinematic);
+    EXPECT_TRUE(body.useGravity);
+    EXPECT_FLOAT_EQ(body.velocity.y, 5 / body.mass);
+    EXPECT_LE(std::abs(body.velocity.x), 5 / body.mass);
+  }
+  harness.Frames(10);
+  EXPECT_EQ(walker.Child(0).RequireComponent<platform::Animator>().state, "SpiderMonsterDie");
+}
+
+}  // namespace
