@@ -28,6 +28,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
+#include "ui/QuitButton.h"
 #include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
@@ -59,6 +60,7 @@ void BindGameTypes() {
     GlobalVariables::Bind();
     GMS::Bind();
     MenuManager::Bind();
+    QuitButton::Bind();
     DebugTool::Bind();
     IntroManager::Bind();
     SoundManager::Bind();

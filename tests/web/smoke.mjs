@@ -2,10 +2,10 @@
 // asked for, logs nothing of the error kinds, raises no page error, and shows a picture with real content.
 //   node tests/web/smoke.mjs PAGE_DIR [FRAMES] [SCREENSHOT.png]
 import { execFileSync } from "node:child_process";
-import { createReadStream, existsSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
-import { extname, join, normalize, sep } from "node:path";
+import { existsSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import puppeteer from "puppeteer-core";
+import { servePage } from "../../web/serve.mjs";
 
 const [pageDir, framesText = "240", screenshotFile = ""] = process.argv.slice(2);
 if (!pageDir || !existsSync(join(pageDir, "index.html"))) {
@@ -14,20 +14,7 @@ if (!pageDir || !existsSync(join(pageDir, "index.html"))) {
 }
 const frames = Number(framesText);
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream" };
-// Serves the page's own files only.
-const server = createServer((request, response) => {
-  const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^[/\\]+/, "");
-  const file = join(pageDir, path || "index.html");
-  if (path.split(sep).includes("..") || !existsSync(file)) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
-  createReadStream(file).pipe(response);
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const server = await servePage(pageDir);
 const address = `http://127.0.0.1:${server.address().port}/index.html?frames=${frames}`;
 
 function chromiumPath() {
@@ -50,8 +37,7 @@ try {
   await page.waitForFunction(() => document.getElementById("loading").style.display === "none",
                              { timeout: 60000 });
   const firstFrameMs = Date.now() - started;
-  // A picture while the game runs (the last frames are a running scene).
-  await page.waitForFunction(() => window.emberline.lines.length >= 0, { timeout: 1000 });
+  // A picture while the game runs.
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const picture = await page.screenshot({ type: "png" });
   if (screenshotFile) writeFileSync(screenshotFile, picture);

@@ -28,6 +28,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/PersistentFiles.h"
 
 namespace platform {
 
@@ -377,7 +378,10 @@ void StoredSettings::DeleteAll() { values_.clear(); }
 
 bool StoredSettings::Save() {
   std::string why;
-  if (WriteStore(file_, Serialize(values_), why)) return true;
+  if (WriteStore(file_, Serialize(values_), why)) {
+    PersistWrittenFiles();
+    return true;
+  }
   Log::Error("Settings not saved to " + Quoted(file_) + ": " + why);
   return false;
 }
