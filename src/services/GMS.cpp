@@ -84,7 +84,7 @@ namespace {
 
 // A handler that reaches the service only while it exists: the rewarded video outlives any one service.
 template <void (GMS::*Handle)(std::string_view)>
-platform::AdEvents::Handler To(GMS& service) {
+platform::AdEvents::Handler HandlerOf(GMS& service) {
   return [target = platform::Ref<GMS>(&service)](std::string_view details) {
     if (GMS* gms = target.Get()) (gms->*Handle)(details);
   };
@@ -94,29 +94,31 @@ platform::AdEvents::Handler To(GMS& service) {
 
 // Destroys the interstitial it replaces, so that replaced ads and their handlers do not pile up.
 void GMS::SetUpInterstitial() {
+  if (!network_) return;
   if (interstitial) interstitial->Destroy();
   interstitial = network_->CreateInterstitial(adUnitId_interstitial);
   platform::AdEvents& events = interstitial->events;
-  events.Attach(platform::AdEvent::Loaded, To<&GMS::HandleOnAdLoaded>(*this));
-  events.Attach(platform::AdEvent::FailedToLoad, To<&GMS::HandleOnAdFailedToLoad>(*this));
-  events.Attach(platform::AdEvent::Opening, To<&GMS::HandleOnAdOpened>(*this));
-  events.Attach(platform::AdEvent::Closed, To<&GMS::HandleOnAdClosed>(*this));
-  events.Attach(platform::AdEvent::LeavingApplication, To<&GMS::HandleOnAdLeavingApplication>(*this));
+  events.Attach(platform::AdEvent::Loaded, HandlerOf<&GMS::HandleOnAdLoaded>(*this));
+  events.Attach(platform::AdEvent::FailedToLoad, HandlerOf<&GMS::HandleOnAdFailedToLoad>(*this));
+  events.Attach(platform::AdEvent::Opening, HandlerOf<&GMS::HandleOnAdOpened>(*this));
+  events.Attach(platform::AdEvent::Closed, HandlerOf<&GMS::HandleOnAdClosed>(*this));
+  events.Attach(platform::AdEvent::LeavingApplication, HandlerOf<&GMS::HandleOnAdLeavingApplication>(*this));
   interstitial->Load(platform::AdRequest{});
 }
 
 // The video object is shared: its handlers are attached once.
 void GMS::SetUpRewardedVideo() {
+  if (!network_) return;
   if (!rewardBasedVideo) {
     rewardBasedVideo = &network_->SharedRewardedVideo();
     platform::AdEvents& events = rewardBasedVideo->events;
-    events.Attach(platform::AdEvent::Loaded, To<&GMS::HandleRewardBasedVideoLoaded>(*this));
-    events.Attach(platform::AdEvent::FailedToLoad, To<&GMS::HandleRewardBasedVideoFailedToLoad>(*this));
-    events.Attach(platform::AdEvent::Opening, To<&GMS::HandleRewardBasedVideoOpened>(*this));
-    events.Attach(platform::AdEvent::Started, To<&GMS::HandleRewardBasedVideoStarted>(*this));
-    events.Attach(platform::AdEvent::Rewarded, To<&GMS::HandleRewardBasedVideoRewarded>(*this));
-    events.Attach(platform::AdEvent::Closed, To<&GMS::HandleRewardBasedVideoClosed>(*this));
-    events.Attach(platform::AdEvent::LeavingApplication, To<&GMS::HandleRewardBasedVideoLeftApplication>(*this));
+    events.Attach(platform::AdEvent::Loaded, HandlerOf<&GMS::HandleRewardBasedVideoLoaded>(*this));
+    events.Attach(platform::AdEvent::FailedToLoad, HandlerOf<&GMS::HandleRewardBasedVideoFailedToLoad>(*this));
+    events.Attach(platform::AdEvent::Opening, HandlerOf<&GMS::HandleRewardBasedVideoOpened>(*this));
+    events.Attach(platform::AdEvent::Started, HandlerOf<&GMS::HandleRewardBasedVideoStarted>(*this));
+    events.Attach(platform::AdEvent::Rewarded, HandlerOf<&GMS::HandleRewardBasedVideoRewarded>(*this));
+    events.Attach(platform::AdEvent::Closed, HandlerOf<&GMS::HandleRewardBasedVideoClosed>(*this));
+    events.Attach(platform::AdEvent::LeavingApplication, HandlerOf<&GMS::HandleRewardBasedVideoLeftApplication>(*this));
   }
   rewardBasedVideo->Load(platform::AdRequest{}, adUnitId_video);
 }

@@ -51,7 +51,7 @@ void GMS::HandleOnAdFailedToLoad(std::string_view) {
     return;
   }
   SetUpInterstitial();
-  interstitial->Show();
+  if (interstitial) interstitial->Show();
 }
 
 void GMS::HandleOnAdOpened(std::string_view) {

@@ -85,6 +85,13 @@ TEST(GMSWithoutAds, ABuildWithoutAdsShowsNothingAndMutesNothing) {
   EXPECT_FALSE(GMS::VideoPlaying);
   EXPECT_EQ(platform::Find("Canvas/TestInterstitial"), nullptr);
   EXPECT_FALSE(platform::Find("SoundManager/GameMusic")->RequireComponent<platform::AudioSource>().mute);
+  // events reported without a network (as a script can) end without one too
+  GMS::Instance->interstialWasCalled = true;
+  GMS::Instance->HandleOnAdFailedToLoad("no fill");
+  GMS::Instance->HandleRewardBasedVideoOpened("");
+  GMS::Instance->HandleRewardBasedVideoRewarded("");
+  EXPECT_FALSE(GMS::VideoPlaying);
+  EXPECT_EQ(GMS::Instance->interstitial, nullptr);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ LineOutcome Expectation(const Value& actual, const Comparison& comparison, const
 
 std::span<const ScriptCommandArea> ScriptCommandAreas() {
   static constexpr ScriptCommandArea kAreas[] = {FrameCommands, InputCommands, ObjectCommands, SettingCommands,
-                                                 LogCommands,   AdCommands};
+                                                 LogCommands,   AdCommands,     HostCommands};
   return kAreas;
 }
 

@@ -46,6 +46,7 @@ std::span<const ScriptCommand> ObjectCommands();   // call, set, get, copy, expe
 std::span<const ScriptCommand> SettingCommands();  // setting ..., expect setting
 std::span<const ScriptCommand> LogCommands();      // log clear, expect log, expect no log, echo
 std::span<const ScriptCommand> AdCommands();       // ads ..., expect ads
+std::span<const ScriptCommand> HostCommands();     // expect host call
 
 // Every command, area by area, in the order --help-script lists them.
 using ScriptCommandArea = std::span<const ScriptCommand> (*)();
