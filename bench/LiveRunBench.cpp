@@ -36,8 +36,8 @@ void LiveFrame(benchmark::State& state) {
 BENCHMARK(LiveFrame)->Unit(benchmark::kMicrosecond);
 
 // Frames that copy and destroy nothing apart from those that do (a new ground segment, a particle, a
-// boss shot); with the dragon in the fight for an argument of 1. Counted after ten seconds in which every
-// list has grown to its size and every message kind has been sent once.
+// boss shot), after ten seconds in which every list has grown to its size and every message kind has
+// been sent once; with the dragon in the fight for an argument of 1.
 void LiveFrameAllocations(benchmark::State& state) {
   LiveRun run;
   if (state.range(0)) BringOnTheDragon();

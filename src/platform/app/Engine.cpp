@@ -82,7 +82,10 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   renderWorld.UpdateVisibility();
   renderer.DrawFrame();
   world.DestroyPending();
-  scenes.LoadRequested();
+  if (scenes.LoadPending()) {
+    input.RetakePlayAspect();
+    scenes.LoadRequested();
+  }
 }
 
 void Engine::PhysicsTick() {
@@ -90,7 +93,10 @@ void Engine::PhysicsTick() {
   physics.Step();
 }
 
-bool Engine::LoadSceneNow(std::string_view name) { return scenes.LoadNow(name); }
+bool Engine::LoadSceneNow(std::string_view name) {
+  input.RetakePlayAspect();
+  return scenes.LoadNow(name);
+}
 
 void Engine::NotifyFocus(bool focused) {
   CallOnAll(world, "OnFocusChanged", [focused](Component& c) { c.OnFocusChanged(focused); });
