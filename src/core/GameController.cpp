@@ -83,7 +83,6 @@ void GameController::Bind() {
       .Operation("ProcessCollision", &G::ProcessCollision)
       .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
       .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
-      .Operation("QueuedCollisions", &G::QueuedCollisions)
       .Operation("IsNewBest", &G::IsNewBest)
       .Routine("Endgame", &G::Endgame);
 }

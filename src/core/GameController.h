@@ -84,7 +84,6 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   // Whether this run's score beats the best score the run started with.
   bool IsNewBest() const { return score > bestAtRunStart_; }
-  int QueuedCollisions() const { return static_cast<int>(collisionMsgQueue_.size()); }
 
  private:
   platform::RigidBody& PlayerBody() const;

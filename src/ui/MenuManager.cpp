@@ -107,6 +107,7 @@ void MenuManager::ShowMenu(std::string menuName) {
 }
 
 void MenuManager::ShowMenu(platform::Ref<platform::SceneObject> menu) {
+  if (!menu) return;
   menu->SetActive(true);
   if (menu->name == kGameOverMenu) GMS::Instance->ShowInterstitial(-1, "", &GetObject());
 }
@@ -122,7 +123,9 @@ void MenuManager::CloseMenu(std::string menuName) {
   if (platform::SceneObject* menu = FindMenu(menuName)) menu->SetActive(false);
 }
 
-void MenuManager::CloseMenu(platform::Ref<platform::SceneObject> menu) { menu->SetActive(false); }
+void MenuManager::CloseMenu(platform::Ref<platform::SceneObject> menu) {
+  if (menu) menu->SetActive(false);
+}
 
 void MenuManager::CloseMenu(std::string menuName, float delay) {
   platform::SceneObject* menu = FindMenu(menuName);

@@ -40,7 +40,7 @@ void SoundManager::OnCreate() {
   Instance = this;
   const auto& settings = platform::StoredSettings::Current();
   // Absent means on; any stored value but exactly 1 means off.
-  const bool on = !settings.HasKey(kSoundEnabledKey) || settings.GetInt(kSoundEnabledKey, 1) == 1;
+  const bool on = !settings.HasKey(kSoundEnabledKey) || settings.GetInt(kSoundEnabledKey, 0) == 1;
   soundEnabled = on;
   SetSoundState(on);
 }

@@ -4,6 +4,7 @@
 
 #include "core/GameController.h"
 #include "platform/object/Copy.h"
+#include "platform/object/MissingReference.h"
 #include "platform/object/World.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/reflect/Bind.h"
@@ -31,7 +32,7 @@ void GroundController::Bind() {
       .Field("segments", &G::segments)
       .Field("spawnPoint", &G::spawnPoint)
       .Field("screenSize", &G::screenSize)
-      .Field("segmentSize", &G::segmentSize)
+      .Field("segmentSize", &G::segmentSize, platform::AboveZero())  // 0 would never fill the screen
       .Field("travelSpeed", &G::travelSpeed)
       .Field("cleanUpPoint", &G::cleanUpPoint)
       .Field("segmentSpawnLimit", &G::segmentSpawnLimit)
@@ -167,7 +168,8 @@ void GroundController::CountDistance(float delta) {
 }
 
 void GroundController::MoveBolt() {
-  if ((game->score & 7) != 0 || !bgBoltParticle) return;
+  if ((game->score & 7) != 0) return;
+  if (!bgBoltParticle) throw platform::MissingReference("GroundController.bgBoltParticle is not set");
   platform::Transform& bolt = bgBoltParticle->GetTransform();
   glm::vec3 position = bolt.Position();
   position.x = platform::Random::Range(topLeft.x, topRight.x);

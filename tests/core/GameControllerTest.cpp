@@ -55,20 +55,20 @@ TEST_F(GameControllerTest, AShieldHitFollowsTheLevelTable) {
   }
 }
 
-TEST_F(GameControllerTest, CollisionStringsAreQueuedAndHandledInOrderBeforeTheCallReturns) {
+TEST_F(GameControllerTest, ThePlayersCollisionReportsAreHandledBeforeTheCallReturnsAndDroppedWhilePaused) {
   game->playerState = PlayerState::Areal;
   game->OnGameObjectCollision(std::string("Enemy#Player"));  // not the player's report: ignored
   EXPECT_EQ(game->playerState, PlayerState::Areal);
   game->OnGameObjectCollision(std::string("Player#Ground"));
   EXPECT_EQ(game->playerState, PlayerState::Running);
-  EXPECT_EQ(game->QueuedCollisions(), 0);
 
   game->paused = true;
   game->OnGameObjectCollision(std::string("Player#KillZone"));
   EXPECT_EQ(game->playerState, PlayerState::Running);
-  EXPECT_EQ(game->QueuedCollisions(), 0);
 
   game->paused = false;
+  game->OnGameObjectCollision(std::string("Player#Ground"));  // the dropped kill zone does not come back
+  EXPECT_EQ(game->playerState, PlayerState::Running);
   game->OnGameObjectCollision(std::string("Player#KillZone"));
   EXPECT_EQ(game->playerState, PlayerState::Dead);
 }

@@ -7,9 +7,12 @@
 set -uo pipefail
 game=$1 assets=$2 save=$3
 mkdir -p "$(dirname "$save")" && rm -f "$save" "$save.bak"
-coproc GAME { exec "$game" --headless --assets "$assets" --settings "$save" --script - 2>/dev/null; }
-# Bash forgets a coprocess's pid and pipes once it ends: keep them.
-to_game=${GAME[1]} from_game=${GAME[0]} game_pid=$GAME_PID
+pipes=$(mktemp -d)
+trap 'rm -rf "$pipes"' EXIT
+mkfifo "$pipes/to_game" "$pipes/from_game"
+"$game" --headless --assets "$assets" --settings "$save" --script - <"$pipes/to_game" >"$pipes/from_game" 2>/dev/null &
+game_pid=$!
+exec {to_game}>"$pipes/to_game" {from_game}<"$pipes/from_game"
 
 fail() { echo "driver: $*"; exit 1; }
 send() { printf '%s\n' "$1" >&"$to_game"; }

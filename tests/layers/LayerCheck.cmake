@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The engine's layers: fails, naming the file and the include, when a file of src/platform includes game
-# code or a folder includes one of a higher layer.
+# code or a folder includes one of a higher layer, or when the game's shared types (src/common) include
+# another game folder.
 #   cmake -DSOURCE=<folder holding platform/> -P LayerCheck.cmake
 #
 # A folder may include its own files and those of folders of a lower rank. Folders of one rank include
@@ -45,6 +46,17 @@ function(folder_of path out)
   endif()
 endfunction()
 
+# The quoted includes of a file under SOURCE.
+function(includes_of file out)
+  file(STRINGS ${SOURCE}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  set(included "")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" name "${line}")
+    list(APPEND included "${name}")
+  endforeach()
+  set(${out} "${included}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/platform/*.h ${SOURCE}/platform/*.cpp ${SOURCE}/platform/*.h.in)
 list(SORT files)
 set(faults "")
@@ -55,9 +67,8 @@ foreach(file ${files})
     list(APPEND faults "${file}: the folder platform/${from} has no place in the layer table of LayerCheck.cmake")
     continue()
   endif()
-  file(STRINGS ${SOURCE}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-  foreach(line ${lines})
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")
+  includes_of(${file} includes)
+  foreach(included ${includes})
     if(NOT included MATCHES "^platform/")
       list(APPEND faults "${file}: includes \"${included}\", which is not engine code")
       continue()
@@ -77,9 +88,21 @@ foreach(file ${files})
   endforeach()
 endforeach()
 
+file(GLOB_RECURSE shared RELATIVE ${SOURCE} ${SOURCE}/common/*.h ${SOURCE}/common/*.cpp)
+list(SORT shared)
+foreach(file ${shared})
+  includes_of(${file} includes)
+  foreach(included ${includes})
+    if(NOT included MATCHES "^(platform|common)/")
+      list(APPEND faults "${file}: includes \"${included}\": the shared game types include no other game folder")
+    endif()
+  endforeach()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "engine layers broken:\n  ${text}")
 endif()
+list(APPEND files ${shared})
 list(LENGTH files count)
 message(STATUS "engine layers hold (${count} files)")

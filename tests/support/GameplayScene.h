@@ -31,6 +31,13 @@ class GameplayScene : public ::testing::Test {
     sounds = platform::Find("SoundManager")->GetComponent<SoundManager>();
   }
 
+  // A run begun on plain ground (no gap to fall into), the player settled on it.
+  void StartRun(int settleFrames = 30) {
+    ground->segmentSpawnLimit = 1;
+    game->PlayerStart();
+    harness.Frames(settleFrames);
+  }
+
   // A flying enemy of the scene's templates ("Demon", "Wisp") listed with that health, as a spawn makes it.
   platform::SceneObject& AddFlyer(const char* kind, glm::vec3 at, int health) {
     const platform::SceneObject& original = *platform::Find(std::string("EnemyTemplates/") + kind);

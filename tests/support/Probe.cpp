@@ -33,6 +33,8 @@ void Probe::Bind() {
         .Field("target", &Probe::target)
         .Field("partner", &Probe::partner)
         .Operation("Ping", &Probe::Ping)
+        // float before int: the closer fit must win, not the first bound
+        .Operation("Hit", static_cast<void (Probe::*)(float)>(&Probe::Hit))
         .Operation("Hit", static_cast<void (Probe::*)(int)>(&Probe::Hit))
         .Operation("Hit", static_cast<void (Probe::*)(std::string)>(&Probe::Hit))
         .Operation("Hit", static_cast<void (Probe::*)(Reading)>(&Probe::Hit))
@@ -52,6 +54,10 @@ void Probe::Record(const std::string& event) { Events().push_back(GetObject().na
 void Probe::OnFrame() {
   ++frame;
   Record("OnFrame");
+  if (startsTickerInFrame) {
+    startsTickerInFrame = false;
+    StartRoutine("Ticker");
+  }
   if (frameThrows) throw std::runtime_error("probe failed on purpose");
 }
 

@@ -51,6 +51,7 @@ class Probe : public platform::Component {
   void OnDestroy() override { Record("OnDestroy"); }
 
   void Ping() { Record("Ping()"); }
+  void Hit(float) { Record("Hit(float)"); }
   void Hit(int amount) { Record("Hit(int " + std::to_string(amount) + ")"); }
   void Hit(std::string what) { Record("Hit(string " + what + ")"); }
   void Hit(Reading r) { Record("Hit(Reading " + r.label + ")"); }
@@ -63,6 +64,7 @@ class Probe : public platform::Component {
   platform::Routine WaitBriefly();
 
   bool frameThrows = false;
+  bool startsTickerInFrame = false;  // at its next frame tick, once
   int frame = 0;
 
  private:

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "GameTypes.h"
+#include "platform/app/StoredSettings.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/object/World.h"
@@ -11,10 +14,15 @@
 
 namespace {
 
+using Stored = platform::StoredSettings::Stored;
+
 // The main menu with the stored sound switch as given (none: no key).
-void LoadMainMenu(test::TestEngine& harness, std::optional<int> stored = std::nullopt) {
+void LoadMainMenu(test::TestEngine& harness, std::optional<Stored> stored = std::nullopt) {
   BindGameTypes();
-  if (stored) harness.engine->settings.SetInt("SoundEnabled", *stored);
+  auto& settings = harness.engine->settings;
+  if (const int* number = stored ? std::get_if<int>(&*stored) : nullptr) settings.SetInt("SoundEnabled", *number);
+  if (const float* number = stored ? std::get_if<float>(&*stored) : nullptr) settings.SetFloat("SoundEnabled", *number);
+  if (const auto* text = stored ? std::get_if<std::string>(&*stored) : nullptr) settings.SetString("SoundEnabled", *text);
   ASSERT_TRUE(harness.engine->LoadSceneNow("MainMenu"));
   harness.Frames(1);
 }
@@ -25,14 +33,17 @@ platform::AudioSource& Music() {
 
 TEST(SoundSwitchTest, OnlyAMissingKeyOrExactlyOneSwitchesTheSoundOn) {
   struct Case {
-    std::optional<int> stored;
+    std::optional<Stored> stored;
+    const char* shown;
     bool on;
   };
-  for (const Case c :
-       {Case{std::nullopt, true}, Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
+  const Case cases[] = {{std::nullopt, "none", true}, {1, "1", true},          {0, "0", false},
+                        {2, "2", false},              {-1, "-1", false},       {1.0f, "1.0", false},
+                        {std::string("1"), "\"1\"", false}, {std::string("on"), "\"on\"", false}};
+  for (const Case& c : cases) {
     test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
     LoadMainMenu(harness, c.stored);
-    const std::string stored = c.stored ? std::to_string(*c.stored) : "none";
+    const std::string stored = c.shown;
     EXPECT_EQ(SoundManager::Instance->soundEnabled, c.on) << "stored " << stored;
     EXPECT_EQ(Music().isPlaying, c.on) << "stored " << stored;
     EXPECT_EQ(harness.engine->settings.GetInt("SoundEnabled", -1), c.on ? 1 : 0) << "stored " << stored;
@@ -41,7 +52,7 @@ TEST(SoundSwitchTest, OnlyAMissingKeyOrExactlyOneSwitchesTheSoundOn) {
 
 class SoundManagerTest : public ::testing::Test {
  protected:
-  void Load(std::optional<int> stored = std::nullopt) {
+  void Load(std::optional<Stored> stored = std::nullopt) {
     LoadMainMenu(harness, stored);
     sound = SoundManager::Instance.Get();
   }

@@ -103,11 +103,22 @@ TEST_F(GroundControllerTest, PointsComeWhenTheDeltasReachTheIntervalAndTheExcess
   ground->lastScoreUpdate = 0;
   const int start = game->score;
   std::vector<int> gained;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     harness.Frames(1, 0.3);
     gained.push_back(game->score - start);
   }
-  EXPECT_EQ(gained, (std::vector<int>{0, 1, 1, 2}));
+  // Kept excess would give the third point at the fifth step (0.2 + 0.3).
+  EXPECT_EQ(gained, (std::vector<int>{0, 1, 1, 2, 2}));
+}
+
+TEST_F(GroundControllerTest, AMissingBoltIsLoggedLikeAnyMissingReference) {
+  Start();
+  test::LogCapture log;
+  ground->bgBoltParticle = nullptr;
+  game->score = 8;
+  ground->lastScoreUpdate = 0;
+  harness.Frames(1);
+  EXPECT_TRUE(log.Contains("exception: MissingReference: GroundController.bgBoltParticle is not set")) << log.lines.size();
 }
 
 TEST_F(GroundControllerTest, ACopyExactlyAtTheCleanUpPointIsReplacedAndABackgroundPieceIsNot) {
@@ -152,23 +163,20 @@ TEST_F(GroundControllerTest, RestartAfterDeathLaysTheSameFieldAgain) {
   EXPECT_EQ(ground->bgSegments.size(), 4u);
 }
 
-TEST_F(GroundControllerTest, TenMinutesOfScrollingKeepTheCountsAndTheScoreRule) {
+TEST_F(GroundControllerTest, TenMinutesOfScrollingKeepTheCountsAndTheScoresPace) {
   Start();
   // Nobody jumps: the player hangs still and hears of no contact, so the run never ends.
   game->player->RequireComponent<platform::RigidBody>().Sleep();
   game->player->RequireComponent<CollisionMessageHandler>().SetEnabled(false);
+  ground->lastScoreUpdate = 0;
   size_t spawned = 0;
   platform::Ref<SceneObject> newest = ground->segments.back();
-  float expectedAccumulated = 0;
-  int expectedScore = game->score;
-  const float delta = 1.0f / 60.0f;
-  for (int frame = 0; frame < 60 * 600; ++frame) {
-    harness.engine->RunFrame(delta);
-    expectedAccumulated += delta;
-    if (expectedAccumulated >= ground->scoreUpdateInterval) {
-      ++expectedScore;
-      expectedAccumulated = 0;
-    }
+  const int startScore = game->score;
+  int framesToFirstPoint = 0;
+  constexpr int kFrames = 60 * 600;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    harness.engine->RunFrame(1.0 / 60.0);
+    if (!framesToFirstPoint && game->score > startScore) framesToFirstPoint = frame;
     ASSERT_EQ(ground->segments.size(), 4u) << "frame " << frame;
     ASSERT_EQ(ground->bgSegments.size(), 4u) << "frame " << frame;
     if (ground->segments.back() != newest) {
@@ -178,7 +186,11 @@ TEST_F(GroundControllerTest, TenMinutesOfScrollingKeepTheCountsAndTheScoreRule) 
       ++spawned;
     }
   }
-  EXPECT_EQ(game->score, expectedScore);
+  // A point each half second, so the 30th frame of 1/60 s brings it (the 31st if rounding falls short);
+  // after ten minutes every point has taken as many frames as the first.
+  EXPECT_GE(framesToFirstPoint, 30);
+  EXPECT_LE(framesToFirstPoint, 31);
+  EXPECT_EQ(game->score - startScore, kFrames / framesToFirstPoint);
   EXPECT_GT(spawned, 300u);
 }
 
@@ -235,6 +247,20 @@ TEST_F(GroundControllerTest, AFlyerFlyingRightIsMirroredAndArrivesPastTheRightEd
   }
   EXPECT_TRUE(flyer.reachedGoal);
   EXPECT_GT(flyer.pointer->GetTransform().Position().x, ground->bottomRight.x + 1);
+}
+
+// A segment size of 0 or less would never fill the screen at start-up: such a scene is refused.
+TEST(GroundSceneTest, ASegmentSizeOfZeroOrLessRefusesTheScene) {
+  BindGameTypes();
+  for (const char* size : {"0", "-2.5"}) {
+    test::TestEngine harness;
+    test::LogCapture log;
+    harness.assets.Write("scenes/Ground.json", std::string(R"({"objects": [{"name": "Ground", "components": [
+      {"type": "GroundController", "segmentSize": )") + size + "}]}]}");
+    EXPECT_FALSE(harness.engine->LoadSceneNow("Ground")) << size;
+    EXPECT_TRUE(log.Contains("error: scenes/Ground.json: /Ground: GroundController.segmentSize: must be above 0"))
+        << size;
+  }
 }
 
 }  // namespace

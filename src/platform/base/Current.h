@@ -3,15 +3,18 @@
 // Engine. While an Engine runs, each is reachable as `Service::Current()`, so that game code reads
 // like the game and tests can build a fresh engine per case.
 
-#include <cassert>
+#include <typeinfo>
 
 namespace platform {
+
+// Ends the process with a message naming the service: a call outside an engine is a fault of the caller.
+[[noreturn]] void NoCurrentService(const std::type_info& service);
 
 template <class Service>
 class CurrentService {
  public:
   static Service& Current() {
-    assert(instance_ && "no engine is running");
+    if (!instance_) NoCurrentService(typeid(Service));
     return *instance_;
   }
   static bool HasCurrent() { return instance_ != nullptr; }

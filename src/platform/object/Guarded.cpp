@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "platform/base/Log.h"
-#include "platform/reflect/TypeName.h"
+#include "platform/base/TypeName.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/object/Ref.h"
 
-#include "platform/reflect/TypeName.h"
+#include "platform/base/TypeName.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include "platform/object/World.h"
 #include "platform/reflect/ComponentType.h"
 #include "platform/reflect/Registry.h"
-#include "platform/reflect/TypeName.h"
+#include "platform/base/TypeName.h"
 
 namespace platform {
 

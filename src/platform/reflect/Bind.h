@@ -10,6 +10,7 @@
 //
 // Overloads are bound one by one, each with its own member pointer type.
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -41,6 +42,16 @@ struct MethodTraits<R (C::*)(A...)> {
 template <class R, class C, class... A>
 struct MethodTraits<R (C::*)(A...) const> : MethodTraits<R (C::*)(A...)> {};
 
+// What a field's value must be when read from data, and what the error says otherwise:
+//   .Field("segmentSize", &GroundController::segmentSize, AboveZero())
+template <class V>
+struct FieldRule {
+  bool (*holds)(const V& value);
+  const char* refusal;  // "must be above 0"
+};
+
+inline FieldRule<float> AboveZero() { return {[](const float& value) { return value > 0.0f; }, "must be above 0"}; }
+
 // Fields, shared by records and components. `Owner` is the exact type the field addresses point into.
 template <class Owner, class Self>
 class FieldBinder {
@@ -49,13 +60,29 @@ class FieldBinder {
 
   template <class Member>
   Self& Field(std::string name, Member member) {
-    using FieldType = std::remove_reference_t<decltype(std::declval<Owner&>().*member)>;
-    fieldsType_.AddField({std::move(name), &TypeOf<FieldType>(),
-                          [member](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*member); }});
-    return static_cast<Self&>(*this);
+    return Add(std::move(name), member, {});
+  }
+
+  template <class Member, class V>
+  Self& Field(std::string name, Member member, FieldRule<V> rule) {
+    static_assert(std::is_same_v<FieldTypeOf<Member>, V>, "the rule is for another type than the field's");
+    return Add(std::move(name), member, [rule](const void* field) -> std::string {
+      return rule.holds(*static_cast<const V*>(field)) ? std::string() : std::string(rule.refusal);
+    });
   }
 
  private:
+  template <class Member>
+  using FieldTypeOf = std::remove_reference_t<decltype(std::declval<Owner&>().*std::declval<Member>())>;
+
+  template <class Member>
+  Self& Add(std::string name, Member member, std::function<std::string(const void*)> check) {
+    fieldsType_.AddField({std::move(name), &TypeOf<FieldTypeOf<Member>>(),
+                          [member](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*member); },
+                          std::move(check)});
+    return static_cast<Self&>(*this);
+  }
+
   FieldsType& fieldsType_;
 };
 

@@ -6,7 +6,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/ComponentType.h"
-#include "platform/reflect/TypeName.h"
+#include "platform/base/TypeName.h"
 
 namespace platform {
 

@@ -43,6 +43,8 @@ struct FieldDesc {
   std::string name;
   const TypeDesc* type;
   std::function<void*(void* owner)> address;  // `owner` points to the record's exact type
+  // Why a value read from data is refused (the whole file fails); empty when it is fine. Null: any value.
+  std::function<std::string(const void* field)> check;
 };
 
 class TypeDesc {

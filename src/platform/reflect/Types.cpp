@@ -246,7 +246,10 @@ bool FieldsType::ReadField(void* data, const std::string& name, const nlohmann::
   const FieldDesc* field = FindField(name);
   if (!field) return false;
   reader.EnterField(name);
-  field->type->Read(field->address(data), json, reader);
+  void* slot = field->address(data);
+  field->type->Read(slot, json, reader);
+  if (field->check)
+    if (const std::string refused = field->check(slot); !refused.empty()) reader.Fail(refused);
   reader.Leave();
   return true;
 }

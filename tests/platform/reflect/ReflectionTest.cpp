@@ -107,6 +107,7 @@ TEST_F(ReflectionTest, OverloadsAreChosenByArgumentKinds) {
   };
   const Case cases[] = {
       {Value(3), "Holder.Hit(int 3)"},
+      {Value(2.5f), "Holder.Hit(float)"},
       {Value("crate"), "Holder.Hit(string crate)"},
       {Value(platform::Symbol{"crate"}), "Holder.Hit(string crate)"},
       {Value(platform::Reflected{&readingType, &reading}), "Holder.Hit(Reading boom)"},

@@ -38,6 +38,22 @@ TEST_F(FrameTest, PhysicsTicksThenFrameTicksThenDueCallsAndRoutinesThenDestructi
                                                 "P.OnDisable", "P.OnDestroy"}));
 }
 
+TEST_F(FrameTest, DelayedCallsDueInOneFrameRunInTheOrderTheyWereMade) {
+  probe->CallLater("Ping", 0.03);
+  probe->CallLater("Later", 0.01);  // due sooner, made later
+  harness.Frames(1, 0.05);
+  EXPECT_EQ(std::vector<std::string>(Events().end() - 2, Events().end()),
+            (std::vector<std::string>{"P.Ping()", "P.Later@2"}));
+}
+
+TEST_F(FrameTest, ARoutineStartedDuringAFrameTickTakesItsNextStepInTheNextFrame) {
+  probe->startsTickerInFrame = true;
+  harness.Frames(1);
+  EXPECT_EQ(CountOf("P.tick@2"), 1);
+  harness.Frames(1);
+  EXPECT_EQ(CountOf("P.tick@3"), 1);
+}
+
 TEST_F(FrameTest, PhysicsTicksAccumulateFixedSteps) {
   harness.Frames(1, 0.05);  // 2 steps, 0.01 left over
   EXPECT_EQ(CountOf("P.OnPhysicsTick"), 2);

@@ -1,4 +1,4 @@
-#include "platform/reflect/TypeName.h"
+#include "platform/base/TypeName.h"
 
 #include <cxxabi.h>
 

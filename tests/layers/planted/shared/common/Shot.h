@@ -1,0 +1,3 @@
+#pragma once
+#include "common/PlayerState.h"
+#include "core/GameController.h"
