@@ -11,6 +11,7 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/object/Copy.h"
 #include "platform/object/World.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/TestEngine.h"
 #include "ui/SoundManager.h"
@@ -44,6 +45,14 @@ class GameplayScene : public ::testing::Test {
     platform::SceneObject& copy = platform::Copy(original, at, glm::quat(1, 0, 0, 0), &spawner->GetObject());
     spawner->activeEnemies.push_back({health, &copy});
     return copy;
+  }
+
+  // One of the gun's own bullets, flying from `from` at `velocity`.
+  platform::SceneObject& Fire(glm::vec3 from, glm::vec3 velocity) {
+    platform::SceneObject& shot = platform::Copy(*platform::Find("Gun/Bullet"), from, glm::quat(1, 0, 0, 0));
+    shot.SetActive(true);
+    shot.RequireComponent<platform::RigidBody>().velocity = velocity;
+    return shot;
   }
 
   platform::SceneObject& Thing(const char* tag) {

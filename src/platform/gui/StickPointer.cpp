@@ -29,8 +29,9 @@ glm::vec2 StickPointer::WantedOffset() const {
     const glm::vec2 keys = ArrowKeysDirection();
     if (keys != glm::vec2(0.0f)) return keys;
   }
-  const float length = glm::length(push);
-  return length > 1.0f ? push / length : push;
+  const glm::vec2 held = push != glm::vec2(0.0f) || !rightStick ? push : Input::RightStick();
+  const float length = glm::length(held);
+  return length > 1.0f ? held / length : held;
 }
 
 // Negative, so that it never meets the screen's pointers (the mouse is 0, fingers from 1), and one of

@@ -63,7 +63,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
       {"load Nowhere", "scene Nowhere did not load"},
       {"copy Nothing (0, 0, 0)", "no template Nothing"},
       {"copy @Nobody (0, 0, 0)", "no object matches Nobody"},
-      {"key Tab", "unknown key Tab"},
+      {"key Insert", "unknown key Insert"},
       {"pointer press 1 2", "expected down, drag or up, got press"},
       {"pointer #5000 down 1 2", "5000 is not between 0 and 1000"},
       {"pointer #2x down 1 2", "\"2x\" is not a whole number"},
