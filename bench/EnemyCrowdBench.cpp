@@ -45,10 +45,20 @@ void CrowdedRun(benchmark::State& state) {
   const auto& gun = platform::Find("Gun")->RequireComponent<GunController>();
   const auto& deaths = *platform::Find("SoundManager")->RequireComponent<SoundManager>().enemyDie;
   const int deathsBefore = deaths.playCount;
-  const std::size_t allocationsBefore = AllocationCount();
-  double enemies = 0, bullets = 0;
+  const platform::World& world = run.Engine().world;
+  double enemies = 0, bullets = 0, allocations = 0, quietFrames = 0, quietAllocations = 0;
   for (auto _ : state) {
+    const platform::WorldWork before = world.Work();
+    const std::size_t allocationsBefore = AllocationCount();
     run.Frame();
+    const auto allocated = static_cast<double>(AllocationCount() - allocationsBefore);
+    const platform::WorldWork after = world.Work();
+    // A quiet frame copies and destroys nothing: no volley, no death, no spawn.
+    if (after.objectsEntered == before.objectsEntered && after.objectsDestroyed == before.objectsDestroyed) {
+      quietFrames += 1;
+      quietAllocations += allocated;
+    }
+    allocations += allocated;
     enemies += static_cast<double>(spawner.activeEnemies.size());
     bullets += static_cast<double>(gun.bullets.size());
   }
@@ -56,7 +66,9 @@ void CrowdedRun(benchmark::State& state) {
   state.counters["enemies"] = enemies / frames;
   state.counters["bullets"] = bullets / frames;
   state.counters["kills/s"] = static_cast<double>(deaths.playCount - deathsBefore) / (frames / 60);
-  state.counters["allocations/frame"] = static_cast<double>(AllocationCount() - allocationsBefore) / frames;
+  state.counters["allocations/frame"] = allocations / frames;
+  state.counters["quiet frames"] = quietFrames;
+  state.counters["allocations/quiet frame"] = quietFrames > 0 ? quietAllocations / quietFrames : 0.0;
   state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   if (!run.StillRunning()) state.SkipWithError("the player is no longer running");
 }
