@@ -23,18 +23,25 @@ void BringOnTheDragon() {
   dragon.currentHealth = dragon.totalHealth = 1 << 30;
 }
 
+// Also per component, since the scene grows as the game does.
 void LiveFrame(benchmark::State& state) {
   LiveRun run;
   for (auto _ : state) run.Frame();
+  const auto components = static_cast<double>(run.Engine().world.ComponentCount());
+  state.counters["components"] = components;
+  state.counters["per component"] = benchmark::Counter(components * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   CheckStillRunning(state, run);
 }
 BENCHMARK(LiveFrame)->Unit(benchmark::kMicrosecond);
 
 // Frames that copy and destroy nothing apart from those that do (a new ground segment, a particle, a
-// boss shot); with the dragon in the fight for an argument of 1.
+// boss shot), after ten seconds in which every list has grown to its size and every message kind has
+// been sent once; with the dragon in the fight for an argument of 1.
 void LiveFrameAllocations(benchmark::State& state) {
   LiveRun run;
   if (state.range(0)) BringOnTheDragon();
+  for (int frame = 0; frame < 600; ++frame) run.Frame();
   platform::World& world = run.Engine().world;
   double quietFrames = 0, quietAllocations = 0, busyFrames = 0, busyAllocations = 0;
   for (auto _ : state) {

@@ -25,9 +25,11 @@
 #include "services/GMS.h"
 #include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
+#include "ui/IntroMotion.h"
 #include "ui/LanguageManager.h"
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
+#include "ui/QuitButton.h"
 #include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
@@ -59,8 +61,10 @@ void BindGameTypes() {
     GlobalVariables::Bind();
     GMS::Bind();
     MenuManager::Bind();
+    QuitButton::Bind();
     DebugTool::Bind();
     IntroManager::Bind();
+    IntroMotion::Bind();
     SoundManager::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();

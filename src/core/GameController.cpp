@@ -120,11 +120,14 @@ void GameController::UpdateGameParameters() {
 
 void GameController::OnFrame() {
   if (paused) return;
-  if (platform::Input::KeyWentDown(platform::Key::Space) && OnTheMove(playerState)) PlayerJump();
+  const bool jumpKey = platform::Input::KeyWentDown(platform::Key::Space) || platform::Input::KeyWentDown(platform::Key::PadA);
+  if (jumpKey && OnTheMove(playerState)) PlayerJump();
   UpdateTimers();
   UpdateDisplay();
 
-  if (platform::Input::KeyWentDown(platform::Key::Escape) && !isEndgame && OnTheMove(playerState)) {
+  const bool pauseKey =
+      platform::Input::KeyWentDown(platform::Key::Escape) || platform::Input::KeyWentDown(platform::Key::PadStart);
+  if (pauseKey && !isEndgame && OnTheMove(playerState)) {
     SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
     PauseGame(true);
     menuManager->ShowMenu("PauseMenu");

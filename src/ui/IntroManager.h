@@ -1,5 +1,6 @@
 #pragma once
-// Drives the intro scene: after its title card has shown for 3 seconds, the main menu takes over.
+// Drives the intro scene: after its title card has shown for 3 seconds, the main menu takes over; a tap,
+// a click or any key takes the player there at once.
 
 #include "platform/object/Component.h"
 
@@ -8,5 +9,6 @@ class IntroManager : public platform::Component {
   static void Bind();
 
   void OnStart() override;
+  void OnFrame() override;
   void LoadMainMenu();
 };

@@ -4,6 +4,7 @@
 #include "platform/app/App.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
+#include "platform/gui/FocusGroup.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/World.h"
@@ -78,6 +79,7 @@ void MenuManager::OnStart() {
 }
 
 void MenuManager::OnFrame() {
+  if (platform::FocusGroup* group = TopFocusGroup()) group->HandleKeys();
   if (!platform::Input::KeyWentDown(platform::Key::Escape)) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
   if (platform::Scenes::ActiveName() == "MainMenu") QuitApplication();
@@ -106,8 +108,26 @@ void MenuManager::ShowMenu(std::string menuName) {
   if (platform::SceneObject* menu = FindMenu(menuName)) ShowMenu(platform::Ref<platform::SceneObject>(menu));
 }
 
+platform::FocusGroup* MenuManager::TopFocusGroup() const {
+  platform::FocusGroup* top = nullptr;
+  std::uint64_t newest = 0;
+  for (size_t i = 0; i < menus.size(); ++i) {
+    if (!menus[i] || !menus[i]->ActiveInHierarchy()) continue;
+    auto* group = menus[i]->GetComponent<platform::FocusGroup>();
+    const std::uint64_t opened = i < openedAt_.size() ? openedAt_[i] : 0;
+    if (group && (!top || opened >= newest)) {
+      top = group;
+      newest = opened;
+    }
+  }
+  return top;
+}
+
 void MenuManager::ShowMenu(platform::Ref<platform::SceneObject> menu) {
   if (!menu) return;
+  openedAt_.resize(menus.size());
+  for (size_t i = 0; i < menus.size(); ++i)
+    if (menus[i] == menu) openedAt_[i] = ++openings_;
   menu->SetActive(true);
   if (menu->name == kGameOverMenu) GMS::Instance->ShowInterstitial(-1, "", &GetObject());
 }

@@ -3,6 +3,7 @@
 // single pending slot), taunt messages, tutorial pages, scene loading, quitting, the privacy page, and
 // the interface elements of the run's display and the shop that other components write to.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "platform/object/Ref.h"
 
 class GameController;
+namespace platform {
+class FocusGroup;
+}
 
 class MenuManager : public platform::Component {
  public:
@@ -68,4 +72,10 @@ class MenuManager : public platform::Component {
   platform::SceneObject* FindMenu(const std::string& menuName) const;
   int CountMenusNamed(const std::string& menuName) const;
   platform::Text& TauntText() const;
+  // The keys and the gamepad reach the focus group of the open menu that was opened last (menus open from
+  // the scene's start count as opened first); null when no open menu has one.
+  platform::FocusGroup* TopFocusGroup() const;
+
+  std::vector<std::uint64_t> openedAt_;  // per entry of `menus`: when ShowMenu last opened it
+  std::uint64_t openings_ = 0;
 };

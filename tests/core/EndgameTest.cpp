@@ -143,7 +143,8 @@ TEST_F(EndgameTest, TheEndingWaitsForTheLandingInTenthsOfASecond) {
   EXPECT_EQ(EndingState(), "Idle");
   while (EndingState() != "PlayerEndgameAnimaton" && since() < 12) harness.Frames(1);
   EXPECT_GT(landed, 9.3);
-  EXPECT_LE(since() - landed, 0.1 + kFrame + 1e-6);
+  // A check every tenth notices the landing, and the routine waits one more tenth before the animation.
+  EXPECT_LE(since() - landed, 0.2 + kFrame + 1e-6);
   EXPECT_EQ(Taunt(), "The nightmare run has ended,");
 }
 

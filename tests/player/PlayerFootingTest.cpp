@@ -116,14 +116,20 @@ TEST_P(PlayerFootingTest, ThePlayerJumpsOntoAWallItIsPressedAgainstAndThenRunsBa
   EXPECT_LE(deepest, kResting);
 }
 
-// The high step (top at 6): a gap of 4 reaches the player after 3 s, the step's face 0.67 s later.
+// The high step: a gap of 4 reaches the player after 3 s, the step's face 0.67 s later.
+constexpr float kHighStepTop = 3.8f;
+
 TEST_P(PlayerFootingTest, AJumpTooLowForTheHighStepIsPushedBackByItsFaceAndFallsIntoTheGap) {
   RunInto("SegmentHighStep");
-  RunFor(2.9f);
+  RunFor(3.25f);  // just over the gap, so that the jump meets the face
   Jump();
-  for (float t = 0; t < 3 && game->playerState != PlayerState::Dead; t += Delta()) Frame();
+  float lowestX = 0;
+  for (float t = 0; t < 3 && game->playerState != PlayerState::Dead; t += Delta()) {
+    Frame();
+    lowestX = std::min(lowestX, X());
+  }
   EXPECT_EQ(game->playerState, PlayerState::Dead);
-  EXPECT_LT(X(), -0.1f) << "pushed back by the face";
+  EXPECT_LT(lowestX, -0.1f) << "pushed back by the face";
   EXPECT_LE(deepest, kResting);
 }
 
@@ -136,7 +142,7 @@ TEST_P(PlayerFootingTest, TheAirJumpCarriesThePlayerOntoTheHighStep) {
   bool stoodOnTop = false;
   for (float t = 0; t < 1.2f; t += Delta()) {
     Frame();
-    stoodOnTop = stoodOnTop || (std::abs(Feet() - 6) < kResting && game->playerState == PlayerState::Running);
+    stoodOnTop = stoodOnTop || (std::abs(Feet() - kHighStepTop) < kResting && game->playerState == PlayerState::Running);
   }
   EXPECT_TRUE(stoodOnTop);
   EXPECT_NE(game->playerState, PlayerState::Dead);

@@ -15,7 +15,7 @@ namespace {
 
 using platform::SceneObject;
 
-// The real gameplay scene at 1920x1080: the camera sees 17.8 units across.
+// The real gameplay scene at 1920x1080: the camera sees 21.3 units across.
 class GroundControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,7 +43,7 @@ class GroundControllerTest : public ::testing::Test {
 };
 
 TEST_F(GroundControllerTest, LaysTheInitialFieldBetweenTheCleanUpAndSpawnPoints) {
-  EXPECT_NEAR(ground->screenSize, 17.78f, 0.01f);
+  EXPECT_NEAR(ground->screenSize, 21.33f, 0.01f);
   EXPECT_EQ(ground->spawnPoint, 20);
   EXPECT_EQ(ground->cleanUpPoint, -20);
   EXPECT_EQ(SegmentXs(), (std::vector<float>{-20, -10, 0, 10}));

@@ -2,12 +2,20 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <vector>
 
+#include "platform/app/Gamepads.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessClock.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Renderer.h"
 
@@ -30,6 +38,7 @@ bool ToKey(SDL_Keycode code, Key& key) {
     case SDLK_UP: key = Key::Up; return true;
     case SDLK_DOWN: key = Key::Down; return true;
     case SDLK_F3: key = Key::F3; return true;
+    case SDLK_TAB: key = Key::Tab; return true;
     case SDLK_F11: key = Key::F11; return true;
     default: break;
   }
@@ -172,10 +181,12 @@ class Pointers {
 
 class EventPump {
  public:
-  EventPump(Engine& engine, Window& window) : engine_(engine), window_(window), pointers_(engine.input) {}
+  EventPump(Engine& engine, Window& window)
+      : engine_(engine), window_(window), pointers_(engine.input), gamepads_(engine.input) {}
 
   // False once the window or the system asks to quit.
   bool Handle(const SDL_Event& event) {
+    if (gamepads_.Handle(event)) return true;
     switch (event.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING: return false;
@@ -183,14 +194,14 @@ class EventPump {
       case SDL_KEYUP: KeyUp(event.key); break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-          pointers_.MouseDown(window_.FromWindow(event.button.x, event.button.y));
+          pointers_.MouseDown(InPlayArea(window_.FromWindow(event.button.x, event.button.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-          pointers_.MouseUp(window_.FromWindow(event.button.x, event.button.y));
+          pointers_.MouseUp(InPlayArea(window_.FromWindow(event.button.x, event.button.y)));
         break;
       case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) pointers_.MouseMoved(window_.FromWindow(event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID) pointers_.MouseMoved(InPlayArea(window_.FromWindow(event.motion.x, event.motion.y)));
         break;
       case SDL_FINGERDOWN: pointers_.FingerDown(event.tfinger.fingerId, FromTouch(event.tfinger)); break;
       case SDL_FINGERMOTION: pointers_.FingerMoved(event.tfinger.fingerId, FromTouch(event.tfinger)); break;
@@ -216,8 +227,11 @@ class EventPump {
  private:
   glm::vec2 FromTouch(const SDL_TouchFingerEvent& finger) const {
     const glm::vec2 pixels = window_.PixelSize();
-    return {finger.x * pixels.x, (1.0f - finger.y) * pixels.y};
+    return InPlayArea({finger.x * pixels.x, (1.0f - finger.y) * pixels.y});
   }
+
+  // The game sees pointers in its play area's pixels.
+  static glm::vec2 InPlayArea(glm::vec2 screen) { return screen - Input::PlayAreaOrigin(); }
 
   void Key(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
@@ -267,6 +281,7 @@ class EventPump {
   Engine& engine_;
   Window& window_;
   Pointers pointers_;
+  Gamepads gamepads_;
   bool paused_ = false;
 };
 
@@ -286,64 +301,125 @@ struct Tally {
   }
 };
 
+// One frame per call: natively in a loop, in a browser once per animation frame (the page's loop, which
+// never returns to the caller, so the loop owns the engine and lives on the heap there).
+class WindowLoop {
+ public:
+  WindowLoop(std::unique_ptr<Engine> engine, const WindowOptions& options)
+      : engine_(std::move(engine)), options_(options), window_(options), pump_(*engine_, window_) {}
+
+  // Whether the window could open; logs why not.
+  bool Open() {
+    if (!window_.Ready()) {
+      Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+      return false;
+    }
+    engine_->renderer.SetTarget(window_.Renderer());
+    start_ = last_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+
+  // False once the game or the player quits, or the frames asked for are done.
+  bool Step() {
+    if (options_.frames >= 0 && tally_.frames >= options_.frames) return false;
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) open = pump_.Handle(event) && open;
+    if (!open) return false;
+    screen_ = window_.PixelSize();
+    engine_->input.SetScreenSize(screen_);
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double delta = std::min(kLongestFrame, Seconds(now - last_));
+    last_ = now;
+    engine_->RunFrame(delta, Seconds(now - start_));
+    SDL_RenderPresent(window_.Renderer());
+    if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
+    tally_.Add(engine_->renderer.LastFrame());
+    if (titledScene_ != Scenes::ActiveName()) {
+      titledScene_ = Scenes::ActiveName();
+      window_.SetTitle("Emberline - " + titledScene_);
+    }
+    if (engine_->QuitRequested()) return false;
+    if (kMayRest && !window_.Vsync()) {
+      const double spent = Seconds(SDL_GetPerformanceCounter() - now);
+      if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
+    }
+    return true;
+  }
+
+  void Finish() {
+    engine_->NotifyQuit();
+    engine_->renderer.SetTarget(nullptr);
+    if (options_.frames < 0) return;
+    const Tally& t = tally_;
+    std::cout << "window: " << t.frames << " frames drawn at " << screen_.x << "x" << screen_.y << " by the "
+              << window_.RendererName() << " renderer (vsync " << (window_.Vsync() ? "on" : "off") << ") in "
+              << Seconds(SDL_GetPerformanceCounter() - start_) << " s; draw submissions per frame: "
+              << (t.frames ? static_cast<double>(t.submissions) / static_cast<double>(t.frames) : 0.0)
+              << " on average, " << t.fewest << " to " << t.most << "; triangles per frame: "
+              << (t.frames ? t.triangles / t.frames : 0) << "; first frame presented "
+              << std::lround(firstFrameAfter_ * 1000.0) << " ms after the start" << std::endl;
+  }
+
+ private:
+#if defined(__EMSCRIPTEN__)
+  static constexpr bool kMayRest = false;  // the browser paces the frames
+#else
+  static constexpr bool kMayRest = true;
+#endif
+
+  static double Seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  std::unique_ptr<Engine> engine_;
+  WindowOptions options_;
+  Window window_;
+  EventPump pump_;
+  Tally tally_;
+  Uint64 start_ = 0, last_ = 0;
+  std::string titledScene_;
+  glm::vec2 screen_{0.0f};
+  double firstFrameAfter_ = 0;
+};
+
 }  // namespace
 
 bool DisplayAvailable() {
+#if defined(__EMSCRIPTEN__)
+  // A page has its canvas; the same program under node (scripts, tests) has none.
+  return EM_ASM_INT(return typeof document != 'undefined') != 0;
+#else
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && std::string_view(driver) == "dummy") return false;
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
 }
 
-int RunInWindow(Engine& engine, const WindowOptions& options) {
-  Window window(options);
-  if (!window.Ready()) {
-    Log::Error(std::string("cannot open a window: ") + SDL_GetError());
-    return 1;
-  }
-  engine.renderer.SetTarget(window.Renderer());
-  EventPump pump(engine, window);
-  Tally tally;
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 start = SDL_GetPerformanceCounter();
-  Uint64 last = start;
-  std::string titledScene;
-  glm::vec2 screen = window.PixelSize();
-  for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-    SDL_Event event;
-    bool open = true;
-    while (SDL_PollEvent(&event)) open = pump.Handle(event) && open;
-    if (!open) break;
-    screen = window.PixelSize();
-    engine.input.SetScreenSize(screen);
-
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double delta = std::min(kLongestFrame, static_cast<double>(now - last) / static_cast<double>(frequency));
-    last = now;
-    engine.RunFrame(delta, static_cast<double>(now - start) / static_cast<double>(frequency));
-    SDL_RenderPresent(window.Renderer());
-    tally.Add(engine.renderer.LastFrame());
-    if (titledScene != Scenes::ActiveName()) {
-      titledScene = Scenes::ActiveName();
-      window.SetTitle("Emberline - " + titledScene);
-    }
-    if (engine.QuitRequested()) break;
-    if (!window.Vsync()) {
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-      if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
-    }
-  }
-  engine.NotifyQuit();
-  engine.renderer.SetTarget(nullptr);
-  if (options.frames >= 0) {
-    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
-    std::cout << "window: " << tally.frames << " frames drawn at " << screen.x << "x" << screen.y << " by the "
-              << window.RendererName() << " renderer (vsync " << (window.Vsync() ? "on" : "off") << ") in " << seconds
-              << " s; draw submissions per frame: "
-              << (tally.frames ? static_cast<double>(tally.submissions) / static_cast<double>(tally.frames) : 0.0)
-              << " on average, " << tally.fewest << " to " << tally.most << "; triangles per frame: "
-              << (tally.frames ? tally.triangles / tally.frames : 0) << "\n";
-  }
+int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options) {
+#if defined(__EMSCRIPTEN__)
+  // The page's loop outlives this call: the loop and its engine stay for the life of the page.
+  auto* loop = new WindowLoop(std::move(engine), options);
+  if (!loop->Open()) return 1;
+  emscripten_set_main_loop_arg(
+      [](void* state) {
+        auto* running = static_cast<WindowLoop*>(state);
+        if (running->Step()) return;
+        emscripten_cancel_main_loop();
+        running->Finish();
+        EM_ASM(if (Module.onGameEnded) Module.onGameEnded(););
+      },
+      loop, 0, 1);
   return 0;
+#else
+  WindowLoop loop(std::move(engine), options);
+  if (!loop.Open()) return 1;
+  while (loop.Step()) {
+  }
+  loop.Finish();
+  return 0;
+#endif
 }
 
 }  // namespace platform

@@ -21,6 +21,9 @@ class Button : public Component {
   Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
   Color pressedColor{0.72f, 0.72f, 0.72f, 1.0f};
   Color disabledColor{0.5f, 0.5f, 0.5f, 0.6f};
+  // While the keys' focus is on it (FocusGroup): drawn with this colour and a little larger.
+  Color focusedColor{1.3f, 1.25f, 1.2f, 1.0f};
+  bool focused = false;
 
   // Runs the actions in order, each guarded; one that cannot run is logged and the next still runs.
   void Click();

@@ -1,6 +1,7 @@
 #include "platform/gui/GuiTypes.h"
 
 #include "platform/gui/Button.h"
+#include "platform/gui/FocusGroup.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/LayoutRect.h"
@@ -45,9 +46,19 @@ void BindGuiTypes() {
       .Field("normalColor", &Button::normalColor)
       .Field("pressedColor", &Button::pressedColor)
       .Field("disabledColor", &Button::disabledColor)
+      .Field("focusedColor", &Button::focusedColor)
+      .Field("focused", &Button::focused)
       .Operation("Click", &Button::Click);
+  BindComponent<FocusGroup>("FocusGroup")
+      .Field("buttons", &FocusGroup::buttons)
+      .Field("first", &FocusGroup::first)
+      .Field("back", &FocusGroup::back)
+      .Operation("MoveFocus", &FocusGroup::MoveFocus)
+      .Operation("Press", &FocusGroup::Press)
+      .Operation("Back", &FocusGroup::Back);
   BindComponent<StickPointer>("StickPointer")
       .Field("arrowKeys", &StickPointer::arrowKeys)
+      .Field("rightStick", &StickPointer::rightStick)
       .Field("push", &StickPointer::push);
 }
 

@@ -29,8 +29,9 @@ glm::vec2 StickPointer::WantedOffset() const {
     const glm::vec2 keys = ArrowKeysDirection();
     if (keys != glm::vec2(0.0f)) return keys;
   }
-  const float length = glm::length(push);
-  return length > 1.0f ? push / length : push;
+  const glm::vec2 held = push != glm::vec2(0.0f) || !rightStick ? push : Input::RightStick();
+  const float length = glm::length(held);
+  return length > 1.0f ? held / length : held;
 }
 
 // Negative, so that it never meets the screen's pointers (the mouse is 0, fingers from 1), and one of
@@ -47,7 +48,8 @@ void StickPointer::OnFrame() {
   if (!rect) return;
   const glm::vec2 at = rect->Centre() + offset * rect->width * 0.5f;
   PointerRouter& router = PointerRouter::Current();
-  if (!holding_) {
+  // Pressed again when the element has let go meanwhile (switched off and on while the keys stayed held).
+  if (!holding_ || !router.IsHeld(PointerId())) {
     holding_ = true;
     router.PressOn(GetObject(), {PointerEvent::Phase::Down, PointerId(), at});
   } else if (at != heldAt_) {

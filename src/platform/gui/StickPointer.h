@@ -3,8 +3,9 @@
 // place on the screen. While any of the arrow keys or W A S D is held (when `arrowKeys` is on), the
 // pointer rests on the element's rim in that direction, one of eight; otherwise, while `push` is not
 // zero, it rests at the centre plus `push` times half the element's width, so another input (a
-// gamepad's stick) holds it by writing `push` each frame, with length up to 1. When neither holds it,
-// the pointer goes up. The element's pointer handlers cannot tell it from a finger: the down, drags
+// gamepad's stick) holds it by writing `push` each frame, with length up to 1; failing that (when
+// `rightStick` is on) the gamepad's right stick holds it the same way. When none holds it, the pointer
+// goes up. The element's pointer handlers cannot tell it from a finger: the down, drags
 // and up come through the PointerRouter, the down straight to this element.
 
 #include <glm/vec2.hpp>
@@ -16,6 +17,7 @@ namespace platform {
 class StickPointer : public Component {
  public:
   bool arrowKeys = true;
+  bool rightStick = true;
   glm::vec2 push{0.0f};
 
   void OnFrame() override;

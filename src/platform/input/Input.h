@@ -1,8 +1,15 @@
 #pragma once
-// Input: this frame's keys that went down, the keys held, pointer events, and the screen size. Events
-// are queued by a backend (the window, or a script when headless) and become this frame's at the
-// frame's start, in order: a key pressed and released between two frames went down but is not held.
-// Screen coordinates are pixels with the origin at the bottom-left.
+// Input: this frame's keys that went down, the keys held, pointer events, a gamepad's right stick, and the
+// screen. Events are queued by a backend (the window, or a script when headless) and become this frame's
+// at the frame's start, in order: a key pressed and released between two frames went down but is not
+// held.
+//
+// The game draws into its play area: the largest rectangle of a landscape aspect (4:3 to 21:9) that fits
+// the screen, centred, with bars around it. The aspect is taken from the screen at the first frame after
+// each scene load and kept until the next, so that resizing the window never changes what the camera
+// shows. Every position the game sees is in play-area pixels, with the origin at its bottom-left: pointer
+// events (backends convert), element rectangles and the camera's screen points. ScreenSize() is the play
+// area's size; SurfaceSize() the whole screen's.
 
 #include <glm/vec2.hpp>
 #include <string_view>
@@ -27,20 +34,36 @@ class Input : public CurrentService<Input> {
   static bool KeyWentDown(Key key) { return Current().wentDown_[static_cast<size_t>(key)]; }
   static bool KeyHeld(Key key) { return Current().held_[static_cast<size_t>(key)]; }
   static glm::vec2 PointerPosition() { return Current().pointerPosition_; }
-  static glm::vec2 ScreenSize() { return Current().screenSize_; }
+  static glm::vec2 ScreenSize() { return Current().playSize_; }
+  static glm::vec2 SurfaceSize() { return Current().surfaceSize_; }
+  // Where the play area's bottom-left corner is on the screen.
+  static glm::vec2 PlayAreaOrigin() { return Current().playOrigin_; }
+  // Width over height of the play area, as kept (its pixels are rounded).
+  static float PlayAspect() { return Current().playAspect_; }
   static const std::vector<PointerEvent>& PointerEvents() { return Current().pointerEvents_; }
+  // Where a gamepad's right stick points, each axis from -1 to 1 (y up); zero when none is pushed.
+  static glm::vec2 RightStick() { return Current().rightStick_; }
 
   void QueueKeyDown(Key key) { queuedKeys_.push_back({key, true}); }
   void QueueKeyUp(Key key) { queuedKeys_.push_back({key, false}); }
   // Every held key goes up (the window lost the keyboard).
   void QueueAllKeysUp();
   void QueuePointer(PointerEvent event) { queuedPointers_.push_back(event); }
-  void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
+  // The whole screen; the play area is fitted into it with the kept aspect.
+  void SetScreenSize(glm::vec2 size);
+  // The play area's aspect is taken afresh at the next frame (a scene is loading).
+  void RetakePlayAspect() { aspectTaken_ = false; }
+  void SetRightStick(glm::vec2 stick) { rightStick_ = stick; }
 
   // Makes the queued events this frame's.
   void BeginFrame();
 
+  static constexpr float kNarrowestAspect = 4.0f / 3.0f;
+  static constexpr float kWidestAspect = 21.0f / 9.0f;
+
  private:
+  void FitPlayArea();
+
   struct KeyEvent {
     Key key;
     bool down;
@@ -51,7 +74,12 @@ class Input : public CurrentService<Input> {
   std::vector<PointerEvent> queuedPointers_;
   std::vector<PointerEvent> pointerEvents_;
   glm::vec2 pointerPosition_{0.0f};
-  glm::vec2 screenSize_{1920.0f, 1080.0f};
+  glm::vec2 surfaceSize_{1920.0f, 1080.0f};
+  glm::vec2 playSize_{1920.0f, 1080.0f};
+  glm::vec2 playOrigin_{0.0f};
+  float playAspect_ = 16.0f / 9.0f;
+  bool aspectTaken_ = false;
+  glm::vec2 rightStick_{0.0f};
 };
 
 }  // namespace platform

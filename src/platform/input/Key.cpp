@@ -6,9 +6,12 @@
 namespace platform {
 
 bool ParseKeyName(std::string_view name, Key& key) {
-  constexpr std::array<std::pair<std::string_view, Key>, 9> named{{
-      {"Space", Key::Space}, {"Escape", Key::Escape}, {"Return", Key::Return}, {"Left", Key::Left},
-      {"Right", Key::Right}, {"Up", Key::Up}, {"Down", Key::Down}, {"F3", Key::F3}, {"F11", Key::F11},
+  constexpr std::array<std::pair<std::string_view, Key>, 17> named{{
+      {"Space", Key::Space},       {"Escape", Key::Escape},     {"Return", Key::Return}, {"Left", Key::Left},
+      {"Right", Key::Right},       {"Up", Key::Up},             {"Down", Key::Down},     {"F3", Key::F3},
+      {"F11", Key::F11},           {"Tab", Key::Tab},           {"PadA", Key::PadA},     {"PadB", Key::PadB},
+      {"PadStart", Key::PadStart}, {"PadUp", Key::PadUp},       {"PadDown", Key::PadDown},
+      {"PadLeft", Key::PadLeft},   {"PadRight", Key::PadRight},
   }};
   for (const auto& [keyName, value] : named) {
     if (keyName == name) {

@@ -21,6 +21,7 @@ class Scenes : public CurrentService<Scenes> {
 
   static void Load(std::string_view name) { Current().requested_ = name; }
   static const std::string& ActiveName() { return Current().active_; }
+  bool LoadPending() const { return !requested_.empty(); }
 
   // The engine's end-of-frame step; false when a requested load failed.
   bool LoadRequested();

@@ -20,10 +20,8 @@ Camera* Camera::Main() { return RenderWorld::HasCurrent() ? RenderWorld::Current
 int Camera::PixelWidth() const { return static_cast<int>(Input::ScreenSize().x); }
 int Camera::PixelHeight() const { return static_cast<int>(Input::ScreenSize().y); }
 
-float Camera::Aspect() const {
-  const glm::vec2 screen = Screen();
-  return screen.x / screen.y;
-}
+// The play area's kept aspect, not its rounded pixels: the world seen stays exactly the same on resizing.
+float Camera::Aspect() const { return Input::PlayAspect(); }
 
 ViewRect Camera::View() const {
   const glm::vec3 centre = GetTransform().Position();

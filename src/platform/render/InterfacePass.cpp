@@ -31,7 +31,18 @@ Color TintOf(const SceneObject& object) {
   if (!button || !button->IsLive()) return {};
   if (!button->interactable) return button->disabledColor;
   const bool held = PointerRouter::HasCurrent() && PointerRouter::Current().IsHolding(*button);
-  return held ? button->pressedColor : button->normalColor;
+  if (held) return button->pressedColor;
+  return button->focused ? button->focusedColor : button->normalColor;
+}
+
+// A focused button is drawn this much larger about its centre.
+constexpr float kFocusedGrowth = 0.06f;
+
+ScreenRect Grown(const SceneObject& object, const ScreenRect& rect) {
+  const auto* button = object.GetComponent<Button>();
+  if (!button || !button->IsLive() || !button->focused) return rect;
+  const float dx = rect.width * kFocusedGrowth / 2, dy = rect.height * kFocusedGrowth / 2;
+  return {rect.x - dx, rect.y - dy, rect.width + 2 * dx, rect.height + 2 * dy};
 }
 
 }  // namespace
@@ -54,7 +65,7 @@ void InterfacePass::Element(const SceneObject& object, const LayoutFrame& outer)
   const LayoutFrame frame = outer.Inside(object, screen_);
   if (frame.ownRect) {
     const auto* image = object.GetComponent<Image>();
-    if (image && image->IsLive()) DrawImage(object, *image, frame.rect);
+    if (image && image->IsLive()) DrawImage(object, *image, Grown(object, frame.rect));
     const auto* text = object.GetComponent<Text>();
     if (text && text->IsLive()) DrawText(*text, frame);
   }

@@ -25,7 +25,8 @@ void BindRenderTypes() {
       .Operation("ScreenToWorld", &Camera::ScreenToWorld)
       .Operation("WorldToScreen", &Camera::WorldToScreen)
       .Operation("PixelWidth", &Camera::PixelWidth)
-      .Operation("PixelHeight", &Camera::PixelHeight);
+      .Operation("PixelHeight", &Camera::PixelHeight)
+      .Operation("Aspect", &Camera::Aspect);
 
   BindComponent<ShapeRenderer>("ShapeRenderer")
       .Field("art", &ShapeRenderer::art)

@@ -87,15 +87,29 @@ void Renderer::DrawFrame() {
   SDL_Renderer* target = painter_.Target();
   if (!target) return;
   const glm::vec2 screen = Input::ScreenSize();
+  // Bars around the play area, then everything inside it in its own pixels.
+  SDL_RenderSetViewport(target, nullptr);
+  SDL_RenderSetClipRect(target, nullptr);
+  SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
+  SDL_RenderClear(target);
+  const glm::vec2 origin = Input::PlayAreaOrigin();
+  const SDL_Rect area{static_cast<int>(origin.x),
+                      static_cast<int>(Input::SurfaceSize().y - origin.y - screen.y),
+                      static_cast<int>(screen.x), static_cast<int>(screen.y)};
+  SDL_RenderSetViewport(target, &area);
+  const SDL_Rect inside{0, 0, area.w, area.h};
+  SDL_RenderSetClipRect(target, &inside);
   painter_.Begin(screen);
   const Camera* camera = renderWorld_.MainCamera();
   const Color background = camera ? camera->background : Color{0, 0, 0, 1};
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   SDL_SetRenderDrawColor(target, channel(background.r), channel(background.g), channel(background.b), 255);
-  SDL_RenderClear(target);
+  SDL_RenderFillRect(target, &inside);
   DrawWorld();
   buffers_->interface.Draw(world_, painter_, renderWorld_.Art(), screen);
   painter_.End();
+  SDL_RenderSetClipRect(target, nullptr);
+  SDL_RenderSetViewport(target, nullptr);
 }
 
 void Renderer::DrawWorld() {
@@ -187,7 +201,7 @@ void Renderer::DrawWorld() {
 }
 
 bool Renderer::WriteScreenshot(const std::filesystem::path& file, std::string& error) {
-  const glm::vec2 screen = Input::ScreenSize();
+  const glm::vec2 screen = Input::SurfaceSize();
   const int width = static_cast<int>(std::lround(screen.x)), height = static_cast<int>(std::lround(screen.y));
   if (width <= 0 || height <= 0) {
     error = "the screen has no pixels";

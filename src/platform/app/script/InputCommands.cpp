@@ -20,7 +20,8 @@ LineOutcome KeyPress(ScriptContext& context, ScriptWords arguments) {
   Key key;
   if (!ParseKeyName(arguments[0].text, key))
     throw ScriptError("unknown key " + arguments[0].text +
-                      " (Space, Escape, Return, Left, Right, Up, Down, F11, A..Z, 0..9)");
+                      " (Space, Escape, Return, Left, Right, Up, Down, F3, F11, Tab, PadA, PadB, PadStart,"
+                      " PadUp, PadDown, PadLeft, PadRight, A..Z, 0..9)");
   Input& input = context.engine.input;
   if (arguments.size() == 1) {
     input.QueueKeyDown(key);
@@ -95,6 +96,26 @@ LineOutcome Tap(ScriptContext& context, ScriptWords arguments) {
   return LineOutcome::Done();
 }
 
+// stick X Y: the gamepad's right stick held there from the next frame on (stick 0 0 lets go)
+LineOutcome Stick(ScriptContext& context, ScriptWords arguments) {
+  const glm::vec2 at(static_cast<float>(ParseNumber(arguments[0])), static_cast<float>(ParseNumber(arguments[1])));
+  if (at.x < -1 || at.x > 1 || at.y < -1 || at.y > 1) throw ScriptError("each axis of the stick goes from -1 to 1");
+  context.engine.input.SetRightStick(at);
+  return LineOutcome::Done();
+}
+
+// screen WxH: the screen is that size from the next frame on, as when a window is resized
+LineOutcome Screen(ScriptContext& context, ScriptWords arguments) {
+  const std::string& text = arguments[0].text;
+  const size_t x = text.find('x');
+  if (x == std::string::npos) throw ScriptError("expected WIDTHxHEIGHT, got " + text);
+  const double width = ParseNumber({text.substr(0, x), false}), height = ParseNumber({text.substr(x + 1), false});
+  if (width < 1 || height < 1 || width > 4096 || height > 4096)
+    throw ScriptError("each side of the screen goes from 1 to 4096 pixels, got " + text);
+  context.engine.input.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  return LineOutcome::Done();
+}
+
 LineOutcome Focus(ScriptContext& context, ScriptWords arguments) {
   context.engine.NotifyFocus(Choice(arguments[0], "gained", "lost"));
   return LineOutcome::Done();
@@ -109,8 +130,11 @@ constexpr ScriptCommand kCommands[] = {
     {"key", "NAME [down|up]",
      "key NAME is pressed in the next frame: it goes down and is not held after; with\n"
      "down it goes down and stays held until key NAME up (Space, Escape, Return,\n"
-     "Left, Right, Up, Down, F11, A..Z, 0..9)",
+     "Left, Right, Up, Down, F3, F11, Tab, A..Z, 0..9; a gamepad's PadA, PadB, PadStart,\n"
+     "PadUp, PadDown, PadLeft, PadRight)",
      1, 2, KeyPress},
+    {"stick", "X Y", "the gamepad's right stick held at (X, Y), each from -1 to 1, y up; 0 0 lets go", 2, 2,
+     Stick},
     {"pointer", "[#N] down|drag|up X Y | [#N] down|drag|up @SELECTOR [(dx, dy)]",
      "an event of pointer N (default 0; each finger and the mouse is one) in the next\n"
      "frame, at screen pixel (X, Y), origin bottom-left, or at the centre of that\n"
@@ -120,6 +144,10 @@ constexpr ScriptCommand kCommands[] = {
      "pointer N (default 0) down at the centre of that interface element's screen\n"
      "rectangle in the next frame, up in the frame after",
      1, 2, Tap},
+    {"screen", "WxH",
+     "the screen becomes W by H pixels, as a resized window does: the play area keeps\n"
+     "its aspect until the next scene load",
+     1, 1, Screen},
     {"focus", "lost|gained", "the app's focus notification", 1, 1, Focus},
     {"pause", "on|off", "the app's pause notification", 1, 1, Pause},
 };

@@ -1,0 +1,36 @@
+#pragma once
+// Gamepads: the game controllers of a window run, through SDL's game controller support. Pads plugged
+// in or out while the game runs are opened and closed; their buttons become the Pad keys of Input (A, B,
+// Start and the pad's four directions), and the right stick becomes Input's right stick, with a small
+// dead zone. With several pads, each one's presses count; the stick is the one that moved last.
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace platform {
+
+class Input;
+
+class Gamepads {
+ public:
+  explicit Gamepads(Input& input);
+  ~Gamepads();
+  Gamepads(const Gamepads&) = delete;
+  Gamepads& operator=(const Gamepads&) = delete;
+
+  // Takes the controller events; false for any other.
+  bool Handle(const SDL_Event& event);
+
+ private:
+  void Open(int deviceIndex);
+  void Close(SDL_JoystickID id);
+  void Button(Uint8 button, bool down);
+  void Axis(SDL_GameController* pad);
+
+  Input& input_;
+  bool started_ = false;
+  std::vector<SDL_GameController*> pads_;
+};
+
+}  // namespace platform
