@@ -28,7 +28,9 @@ TEST(NumberText, PortableParsingAcceptsAndRefusesWhatTheStandardOneDoes) {
     double standard = -1, portableValue = -1;
     const bool standardRead = ParseFloatText(text, standard);
     EXPECT_EQ(portable::ParseFloatText(text, portableValue), standardRead);
-    if (standardRead && !std::isnan(standard)) EXPECT_EQ(portableValue, standard);
+    if (standardRead && !std::isnan(standard)) {
+      EXPECT_EQ(portableValue, standard);
+    }
   }
 }
 
