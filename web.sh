@@ -3,8 +3,8 @@
 # on this machine.
 #   ./web.sh            build, then serve at http://127.0.0.1:8080/ (PORT=N for another port)
 #   ./web.sh build      only build
-#   ./web.sh test       build, run every scenario script under node, and load the page in headless
-#                       Chromium (the check CI runs)
+#   ./web.sh test       build, run every scenario script under node, load the page in headless
+#                       Chromium and play a session there (the checks CI runs)
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-serve}
@@ -50,3 +50,5 @@ command -v npm > /dev/null || browser_packages+=(npm)
 scripts/install-deps "${browser_packages[@]}"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/smoke.mjs build/web 240 build/web-smoke.png
+say "playing a session in headless Chromium with the keyboard, then reloading"
+node tests/web/session.mjs build/web build
