@@ -15,7 +15,6 @@
 
 #include <string>
 
-#include "core/CollisionMessageHandler.h"
 #include "core/GameController.h"
 #include "enemies/EnemySpawner.h"
 #include "platform/audio/AudioSource.h"
@@ -39,7 +38,6 @@ constexpr int kColumns = 80;  // rows of 80 from high in the sky down, none lowe
 // Each spawn routine brings one enemy a frame; enough of them outrun the deaths.
 constexpr int kEnemiesPerRoutine = 250;
 constexpr int kMostFillFrames = 60 * 120;
-constexpr double kFrame = 1.0 / 60.0;
 
 glm::vec3 Place(int index, float spacing, float top) {
   const int column = index % kColumns, row = index / kColumns;
@@ -98,11 +96,8 @@ BENCHMARK(BusiestFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(600)->Ar
 void BusiestFramePlayed(benchmark::State& state) {
   const int crowd = static_cast<int>(state.range(0));
   LiveRun run;
-  platform::Engine& engine = run.Engine();
   auto& game = platform::Find("GameController")->RequireComponent<GameController>();
   auto& spawner = platform::Find("EnemySpawner")->RequireComponent<EnemySpawner>();
-  // The player stands and shoots, hearing of no contact: whatever reaches it goes, and the run goes on.
-  game.player->RequireComponent<CollisionMessageHandler>().SetEnabled(false);
   game.maxShotgunDuration = 1e9f;
   game.isShotGunON = true;
   platform::Find("Canvas/UIRoot/AimJoystick")->RequireComponent<platform::StickPointer>().push = {0.25f, 0.95f};
@@ -113,7 +108,7 @@ void BusiestFramePlayed(benchmark::State& state) {
   spawner.visibleEnemies.reserve(static_cast<size_t>(crowd) + 1);
   for (int frame = 0; static_cast<int>(spawner.activeEnemies.size()) < crowd; ++frame) {
     if (frame == kMostFillFrames) return state.SkipWithError("the crowd never filled");
-    engine.RunFrame(kFrame);
+    run.Frame();
   }
 
   const auto& gun = platform::Find("Gun")->RequireComponent<GunController>();
@@ -131,7 +126,7 @@ void BusiestFramePlayed(benchmark::State& state) {
   for (auto _ : state) {
     const platform::WorldWork before = world.Work();
     const std::size_t allocationsBefore = AllocationCount();
-    engine.RunFrame(kFrame);
+    run.Frame();
     const auto allocated = static_cast<double>(AllocationCount() - allocationsBefore);
     const platform::WorldWork after = world.Work();
     // A quiet frame copies and destroys nothing: no volley, no death, no spawn.
