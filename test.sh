@@ -10,7 +10,11 @@ scripts/install-deps
 werror=${EMBERLINE_WERROR:-OFF}
 sanitize=${EMBERLINE_SANITIZE:-OFF}
 build=build/test
-[ "$sanitize" = ON ] && build=build/sanitize
+if [ "$sanitize" = ON ]; then
+  build=build/sanitize
+  # Leaks that start inside system libraries (audio and desktop-bus plugins) are theirs, not ours.
+  export LSAN_OPTIONS="suppressions=$PWD/tests/system-library-leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DEMBERLINE_WERROR="$werror" -DEMBERLINE_SANITIZE="$sanitize" > /dev/null

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "enemies/BossController.h"
 #include "support/AllocationCount.h"
 #include "support/LiveRun.h"
 #include "support/Ratios.h"
@@ -15,16 +16,32 @@ void CheckStillRunning(benchmark::State& state, const LiveRun& run) {
   if (!run.StillRunning()) state.SkipWithError("the player is no longer running");
 }
 
+// The dragon comes in at once and attacks from the next frame, too strong to fall.
+void BringOnTheDragon() {
+  Boss& dragon = platform::Find("EnemySpawner")->RequireComponent<BossController>().bosses[0];
+  dragon.scoreTrigger_Stalk = dragon.scoreTrigger_Attack = 0;
+  dragon.currentHealth = dragon.totalHealth = 1 << 30;
+}
+
+// Also per component, since the scene grows as the game does.
 void LiveFrame(benchmark::State& state) {
   LiveRun run;
   for (auto _ : state) run.Frame();
+  const auto components = static_cast<double>(run.Engine().world.ComponentCount());
+  state.counters["components"] = components;
+  state.counters["per component"] = benchmark::Counter(components * static_cast<double>(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   CheckStillRunning(state, run);
 }
 BENCHMARK(LiveFrame)->Unit(benchmark::kMicrosecond);
 
-// Frames that copy and destroy nothing apart from those that do (a new ground segment, a particle).
+// Frames that copy and destroy nothing apart from those that do (a new ground segment, a particle, a
+// boss shot), after ten seconds in which every list has grown to its size and every message kind has
+// been sent once; with the dragon in the fight for an argument of 1.
 void LiveFrameAllocations(benchmark::State& state) {
   LiveRun run;
+  if (state.range(0)) BringOnTheDragon();
+  for (int frame = 0; frame < 600; ++frame) run.Frame();
   platform::World& world = run.Engine().world;
   double quietFrames = 0, quietAllocations = 0, busyFrames = 0, busyAllocations = 0;
   for (auto _ : state) {
@@ -44,7 +61,16 @@ void LiveFrameAllocations(benchmark::State& state) {
   state.counters["allocs/busy frame"] = busyFrames ? busyAllocations / busyFrames : 0.0;
   CheckStillRunning(state, run);
 }
-BENCHMARK(LiveFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+BENCHMARK(LiveFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(3600)->Arg(0)->Arg(1);
+
+// A frame with the dragon attacking: its clip and clip events, its growl and its shots in flight.
+void BossFightFrame(benchmark::State& state) {
+  LiveRun run;
+  BringOnTheDragon();
+  for (auto _ : state) run.Frame();
+  CheckStillRunning(state, run);
+}
+BENCHMARK(BossFightFrame)->Unit(benchmark::kMicrosecond);
 
 void LiveFrameDrawn(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));

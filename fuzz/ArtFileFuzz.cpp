@@ -2,13 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
+#include "FuzzSupport.h"
 #include "platform/render/Art.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    platform::ParseArt(std::string_view(reinterpret_cast<const char*>(data), size));
+    platform::ParseArt(fuzz::Text(data, size));
   } catch (const platform::ArtError&) {
   }
   return 0;

@@ -1,4 +1,5 @@
-// Scene files: any bytes load or are refused with errors, and a loaded scene runs a frame.
+// Scene files: any bytes load or are refused with errors, and a loaded scene runs a frame. The scene sits
+// among the game's own assets, so its references to templates, art, sounds and clips are followed.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BindGameTypes();
-  const auto folder = fuzz::ScratchFolder();
-  fuzz::WriteFile(folder / "scenes" / "Fuzz.json", data, size);
+  const auto& assets = fuzz::Assets();
+  fuzz::WriteFile(assets / "scenes" / "Fuzz.json", data, size);
   platform::EngineOptions options;
-  options.assets = folder;
-  options.settingsFile = folder / "settings.json";
+  options.assets = assets;
+  options.settingsFile = assets / "settings.json";
   platform::Engine engine(options);
   if (engine.LoadSceneNow("Fuzz")) engine.RunFrame(1.0 / 60.0);
   return 0;

@@ -7,7 +7,7 @@
 #include "platform/app/StoredSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto file = fuzz::ScratchFolder() / "settings.json";
+  const auto file = fuzz::Assets() / "settings.json";
   std::filesystem::remove(file.string() + ".bak");
   fuzz::WriteFile(file, data, size);
   platform::StoredSettings settings(file);

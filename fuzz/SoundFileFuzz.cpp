@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
+#include "FuzzSupport.h"
 #include "platform/audio/SoundFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   platform::ClipRecipes recipes;
   std::string error;
-  platform::ReadClipRecipes(std::string_view(reinterpret_cast<const char*>(data), size), recipes, error);
+  platform::ReadClipRecipes(fuzz::Text(data, size), recipes, error);
   return 0;
 }

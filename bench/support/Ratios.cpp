@@ -10,11 +10,12 @@ namespace {
 // The console table, remembering each benchmark's time per iteration.
 class RememberingReporter : public benchmark::ConsoleReporter {
  public:
+  RememberingReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime() * TimeUnitToNanoseconds(run.time_unit);
+        nanoseconds_[run.benchmark_name()] = run.GetAdjustedCPUTime() * TimeUnitToNanoseconds(run.time_unit);
   }
   const double* Find(const std::string& name) const {
     auto found = nanoseconds_.find(name);
@@ -38,7 +39,7 @@ class RememberingReporter : public benchmark::ConsoleReporter {
 int RunBenchmarks(int argc, char** argv, const std::vector<Ratio>& ratios) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RememberingReporter reporter;
+  RememberingReporter reporter;  // plain text: the figures go to files and pages
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   for (const Ratio& ratio : ratios) {

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the registered benchmarks with the usual console table, then prints each ratio of two of them,
-// measured in this one run, beside its goal.
+// measured in this one run (CPU time per iteration: the machine may be shared), beside its goal.
 
 #include <string>
 #include <vector>

@@ -13,6 +13,8 @@
 #include "platform/object/World.h"
 #include "platform/render/Animator.h"
 #include "platform/time/Routine.h"
+#include "player/Joystick.h"
+#include "player/PlayerBodyDecorator.h"
 #include "services/GMS.h"
 #include "ui/MenuManager.h"
 #include "world/GroundController.h"
@@ -79,7 +81,10 @@ void GameController::WipeOutEnemies() {
 }
 
 void GameController::TakeAwayControls() {
+  PlayerBodyDecorator& pose = PlayerBodyPose();
+  pose.joystick->SetEnabled(false);
   platform::Find("Canvas/UIRoot/btnJump")->RequireComponent<CanvasButton>().SetEnabled(false);
+  pose.joystickAimed = false;
   ShieldVisual(1).SetActive(false);
   ShieldVisual(2).SetActive(false);
 }

@@ -33,6 +33,7 @@ int EffectChild(std::string_view kind) {
 }  // namespace
 
 void GameController::HandlePowerupPickup(platform::Ref<platform::SceneObject> powerup) {
+  if (!powerup) return;  // gone already
   const std::string_view kind = KindName(powerup->name);
   if (kind == "Gem") {
     ++gemsCollected;

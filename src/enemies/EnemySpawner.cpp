@@ -35,6 +35,8 @@ constexpr float kSlowBandHalfHeight = 5.5f, kSlowSink = 0.3f, kFastSink = 1.0f;
 
 bool Is(const Ref<SceneObject>& ref, const SceneObject& object) { return ref.GetHandle() == object.GetHandle(); }
 
+size_t RandomIndex(size_t count) { return static_cast<size_t>(platform::Random::Range(0, static_cast<int>(count))); }
+
 bool IsMeteor(const SceneObject& object) { return object.name.find(CollisionTags::kMeteorName) != std::string::npos; }
 
 }  // namespace
@@ -104,8 +106,8 @@ platform::Routine EnemySpawner::SpawnEnemy() {
 }
 
 void EnemySpawner::SpawnOneEnemy() {
-  const SceneObject& point = *spawnVectors.at(static_cast<size_t>(platform::Random::Range(0, static_cast<int>(spawnVectors.size()))));
-  const SceneObject& original = *enemyPool.at(static_cast<size_t>(platform::Random::Range(0, static_cast<int>(enemyPool.size()))));
+  const SceneObject& point = *spawnVectors.at(RandomIndex(spawnVectors.size()));
+  const SceneObject& original = *enemyPool.at(RandomIndex(enemyPool.size()));
   const glm::vec3 at = point.GetTransform().Position();
   SceneObject& copy = platform::Copy(original, at, glm::quat(1, 0, 0, 0), &GetObject());
   if (at.x < 0) {

@@ -68,5 +68,6 @@ void EnemySpawner::SpawnMeteor() {
 }
 
 void EnemySpawner::PushMeteor() const {
-  meteor->RequireComponent<platform::RigidBody>().AddImpulse(kLaunchImpulse * meteorSpawnPoint->GetTransform().Forward());
+  const glm::vec3 push = kLaunchImpulse * meteorSpawnPoint->GetTransform().Forward();
+  meteor->RequireComponent<platform::RigidBody>().AddImpulse(push);
 }

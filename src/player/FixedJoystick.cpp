@@ -18,7 +18,13 @@ void FixedJoystick::OnPointerDown(const platform::PointerEvent& event) {
 
 void FixedJoystick::OnPointerDrag(const platform::PointerEvent& event) { DragAround(joystickPosition, event.position); }
 
-void FixedJoystick::OnPointerUp(const platform::PointerEvent&) {
+void FixedJoystick::OnPointerUp(const platform::PointerEvent&) { LetGo(); }
+
+void FixedJoystick::OnDisable() {
+  if (handle) LetGo();
+}
+
+void FixedJoystick::LetGo() {
   inputVector = glm::vec2(0.0f);
   CentreHandle();
   joystickInteraction = false;

@@ -12,7 +12,11 @@ class FixedJoystick : public Joystick {
   void OnPointerDown(const platform::PointerEvent& event) override;
   void OnPointerDrag(const platform::PointerEvent& event) override;
   void OnPointerUp(const platform::PointerEvent& event) override;
+  // Switched off while held (the ending takes the controls away), it lets go: no up comes any more.
+  void OnDisable() override;
 
  private:
+  void LetGo();
+
   glm::vec2 joystickPosition{0.0f};  // the background's centre on the screen
 };

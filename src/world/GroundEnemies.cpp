@@ -58,7 +58,8 @@ void GroundController::OnGameObjectCollision(CollisionMessage cm) {
   // The player's own report of the same touch may come first and spend the last shield level, which
   // leaves the short invulnerability behind: that shield still counts.
   const bool shielded = game->isShieldOn || game->isGod;
-  const bool hit = cm.colliderName == CollisionTags::kProjectile || (cm.colliderName == CollisionTags::kPlayer && shielded);
+  const bool hit = cm.colliderName == CollisionTags::kProjectile ||
+                   (cm.colliderName == CollisionTags::kPlayer && shielded);
   if (!hit) return;
   // A flying enemy wired to the ground by mistake is the spawner's business.
   const auto* enemy = sender->GetComponent<GroundEnemyController>();

@@ -1,22 +1,17 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "GameTypes.h"
 #include "core/CanvasButton.h"
-#include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Animator.h"
-#include "platform/time/Clock.h"
-#include "support/TestEngine.h"
-#include "world/GroundController.h"
+#include "player/Joystick.h"
+#include "player/PlayerBodyDecorator.h"
+#include "support/GameplayScene.h"
 
 namespace {
 
@@ -24,19 +19,14 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // The real gameplay scene with a run under way on plain ground, the bosses beaten but the end distance
 // not yet passed.
-class EndgameTest : public ::testing::Test {
+class EndgameTest : public test::GameplayScene {
  protected:
   void SetUp() override {
-    BindGameTypes();
-    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
-    harness.Frames(1);
-    game = platform::Find("GameController")->GetComponent<GameController>();
+    GameplayScene::SetUp();
     bosses = platform::Find("EnemySpawner")->GetComponent<BossController>();
     for (Boss& boss : bosses->bosses) boss.scoreTrigger_Stalk = boss.scoreTrigger_Attack = 1000000;
     bosses->bosses.back().bossIsDefeated = true;
-    game->ground->segmentSpawnLimit = 1;
-    game->PlayerStart();
-    harness.Frames(30);  // standing on the ground
+    StartRun();
   }
 
   // Runs frames until the ending starts; its start time.
@@ -59,8 +49,6 @@ class EndgameTest : public ::testing::Test {
     return stored.is_object() && stored.value("GameCompleted", 0) == 1;
   }
 
-  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
-  GameController* game = nullptr;
   BossController* bosses = nullptr;
 };
 
@@ -79,14 +67,27 @@ TEST_F(EndgameTest, TheWinNeedsTheLastBossDefeatedAndAScoreAboveTheEndDistanceIn
   EXPECT_TRUE(game->isEndgame);
 }
 
+TEST_F(EndgameTest, AtItsStartTheEndingWipesOutEveryFlyerOnScreenOrNot) {
+  const platform::Ref<platform::SceneObject> near = &AddFlyer("Demon", {3, 4, 0}, 5);
+  const platform::Ref<platform::SceneObject> offScreen = &AddFlyer("Wisp", {30, 4, 0}, 5);
+  test::TraceCapture trace;
+  StartEnding();
+  EXPECT_TRUE(spawner->activeEnemies.empty());
+  EXPECT_FALSE(spawner->moveEnemy);
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent 7 "), 1);  // GAME_END
+  harness.Frames(1);
+  EXPECT_FALSE(near);
+  EXPECT_FALSE(offScreen);
+}
+
 TEST_F(EndgameTest, TheEndingKeepsItsTimelineToWithinAFrameAndStoresTheCompletionBeforeTheMainMenu) {
   for (int n = 0; n < 3; ++n) platform::Find("Player/Shields/[" + std::to_string(n) + "]")->SetActive(true);
+  ASSERT_TRUE(spawner->activeEnemies.empty());
   const int flashes = platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->PlayCount();
   const double start = StartEnding();
   // At once, with no enemy about: the flash, the invulnerability, the world narrowed to plain ground.
   EXPECT_EQ(platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->PlayCount(), flashes + 1);
   EXPECT_TRUE(game->isGod);
-  EXPECT_FALSE(game->enemyController->moveEnemy);
   EXPECT_EQ(game->ground->segmentSpawnLimit, 1);
 
   struct Mark {
@@ -99,7 +100,7 @@ TEST_F(EndgameTest, TheEndingKeepsItsTimelineToWithinAFrameAndStoresTheCompletio
                   {"main menu", 21.1}};
   const auto passed = [&](int i) -> bool {
     switch (i) {
-      case 0: return !JumpButtonOn();
+      case 0: return !JumpButtonOn() && !game->player->GetComponent<PlayerBodyDecorator>()->joystick->IsLive();
       case 1: return !game->ground->moving;
       case 2: return EndingState() == "PlayerEndgameAnimaton";
       case 3: return Taunt() == "The nightmare run has ended,";
@@ -154,7 +155,9 @@ TEST_F(EndgameTest, TheInvulnerabilityEndsAndADeathLaterDoesNotStopTheEnding) {
   game->ProcessCollision("Player#KillZone");
   EXPECT_EQ(game->playerState, PlayerState::Dead);
   // Dead is not Running: the landing wait holds until a restart sets the player going again.
+  test::TraceCapture trace;
   game->PerformEngameCutscene();  // it cannot start twice
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent"), 0);
   game->RestartGame();
   EXPECT_TRUE(game->isEndgame);
   game->PlayerStart();

@@ -1,32 +1,22 @@
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "GameTypes.h"
-#include "core/GameController.h"
 #include "core/GlobalVariables.h"
-#include "enemies/EnemySpawner.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/Copy.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
-#include "support/TestEngine.h"
+#include "support/GameplayScene.h"
 #include "ui/MenuManager.h"
 
 namespace {
 
 // The real gameplay scene with a run under way; powerups are copies of the scene's "PowerupTemplates".
-class PowerupPickupTest : public ::testing::Test {
+class PowerupPickupTest : public test::GameplayScene {
  protected:
   void SetUp() override {
-    BindGameTypes();
-    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
-    harness.Frames(1);
-    game = platform::Find("GameController")->GetComponent<GameController>();
-    game->PlayerStart();
-    harness.Frames(5);
+    GameplayScene::SetUp();
+    StartRun(5);
   }
 
   // A copy of a scene powerup far from the player, renamed when `name` is given.
@@ -45,9 +35,6 @@ class PowerupPickupTest : public ::testing::Test {
   }
   static int Flashes() { return platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->PlayCount(); }
   static bool ShieldVisual(int n) { return platform::Find("Player/Shields/[" + std::to_string(n - 1) + "]")->ActiveSelf(); }
-
-  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
-  GameController* game = nullptr;
 };
 
 TEST_F(PowerupPickupTest, AGemAddsToTheTotalAndShowsIt) {
@@ -109,20 +96,27 @@ TEST_F(PowerupPickupTest, ShieldsRaiseTheLevelUpToTheCapAndOneMetAtTheCapIsLeftL
   EXPECT_FALSE(lying.ActiveSelf());
 }
 
-TEST_F(PowerupPickupTest, ABombEmptiesTheVisibleListAndFlashesEvenWithNothingOnScreen) {
-  EnemySpawner& spawner = *game->enemyController;
+TEST_F(PowerupPickupTest, ABombKillsWhatIsOnScreenAndFlashesEvenWithNothingThere) {
   for (int withEnemies = 0; withEnemies <= 1; ++withEnemies) {
+    platform::Ref<platform::SceneObject> near, far, offScreen;
     if (withEnemies) {
-      spawner.visibleEnemies.push_back(&harness.World().CreateObject("Enemy"));
-      spawner.visibleEnemies.push_back(&harness.World().CreateObject("Enemy"));
+      near = &AddFlyer("Demon", {3, 4, 0}, 5);
+      far = &AddFlyer("Wisp", {-5, 6, 0}, 5);
+      offScreen = &AddFlyer("Demon", {30, 4, 0}, 5);
+      harness.Frames(1);
+      ASSERT_EQ(spawner->visibleEnemies.size(), 2u);
     }
-    const int flashes = Flashes(), sounds = PickupSounds();
+    const int flashes = Flashes(), pickups = PickupSounds();
     game->HandlePowerupPickup(&Powerup("Bomb"));
-    EXPECT_TRUE(spawner.visibleEnemies.empty());
+    EXPECT_TRUE(spawner->visibleEnemies.empty());
     EXPECT_EQ(Flashes(), flashes + 1);
     EXPECT_EQ(platform::Find("Canvas/Flash")->GetComponent<platform::Animator>()->state, "Flash");
-    EXPECT_EQ(PickupSounds(), sounds + 1);
+    EXPECT_EQ(PickupSounds(), pickups + 1);
     EXPECT_EQ(Taunt(), "KILL 'EM ALL!");
+    harness.Frames(1);
+    EXPECT_FALSE(near);
+    EXPECT_FALSE(far);
+    EXPECT_EQ(static_cast<bool>(offScreen), withEnemies == 1);
   }
   EXPECT_EQ(EffectPlays("BombEffect"), 2);
 }
@@ -136,6 +130,7 @@ TEST_F(PowerupPickupTest, ANameOfNoKindIsIgnoredEntirely) {
     EXPECT_EQ(game->gemsCollected, gems) << name;
     EXPECT_EQ(PickupSounds(), 0) << name;
   }
+  EXPECT_NO_THROW(game->HandlePowerupPickup(nullptr));
   // Without "(Clone)" the whole name is the kind.
   game->HandlePowerupPickup(&Powerup("Gem", "Gem"));
   EXPECT_EQ(PickupSounds(), 1);

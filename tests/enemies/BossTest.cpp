@@ -1,40 +1,29 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <string>
 
-#include "GameTypes.h"
-#include "core/GameController.h"
 #include "enemies/BossController.h"
 #include "enemies/BossEnemy.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/Copy.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
-#include "support/TestEngine.h"
-#include "world/GroundController.h"
+#include "support/GameplayScene.h"
 
 namespace {
 
 // The real gameplay scene with a run under way on plain ground; its two bosses wait at thresholds far
 // beyond the score until a test lowers them.
-class BossTest : public ::testing::Test {
+class BossTest : public test::GameplayScene {
  protected:
   void SetUp() override {
-    BindGameTypes();
-    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
-    harness.Frames(1);
-    game = platform::Find("GameController")->GetComponent<GameController>();
+    GameplayScene::SetUp();
     controller = platform::Find("EnemySpawner")->GetComponent<BossController>();
     ASSERT_EQ(controller->bosses.size(), 2u);
     for (Boss& boss : controller->bosses) boss.scoreTrigger_Stalk = boss.scoreTrigger_Attack = 1000000;
-    game->ground->segmentSpawnLimit = 1;
-    game->PlayerStart();
-    harness.Frames(30);  // standing on the ground
+    StartRun();
   }
 
   Boss& Dragon() { return controller->bosses[0]; }
@@ -65,8 +54,6 @@ class BossTest : public ::testing::Test {
     return static_cast<int>(std::count_if(roots.begin(), roots.end(), [&](const auto& root) { return root->name == name; }));
   }
 
-  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
-  GameController* game = nullptr;
   BossController* controller = nullptr;
 };
 
@@ -158,6 +145,18 @@ TEST_F(BossTest, TheNextBossComesOnlyAfterTheDefeatOfTheOneInPlayAndInListOrderO
   Thresholds(Dragon(), 1000000, 1000000);
   harness.Frames(1);
   EXPECT_EQ(controller->CurrentBossIndex(), 1);
+}
+
+TEST_F(BossTest, TheFallsOfTheFirstAndTheSecondBossAreMarkedForAnalytics) {
+  test::TraceCapture trace;
+  DragonAttacking();
+  Hit(Dragon(), 100);
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent 5 "), 1);  // BOSS_KILL_1
+  Thresholds(Monster(), 0, 0);
+  harness.Frames(2);
+  Hit(Monster(), 100);
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent 6 "), 1);  // BOSS_KILL_2
+  EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent"), 2);
 }
 
 TEST_F(BossTest, OnlyTheLastEntryDecidesWhetherAllBossesAreDefeated) {

@@ -70,6 +70,14 @@ TEST_F(FlyingEnemyControllerTest, ABulletFlashesTheBodyRedThenWhiteOnceAndAHitDu
   EXPECT_TRUE(Tinted(kRed));
 }
 
+TEST_F(FlyingEnemyControllerTest, TheGunsBulletReachesItThroughThePhysics) {
+  const int health = spawner->activeEnemies.back().health;
+  Fire(demon->GetTransform().Position() - glm::vec3(0, 2.5f, 0), {0, 24, 0});
+  harness.Frames(12);
+  EXPECT_EQ(spawner->activeEnemies.back().health, health - 1);
+  EXPECT_TRUE(flyer->IsDamageAnimationGoing());
+}
+
 TEST_F(FlyingEnemyControllerTest, OnlyBulletsFlashAndAFlashWithoutBodyPartsStillEnds) {
   flyer->OnGameObjectCollision(Touch(*demon, Thing("Ground")));
   EXPECT_FALSE(flyer->IsDamageAnimationGoing());

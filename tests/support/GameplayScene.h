@@ -11,6 +11,7 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/object/Copy.h"
 #include "platform/object/World.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/TestEngine.h"
 #include "ui/SoundManager.h"
@@ -31,12 +32,27 @@ class GameplayScene : public ::testing::Test {
     sounds = platform::Find("SoundManager")->GetComponent<SoundManager>();
   }
 
+  // A run begun on plain ground (no gap to fall into), the player settled on it.
+  void StartRun(int settleFrames = 30) {
+    ground->segmentSpawnLimit = 1;
+    game->PlayerStart();
+    harness.Frames(settleFrames);
+  }
+
   // A flying enemy of the scene's templates ("Demon", "Wisp") listed with that health, as a spawn makes it.
   platform::SceneObject& AddFlyer(const char* kind, glm::vec3 at, int health) {
     const platform::SceneObject& original = *platform::Find(std::string("EnemyTemplates/") + kind);
     platform::SceneObject& copy = platform::Copy(original, at, glm::quat(1, 0, 0, 0), &spawner->GetObject());
     spawner->activeEnemies.push_back({health, &copy});
     return copy;
+  }
+
+  // One of the gun's own bullets, flying from `from` at `velocity`.
+  platform::SceneObject& Fire(glm::vec3 from, glm::vec3 velocity) {
+    platform::SceneObject& shot = platform::Copy(*platform::Find("Gun/Bullet"), from, glm::quat(1, 0, 0, 0));
+    shot.SetActive(true);
+    shot.RequireComponent<platform::RigidBody>().velocity = velocity;
+    return shot;
   }
 
   platform::SceneObject& Thing(const char* tag) {

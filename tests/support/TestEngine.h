@@ -9,6 +9,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 
 namespace test {
 
@@ -27,6 +28,23 @@ class LogCapture {
 
  private:
   platform::Log::Subscription subscription_;
+};
+
+// The trace lines written while it lives (tracing is on meanwhile).
+class TraceCapture {
+ public:
+  TraceCapture() {
+    platform::Trace::SetSink([this](std::string_view line) { lines.emplace_back(line); });
+  }
+  ~TraceCapture() { platform::Trace::SetSink({}); }
+  TraceCapture(const TraceCapture&) = delete;
+  TraceCapture& operator=(const TraceCapture&) = delete;
+  int Count(std::string_view text) const {
+    int count = 0;
+    for (const auto& line : lines) count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+  }
+  std::vector<std::string> lines;
 };
 
 class TestAssets {

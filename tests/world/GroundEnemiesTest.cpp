@@ -19,30 +19,32 @@ class GroundEnemiesTest : public test::GameplayScene {
  protected:
   // A new segment as the ground makes one, at x; its enemy brought to life.
   SceneObject& Segment(const char* name, float x) {
-    SceneObject& copy = Copied(name, x);
+    SceneObject& copy = platform::Copy(*platform::Templates::Current().Get(name), {x, 0, 0}, glm::quat(1, 0, 0, 0));
     ground->ActivateGroundEnemies(&copy);
     return copy;
-  }
-  // A copy that does not pass the hook, as the initial field's are.
-  SceneObject& Copied(const char* name, float x) {
-    return platform::Copy(*platform::Templates::Current().Get(name), {x, 0, 0}, glm::quat(1, 0, 0, 0));
   }
   static SceneObject& EnemyOf(const SceneObject& segment) {
     for (size_t i = 0; i < segment.ChildCount(); ++i)
       if (segment.Child(i).tag == "Enemy") return segment.Child(i);
     throw std::logic_error("no enemy in " + segment.name);
   }
-  static GroundEnemyController& Beast(const SceneObject& enemy) { return enemy.RequireComponent<GroundEnemyController>(); }
+  static GroundEnemyController& Beast(const SceneObject& enemy) {
+    return enemy.RequireComponent<GroundEnemyController>();
+  }
   glm::vec3 BurstAt(size_t index) const { return spawner->enemiDieParticles[index]->GetTransform().Position(); }
 };
 
 TEST_F(GroundEnemiesTest, NewSegmentsBringTheirEnemiesToLifeAndTheInitialFieldDoesNot) {
+  // A field laid of segments with a beast each: they stay as the template has them.
+  ground->segmentPool[0].segmentPiece = platform::Templates::Current().Get("SegmentGap");
+  ground->segmentSpawnLimit = 1;
+  ground->Restart();
+  harness.Frames(1);
+  for (const auto& laid : ground->segments) EXPECT_FALSE(EnemyOf(*laid).ActiveSelf());
   EXPECT_TRUE(ground->activeGroundEnemies.empty());
-  const SceneObject& initial = Copied("SegmentGap", 40);
-  EXPECT_FALSE(EnemyOf(initial).ActiveSelf());
 
-  const SceneObject& segment = Segment("SegmentGap", 40);
-  SceneObject& riser = EnemyOf(segment);
+  ground->SpawnSegment();
+  SceneObject& riser = EnemyOf(*ground->segments.back());
   EXPECT_TRUE(riser.ActiveSelf());
   ASSERT_EQ(ground->activeGroundEnemies.size(), 1u);
   EXPECT_EQ(ground->activeGroundEnemies[0].health, 1);
@@ -112,6 +114,17 @@ TEST_F(GroundEnemiesTest, ABulletOrTheShieldedPlayerKillsItInViewWithTheSoundAnd
   game->isGod = true;
   ground->OnGameObjectCollision(Touch(last, player));
   EXPECT_FALSE(last.ActiveSelf());
+}
+
+TEST_F(GroundEnemiesTest, TheGunsBulletReachesItThroughThePhysics) {
+  SceneObject& walker = EnemyOf(Segment("SegmentLedge", 0));
+  harness.Frames(1);
+  const glm::vec3 at = walker.GetTransform().Position();
+  const platform::Ref<SceneObject> shot = &Fire(at + glm::vec3(0, 2.5f, 0), {0, -24, 0});
+  harness.Frames(12);
+  EXPECT_FALSE(walker.ActiveSelf());
+  EXPECT_EQ(sounds->groundEnemyDie->playCount, 1);
+  EXPECT_FALSE(shot);  // the gun took its bullet back
 }
 
 TEST_F(GroundEnemiesTest, LeavingTheViewUnhitSwitchesItOffAtHomeForGood) {

@@ -7,10 +7,16 @@ namespace platform {
 
 namespace {
 
-// Calls one hook on every live component, each guarded.
-template <class Hook>
-void CallOnAll(World& world, const char* hookName, Hook&& hook) {
+// Which components a pass calls: the hooks most types leave alone are called only where overridden.
+constexpr auto kEveryType = [](const ComponentType&) { return true; };
+constexpr auto kTicksPhysics = [](const ComponentType& type) { return type.TicksPhysics(); };
+constexpr auto kTicksFrames = [](const ComponentType& type) { return type.TicksFrames(); };
+
+// Calls one hook on every live component whose type has it, each guarded.
+template <class Hook, class Has = decltype(kEveryType)>
+void CallOnAll(World& world, const char* hookName, Hook&& hook, Has has = kEveryType) {
   world.ForEachLiveComponent([&](Component& component) {
+    if (!has(component.Type())) return;
     RunGuarded([&] { hook(component); },
                [&] { return component.Type().Name() + "." + hookName + " on " + component.GetObject().Path(); });
   });
@@ -66,12 +72,9 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   ads.DeliverDue(clock.RealTime());
   input.BeginFrame();
   pointerRouter.Route(input.PointerEvents(), input.ScreenSize());
-  for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) {
-    CallOnAll(world, "OnPhysicsTick", [](Component& c) { c.OnPhysicsTick(); });
-    physics.Step();
-  }
+  for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) PhysicsTick();
   world.StartNewComponents();
-  CallOnAll(world, "OnFrame", [](Component& c) { c.OnFrame(); });
+  CallOnAll(world, "OnFrame", [](Component& c) { c.OnFrame(); }, kTicksFrames);
   scheduler.RunDue();
   animators.AdvanceAll(Clock::FrameDelta());
   renderWorld.AdvanceParticles(Clock::FrameDelta());
@@ -83,6 +86,11 @@ void Engine::RunFrame(double delta, double realTimeNow) {
     input.RetakePlayAspect();
     scenes.LoadRequested();
   }
+}
+
+void Engine::PhysicsTick() {
+  CallOnAll(world, "OnPhysicsTick", [](Component& c) { c.OnPhysicsTick(); }, kTicksPhysics);
+  physics.Step();
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {

@@ -49,6 +49,8 @@ class Engine {
   // One whole frame of `delta` seconds of real time.
   // `realTimeNow` is the wall clock in a window; headless, real time is the sum of the deltas.
   void RunFrame(double delta, double realTimeNow = -1);
+  // One fixed physics step of a frame: the OnPhysicsTick pass, then the simulation's step.
+  void PhysicsTick();
   // Loads a scene between frames, as a requested load does at a frame's end; false (logged) when it fails.
   bool LoadSceneNow(std::string_view name);
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game's persistent key/value store: typed values (int, float, string) kept in memory and written to
-// one JSON file on Save, in a way that a crash at any moment leaves the last good save loadable.
+// one JSON file on Save, in a way that a crash at any moment leaves the last good save loadable. A file
+// that is damaged as a whole (not a JSON object, or over 4 MB) is moved aside as .corrupt and the backup
+// loads; a single value it cannot hold leaves out only its key, and the file is copied to .corrupt.
 
 #include <filesystem>
 #include <functional>

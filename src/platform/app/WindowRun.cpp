@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
 
 #include "platform/app/Gamepads.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessClock.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Renderer.h"
 
@@ -316,6 +318,7 @@ int RunInWindow(Engine& engine, const WindowOptions& options) {
   Uint64 last = start;
   std::string titledScene;
   glm::vec2 screen = window.PixelSize();
+  double firstFrameAfter = 0;
   for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     SDL_Event event;
     bool open = true;
@@ -329,6 +332,7 @@ int RunInWindow(Engine& engine, const WindowOptions& options) {
     last = now;
     engine.RunFrame(delta, static_cast<double>(now - start) / static_cast<double>(frequency));
     SDL_RenderPresent(window.Renderer());
+    if (frame == 0) firstFrameAfter = SecondsSinceProcessStart();
     tally.Add(engine.renderer.LastFrame());
     if (titledScene != Scenes::ActiveName()) {
       titledScene = Scenes::ActiveName();
@@ -349,7 +353,8 @@ int RunInWindow(Engine& engine, const WindowOptions& options) {
               << " s; draw submissions per frame: "
               << (tally.frames ? static_cast<double>(tally.submissions) / static_cast<double>(tally.frames) : 0.0)
               << " on average, " << tally.fewest << " to " << tally.most << "; triangles per frame: "
-              << (tally.frames ? tally.triangles / tally.frames : 0) << "\n";
+              << (tally.frames ? tally.triangles / tally.frames : 0) << "; first frame presented "
+              << std::lround(firstFrameAfter * 1000.0) << " ms after the start\n";
   }
   return 0;
 }

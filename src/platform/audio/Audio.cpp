@@ -23,7 +23,8 @@ std::unique_ptr<AudioBackend> OpenBackend(const Clock& clock, AudioOutput output
 Audio::Audio(const Resources& resources, const Clock& clock, AudioOutput output)
     : backend_(OpenBackend(clock, output)),
       recorder_(dynamic_cast<RecordingAudioBackend*>(backend_.get())),
-      clips_(resources, recorder_ ? ClipLibrary::Samples::Skipped : ClipLibrary::Samples::Made) {}
+      clips_(resources, recorder_ ? ClipLibrary::Samples::Skipped : ClipLibrary::Samples::Made),
+      waiting_(recorder_ == nullptr) {}
 
 Audio::~Audio() = default;
 
@@ -51,7 +52,18 @@ void Audio::CloseChannel(int channel) {
   freeChannels_.push_back(channel);
 }
 
+void Audio::Wait(AudioSource& source) { waitingSources_.push_back(&source); }
+
+void Audio::EndWaiting() {
+  waiting_ = false;
+  std::vector<Ref<AudioSource>> waited;
+  waited.swap(waitingSources_);
+  for (const Ref<AudioSource>& source : waited)
+    if (AudioSource* alive = source.Get()) alive->WaitEnded();
+}
+
 void Audio::Update() {
+  if (waiting_ && ++updates_ > 1) EndWaiting();  // the first frame has been drawn
   for (AudioSource* source : sources_)
     if (source) source->Sync(*backend_);
 }

@@ -11,7 +11,28 @@ namespace platform {
 
 void AudioSource::OnCreate() {
   // Sources set up in code get their clip later; only a named clip is made now.
-  if (!clip.empty()) Ready();
+  if (clip.empty()) return;
+  if (Audio::Current().Waiting())
+    Wait();
+  else
+    Ready();
+}
+
+void AudioSource::Wait() {
+  if (waiting_) return;
+  waiting_ = true;
+  Audio::Current().Wait(*this);
+}
+
+void AudioSource::WaitEnded() {
+  waiting_ = false;
+  if (!playWaiting_) {
+    if (!clip.empty()) Ready();
+    return;
+  }
+  playWaiting_ = false;
+  isPlaying = false;  // until it really sounds
+  Start();
 }
 
 void AudioSource::OnDestroy() {
@@ -37,6 +58,16 @@ float AudioSource::Gain() const { return mute ? 0.0f : std::clamp(volume, 0.0f, 
 
 void AudioSource::Play() {
   ++playCount;
+  if (GetObject().GetWorld() && Audio::Current().Waiting()) {
+    Wait();
+    playWaiting_ = true;
+    isPlaying = true;
+    return;
+  }
+  Start();
+}
+
+void AudioSource::Start() {
   if (!Ready()) return;
   appliedGain_ = Gain();
   Audio::Current().Backend().Play(channel_, *clip_, appliedGain_, loop);
@@ -45,11 +76,12 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   isPlaying = false;
+  playWaiting_ = false;
   if (channel_ >= 0) Audio::Current().Backend().Stop(channel_);
 }
 
 void AudioSource::Sync(AudioBackend& backend) {
-  if (!isPlaying) return;
+  if (!isPlaying || playWaiting_) return;
   if (const float gain = Gain(); gain != appliedGain_) backend.SetGain(channel_, appliedGain_ = gain);
   isPlaying = backend.IsPlaying(channel_);
 }

@@ -108,6 +108,11 @@ bool PointerRouter::IsHolding(const Component& element) const {
   return std::any_of(holds_.begin(), holds_.end(), [&](const Hold& hold) { return hold.element.Get() == &element; });
 }
 
+bool PointerRouter::IsHeld(int pointer) const {
+  return std::any_of(holds_.begin(), holds_.end(),
+                     [pointer](const Hold& hold) { return hold.pointer == pointer && IfLive(hold.element); });
+}
+
 PointerRouter::Hold* PointerRouter::HoldOf(int pointer) {
   auto hold =
       std::find_if(holds_.begin(), holds_.end(), [pointer](const Hold& h) { return h.pointer == pointer; });

@@ -43,6 +43,8 @@ class PointerRouter : public CurrentService<PointerRouter> {
   void PressOn(const SceneObject& element, const PointerEvent& down);
   // Whether a pointer that went down on this element still holds it (a pressed button looks pressed).
   bool IsHolding(const Component& element) const;
+  // Whether that pointer holds a live element.
+  bool IsHeld(int pointer) const;
 
  private:
   struct Hold {

@@ -48,7 +48,8 @@ void StickPointer::OnFrame() {
   if (!rect) return;
   const glm::vec2 at = rect->Centre() + offset * rect->width * 0.5f;
   PointerRouter& router = PointerRouter::Current();
-  if (!holding_) {
+  // Pressed again when the element has let go meanwhile (switched off and on while the keys stayed held).
+  if (!holding_ || !router.IsHeld(PointerId())) {
     holding_ = true;
     router.PressOn(GetObject(), {PointerEvent::Phase::Down, PointerId(), at});
   } else if (at != heldAt_) {

@@ -55,11 +55,12 @@ void Component::StopAllRoutines() {
 }
 
 void Component::CallLater(std::string_view operation, double seconds) {
-  if (!type_->FindOperation(operation, {})) {
+  const Operation* found = type_->FindOperation(operation, {});
+  if (!found) {
     Log::Error("no operation " + std::string(operation) + "() on " + type_->Name() + " of " + object_->Path());
     return;
   }
-  Scheduler::Current().CallLater(*this, operation, seconds);
+  Scheduler::Current().CallLater(*this, *found, seconds);
 }
 
 }  // namespace platform

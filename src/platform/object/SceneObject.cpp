@@ -108,7 +108,7 @@ void SceneObject::SendNamedMessage(std::string_view message, const Value& argume
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component& receiver = *components_[i];
-    const Operation* operation = receiver.Type().FindOperation(message, arguments);
+    const Operation* operation = receiver.Type().FindMessageOperation(message, argument);
     if (!operation) continue;
     RunGuarded([&] { operation->invoke(receiver, arguments); },
                [&] { return receiver.Type().Name() + "." + operation->Signature() + " on " + Path(); });

@@ -145,11 +145,12 @@ class ComponentBinder : public FieldBinder<T, ComponentBinder<T>> {
                       std::index_sequence<I...>) {
     Arguments converted;
     (TypeOf<std::tuple_element_t<I, Arguments>>().Set(&std::get<I>(converted), arguments[I]), ...);
+    // The converted arguments are this call's own: moved, so that a string or record is copied once.
     if constexpr (std::is_void_v<Result>) {
-      (self.*method)(std::get<I>(converted)...);
+      (self.*method)(std::get<I>(std::move(converted))...);
       return {};
     } else {
-      std::decay_t<Result> result = (self.*method)(std::get<I>(converted)...);
+      std::decay_t<Result> result = (self.*method)(std::get<I>(std::move(converted))...);
       return TypeOf<std::decay_t<Result>>().Get(&result);
     }
   }
@@ -166,6 +167,9 @@ ComponentBinder<T> BindComponent(std::string name) {
       [](Component& component) -> Component* { return dynamic_cast<T*>(&component) ? &component : nullptr; });
   ComponentType& bound = Registry::Instance().AddComponent(std::move(type));
   BoundType<T>::desc = &bound;
+  // A hook that T does not override is still Component's own.
+  bound.SetTicks(!std::is_same_v<decltype(&T::OnPhysicsTick), void (Component::*)()>,
+                 !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>);
   ComponentBinder<T> binder(bound);
   binder.Field("enabled", &Component::enabled);
   return binder;

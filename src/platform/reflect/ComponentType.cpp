@@ -32,6 +32,7 @@ ComponentType::ComponentType(std::string name, std::type_index cppType, Factory 
 std::unique_ptr<Component> ComponentType::Create() const { return factory_(); }
 
 void ComponentType::AddOperation(Operation operation) {
+  messages_.clear();  // they point into the overload lists, which may move now
   auto& overloads = operations_[operation.name];
   overloads.push_back(std::move(operation));
 }
@@ -58,6 +59,37 @@ const Operation* ComponentType::FindOperation(std::string_view name, std::span<c
     }
   }
   return best;
+}
+
+const Operation* ComponentType::FindMessageOperation(std::string_view name, const Value& argument) const {
+  const Value::Kind kind = argument.GetKind();
+  const TypeDesc* argumentType = ArgumentType(argument);
+  for (const RememberedMessage& remembered : messages_)
+    if (remembered.kind == kind && remembered.argumentType == argumentType && remembered.name == name)
+      return remembered.operation;
+  const std::span<const Value> arguments(&argument, argument.IsNone() ? 0 : 1);
+  const Operation* found = FindOperation(name, arguments);
+  const auto* overloads = Overloads(name);
+  if (!overloads || ChoiceFollowsKind(*overloads))
+    messages_.push_back({std::string(name), kind, argumentType, found});
+  return found;
+}
+
+const TypeDesc* ComponentType::ArgumentType(const Value& argument) {
+  if (const auto* reflected = argument.TryGet<Reflected>()) return reflected->type;
+  if (const auto* enumValue = argument.TryGet<EnumValue>()) return enumValue->type;
+  return nullptr;
+}
+
+// Enum parameters take names and numbers that name an entry; references take objects holding the
+// right component. Every other parameter type fits by the argument's kind (and record type) alone.
+bool ComponentType::ChoiceFollowsKind(const std::vector<Operation>& overloads) const {
+  for (const Operation& operation : overloads)
+    for (const TypeDesc* parameter : operation.parameters) {
+      const TypeKind kind = parameter->Kind();
+      if (kind == TypeKind::Enum || kind == TypeKind::ObjectRef || kind == TypeKind::ComponentRef) return false;
+    }
+  return true;
 }
 
 const ComponentType::RoutineFactory* ComponentType::FindRoutine(std::string_view name) const {

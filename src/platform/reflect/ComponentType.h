@@ -50,8 +50,20 @@ class ComponentType : public FieldsType {
   void AddOperation(Operation operation);
   void AddRoutine(std::string name, RoutineFactory factory);
 
+  // Whether the type has an OnPhysicsTick or OnFrame of its own; the passes call only those that do.
+  bool TicksPhysics() const { return ticksPhysics_; }
+  bool TicksFrames() const { return ticksFrames_; }
+  void SetTicks(bool physics, bool frames) {
+    ticksPhysics_ = physics;
+    ticksFrames_ = frames;
+  }
+
   // The overload of that name that fits the arguments best; null when none fits.
   const Operation* FindOperation(std::string_view name, std::span<const Value> arguments) const;
+  // The same for a named message's one argument (none when empty). The choice is remembered per
+  // message name and argument kind where the argument's value cannot change it (no overload of that
+  // name takes an enum or a reference), so a message sent again finds its operation at once.
+  const Operation* FindMessageOperation(std::string_view name, const Value& argument) const;
   const std::vector<Operation>* Overloads(std::string_view name) const;
   const RoutineFactory* FindRoutine(std::string_view name) const;
 
@@ -65,8 +77,20 @@ class ComponentType : public FieldsType {
   Factory factory_;
   DataOf dataOf_;
   Caster cast_;
+  bool ticksPhysics_ = true;
+  bool ticksFrames_ = true;
   std::map<std::string, std::vector<Operation>, std::less<>> operations_;
   std::map<std::string, RoutineFactory, std::less<>> routines_;
+
+  struct RememberedMessage {
+    std::string name;
+    Value::Kind kind;
+    const TypeDesc* argumentType;  // of a record, list or enum value; null for the other kinds
+    const Operation* operation;    // null when no overload takes it
+  };
+  static const TypeDesc* ArgumentType(const Value& argument);
+  bool ChoiceFollowsKind(const std::vector<Operation>& overloads) const;
+  mutable std::vector<RememberedMessage> messages_;
 };
 
 }  // namespace platform

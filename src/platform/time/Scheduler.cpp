@@ -22,8 +22,8 @@ Scheduler::~Scheduler() {
     if (routine.handle) routine.handle.destroy();
 }
 
-void Scheduler::CallLater(Component& target, std::string_view operation, double seconds) {
-  calls_.push_back({&target, std::string(operation), clock_.GameTime() + std::max(0.0, seconds)});
+void Scheduler::CallLater(Component& target, const Operation& operation, double seconds) {
+  calls_.push_back({&target, &operation, clock_.GameTime() + std::max(0.0, seconds)});
 }
 
 void Scheduler::Start(Component& owner, Routine routine, std::string_view name) {
@@ -98,8 +98,8 @@ void Scheduler::RunDue() {
     calls_[i].due = -1;  // done
     Component* target = call.target.Get();
     if (!target) continue;
-    const Operation* operation = target->Type().FindOperation(call.operation, {});
-    RunGuarded([&] { operation->invoke(*target, {}); }, [&] { return Describe(*target, call.operation); });
+    RunGuarded([&] { call.operation->invoke(*target, {}); },
+               [&] { return Describe(*target, call.operation->name); });
   }
   std::erase_if(calls_, [](const DelayedCall& c) { return c.due < 0; });
 

@@ -13,6 +13,10 @@
 #include "platform/time/Routine.h"
 
 namespace platform {
+struct Operation;
+}
+
+namespace platform {
 
 class Clock;
 
@@ -23,7 +27,9 @@ class Scheduler : public CurrentService<Scheduler> {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  void CallLater(Component& target, std::string_view operation, double seconds);
+  // The operation (of the target's type, taking no argument) is found by the caller; remembering it
+  // rather than its name keeps a delayed call from allocating.
+  void CallLater(Component& target, const Operation& operation, double seconds);
   // Runs the routine's first step now.
   void Start(Component& owner, Routine routine, std::string_view name);
   void Stop(Component& owner, std::string_view name);
@@ -37,7 +43,7 @@ class Scheduler : public CurrentService<Scheduler> {
  private:
   struct DelayedCall {
     Ref<Component> target;
-    std::string operation;
+    const Operation* operation;
     double due;
   };
   struct Running {

@@ -203,4 +203,28 @@ TEST_F(AudioTest, TheMixerPlaysEverySourceOnItsOwnChannel) {
   EXPECT_TRUE(log.lines.empty());
 }
 
+TEST_F(AudioTest, WhereSoundIsHeardClipsAreMadeAfterTheFirstFrameAndAPlayMeanwhileStartsThen) {
+  ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+  Start(kSounds, false);
+  ASSERT_EQ(engine->audio.Recorder(), nullptr);
+  EXPECT_TRUE(engine->audio.Waiting());
+  Source("Hum").Play();
+  Source("Blip").Play();
+  Source("Blip").Stop();
+  EXPECT_TRUE(Source("Hum").isPlaying);
+  Frames(1);
+  EXPECT_TRUE(engine->audio.Waiting());
+  EXPECT_TRUE(Source("Hum").isPlaying);
+  Frames(2);  // the second frame makes the clips and starts the hum; the third reads it back
+  EXPECT_FALSE(engine->audio.Waiting());
+  EXPECT_TRUE(Source("Hum").isPlaying);
+  EXPECT_FALSE(Source("Blip").isPlaying);
+  EXPECT_EQ(Source("Hum").playCount, 1);
+  EXPECT_TRUE(log.lines.empty());
+
+  engine.reset();
+  Start();
+  EXPECT_FALSE(engine->audio.Waiting());  // a recording run makes its clips at once
+}
+
 }  // namespace

@@ -98,6 +98,17 @@ TEST_F(StickPointerTest, PushHoldsItWhereItSaysTheKeysWinAndSwitchingOffLetsGo) 
   EXPECT_FALSE(thumb->down);
 }
 
+TEST_F(StickPointerTest, AnElementSwitchedOffAndOnWhileTheKeysStayHeldIsPressedAgain) {
+  Keys({Key::Right});
+  thumb->SetEnabled(false);
+  harness.Frames(1);
+  thumb->down = false;
+  thumb->SetEnabled(true);
+  harness.Frames(1);
+  EXPECT_TRUE(thumb->down);
+  EXPECT_EQ(thumb->downs, 2);
+}
+
 TEST_F(StickPointerTest, WithArrowKeysOffTheKeysHoldNothing) {
   stick->arrowKeys = false;
   Keys({Key::Left});

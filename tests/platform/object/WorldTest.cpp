@@ -2,6 +2,7 @@
 
 #include "platform/object/Copy.h"
 #include "platform/object/World.h"
+#include "platform/reflect/Types.h"
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
@@ -40,6 +41,26 @@ TEST_F(WorldTest, NamedMessagesReachEveryFittingReceiverAndNoneIsFine) {
   many.SendNamedMessage("Unknown");
   EXPECT_TRUE(Events().empty());
   EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(WorldTest, NamedMessagesSentAgainReachTheSameOverloadsAndEnumNamesAreCheckedEachTime) {
+  Probe& probe = AddProbe("Target");
+  test::Reading reading{"boom", 1, {}};
+  const platform::Value arguments[] = {platform::Value(3), platform::Value("crate"),
+                                       platform::Value(platform::Reflected{&platform::TypeOf<test::Reading>(), &reading})};
+  for (int round = 0; round < 2; ++round) {
+    Events().clear();
+    for (const auto& argument : arguments) probe.GetObject().SendNamedMessage("Hit", argument);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Target.Hit(int 3)", "Target.Hit(string crate)",
+                                                  "Target.Hit(Reading boom)"}));
+  }
+  // Whether a word fits an enum depends on the word, not only on its being a string.
+  probe.GetObject().SendNamedMessage("SetMood", platform::Value("Angry"));
+  EXPECT_EQ(probe.mood, test::Mood::Angry);
+  probe.GetObject().SendNamedMessage("SetMood", platform::Value("Sulky"));
+  EXPECT_EQ(probe.mood, test::Mood::Angry);
+  probe.GetObject().SendNamedMessage("SetMood", platform::Value("Calm"));
+  EXPECT_EQ(probe.mood, test::Mood::Calm);
 }
 
 TEST_F(WorldTest, ADestroyedObjectsRefHoldsUntilTheFrameEndsThenThrowsOnUse) {
@@ -142,6 +163,32 @@ TEST_F(WorldTest, SetParentKeepsTheWorldPoseUnlessAskedNot) {
   EXPECT_NEAR(moved.x, 10 - 4, 1e-5);
   EXPECT_NEAR(moved.y, 2, 1e-5);
   EXPECT_NEAR(child.GetTransform().Right().y, 1, 1e-5);
+}
+
+TEST_F(WorldTest, KeptWorldPosesFollowEveryChangeAbove) {
+  SceneObject& top = harness.World().CreateObject("Top");
+  SceneObject& middle = harness.World().CreateObject("Middle", &top);
+  SceneObject& leaf = harness.World().CreateObject("Leaf", &middle);
+  leaf.GetTransform().SetLocalPosition({1, 0, 0});
+  platform::Transform& pose = leaf.GetTransform();
+  EXPECT_EQ(pose.Position(), glm::vec3(1, 0, 0));  // now kept
+
+  top.GetTransform().SetLocalPosition({10, 0, 0});
+  EXPECT_EQ(pose.Position(), glm::vec3(11, 0, 0));
+  middle.GetTransform().SetLocalScale({3, 3, 3});
+  EXPECT_EQ(pose.Position(), glm::vec3(13, 0, 0));
+  EXPECT_EQ(pose.LossyScale(), glm::vec3(3, 3, 3));
+  top.GetTransform().SetLocalEulerAngles({0, 0, 90});
+  EXPECT_NEAR(pose.Position().y, 3, 1e-5);
+  EXPECT_NEAR(pose.Right().y, 1, 1e-5);
+
+  SceneObject& other = harness.World().CreateObject("Other");
+  other.GetTransform().SetLocalPosition({0, -5, 0});
+  middle.SetParent(&other, false);
+  EXPECT_EQ(pose.Position(), glm::vec3(3, -5, 0));
+  pose.SetPosition({0, 0, 0});
+  EXPECT_NEAR(pose.LocalPosition().y, 5.0f / 3.0f, 1e-5);
+  EXPECT_NEAR(glm::length(pose.Position()), 0, 1e-5);
 }
 
 TEST_F(WorldTest, LookAtTurnsForwardToTheTargetWithUpNearTheHint) {

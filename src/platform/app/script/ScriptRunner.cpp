@@ -7,18 +7,31 @@
 
 namespace platform {
 
+CheckedLine CheckScriptLine(const ScriptLine& line) {
+  CheckedLine checked;
+  if (!line.error.empty()) {
+    checked.problem = line.error;
+    return checked;
+  }
+  const ScriptCommand* command = FindScriptCommand(line.words, checked.arguments);
+  if (!command) {
+    checked.problem = "unknown command " + line.words[0].text;
+  } else if (checked.arguments.size() < command->minArguments || checked.arguments.size() > command->maxArguments) {
+    checked.problem = "usage: " + std::string(command->name) + (command->usage.empty() ? "" : " ") +
+                      std::string(command->usage);
+  } else {
+    checked.command = command;
+  }
+  return checked;
+}
+
 namespace {
 
 LineOutcome RunLine(ScriptContext& context, const ScriptLine& line) {
-  if (!line.error.empty()) return LineOutcome::Failed(line.error);
-  ScriptWords arguments;
-  const ScriptCommand* command = FindScriptCommand(line.words, arguments);
-  if (!command) return LineOutcome::Failed("unknown command " + line.words[0].text);
-  if (arguments.size() < command->minArguments || arguments.size() > command->maxArguments)
-    return LineOutcome::Failed("usage: " + std::string(command->name) + (command->usage.empty() ? "" : " ") +
-                               std::string(command->usage));
+  const CheckedLine checked = CheckScriptLine(line);
+  if (!checked.command) return LineOutcome::Failed(checked.problem);
   try {
-    return command->run(context, arguments);
+    return checked.command->run(context, checked.arguments);
   } catch (const ScriptError& error) {
     return LineOutcome::Failed(error.what());
   }

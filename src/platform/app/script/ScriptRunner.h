@@ -5,9 +5,12 @@
 // quit, the run stops after that frame.
 
 #include <istream>
+#include <string>
 #include <string_view>
 
+#include "platform/app/script/ScriptCommands.h"
 #include "platform/app/script/ScriptContext.h"
+#include "platform/app/script/ScriptLines.h"
 
 namespace platform {
 
@@ -21,5 +24,14 @@ ScriptSummary RunScript(std::string_view script, ScriptContext& context);
 // A script read as it arrives (another program driving the game): each line runs once it is read, and
 // its results are flushed before the next is read. The end of the input ends the script.
 ScriptSummary RunScript(std::istream& script, ScriptContext& context);
+
+// A line's command and arguments, or why it cannot run before it meets the game: its words do not split,
+// the command is unknown, or it takes another number of arguments.
+struct CheckedLine {
+  const ScriptCommand* command = nullptr;  // null: see `problem`
+  ScriptWords arguments;
+  std::string problem;
+};
+CheckedLine CheckScriptLine(const ScriptLine& line);
 
 }  // namespace platform

@@ -42,6 +42,8 @@ class ScriptProbe : public platform::Component {
   int frames = 0;
   int spaceDowns = 0;
   int pointerDowns = 0;
+  int lastPointer = -1;
+  int spaceHeldFrames = 0;
   bool focused = true;
   bool paused = false;
 
@@ -54,8 +56,11 @@ class ScriptProbe : public platform::Component {
   void OnFrame() override {
     ++frames;
     if (platform::Input::KeyWentDown(platform::Key::Space)) ++spaceDowns;
-    for (const auto& event : platform::Input::PointerEvents())
+    if (platform::Input::KeyHeld(platform::Key::Space)) ++spaceHeldFrames;
+    for (const auto& event : platform::Input::PointerEvents()) {
       if (event.phase == platform::PointerEvent::Phase::Down) ++pointerDowns;
+      lastPointer = event.pointer;
+    }
     if (quitInFrame) platform::App::Quit();
   }
   void OnFocusChanged(bool value) override { focused = value; }

@@ -34,6 +34,7 @@ TEST(ScriptLinesTest, SplitsWordsAtSpacesWithQuotesParenthesesAndComments) {
       {"frames 3 # then look", "<frames><3>"},
       {"echo \"# kept\" #gone", "<echo>\"# kept\""},
       {"# only a comment", ""},
+      {"pointer #1 down 5 6 # the second thumb", "<pointer><#1><down><5><6>"},
       {"", ""},
   };
   for (const auto& [line, words] : cases) {

@@ -65,6 +65,12 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
       {"copy @Nobody (0, 0, 0)", "no object matches Nobody"},
       {"key Insert", "unknown key Insert"},
       {"pointer press 1 2", "expected down, drag or up, got press"},
+      {"pointer #5000 down 1 2", "5000 is not between 0 and 1000"},
+      {"pointer #2x down 1 2", "\"2x\" is not a whole number"},
+      {"pointer down 1", "expected X Y or @SELECTOR [(dx, dy)] after the phase"},
+      {"pointer down @Probe", "/Probe is not an interface element"},
+      {"pointer down @Nobody (1, 2)", "no object matches Nobody"},
+      {"key Space sideways", "expected down or up, got sideways"},
       {"pause maybe", "expected on or off, got maybe"},
       {"tap Probe", "/Probe is not an interface element"},
       {"screenshot /dev/null/shot.png", "cannot make the folder /dev/null"},
@@ -110,6 +116,11 @@ TEST_F(ScriptRunnerTest, InputAndAppNotificationsReachTheGame) {
   Run("key Space\npointer down 10 20\nframes 2\nfocus lost\npause on\n");
   EXPECT_EQ(probe_.spaceDowns, 1);
   EXPECT_EQ(probe_.pointerDowns, 1);
+  EXPECT_EQ(probe_.spaceHeldFrames, 0);  // a press holds nothing
+  Run("pointer #3 drag 7 8\nkey Space down\nframes 2\nkey Space up\nframes 2");
+  EXPECT_EQ(probe_.lastPointer, 3);
+  EXPECT_EQ(probe_.spaceDowns, 2);
+  EXPECT_EQ(probe_.spaceHeldFrames, 2);
   EXPECT_FALSE(probe_.focused);
   EXPECT_TRUE(probe_.paused);
   Run("focus gained\npause off\n");
