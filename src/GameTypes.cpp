@@ -29,6 +29,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
+#include "ui/QuitButton.h"
 #include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
@@ -60,6 +61,7 @@ void BindGameTypes() {
     GlobalVariables::Bind();
     GMS::Bind();
     MenuManager::Bind();
+    QuitButton::Bind();
     DebugTool::Bind();
     IntroManager::Bind();
     IntroMotion::Bind();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <memory>
 
 #include "GameTypes.h"
 #include "platform/app/CommandLine.h"
@@ -19,7 +20,8 @@ std::uint32_t SeedFromClock() {
 }
 
 int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, bool seedGiven) {
-  auto console = platform::Log::Listen([](std::string_view message, std::string_view trace, platform::LogKind kind) {
+  // Kept for the life of the process: in a browser the game goes on after this function returns.
+  static auto console = platform::Log::Listen([](std::string_view message, std::string_view trace, platform::LogKind kind) {
     std::cerr << "[" << platform::LogKindName(kind) << "] " << message;
     if (!trace.empty()) std::cerr << " (" << trace << ")";
     std::cerr << "\n";
@@ -29,12 +31,12 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   engineOptions.settingsFile = options.settingsFile;
   engineOptions.seed = seedGiven ? options.seed : SeedFromClock();
   engineOptions.headless = false;
-  platform::Engine engine(engineOptions);
-  engine.app.SetDebugMode(options.debug);
-  if (!engine.LoadSceneNow(options.scene.empty() ? engine.project.firstScene : options.scene)) return 1;
+  auto engine = std::make_unique<platform::Engine>(engineOptions);
+  engine->app.SetDebugMode(options.debug);
+  if (!engine->LoadSceneNow(options.scene.empty() ? engine->project.firstScene : options.scene)) return 1;
   platform::WindowOptions window;
   if (framesGiven) window.frames = options.frames;
-  return platform::RunInWindow(engine, window);
+  return platform::RunInWindow(std::move(engine), window);
 }
 
 bool HasOption(int argc, char** argv, std::string_view option) {

@@ -2,9 +2,25 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "platform/base/Log.h"
 
 namespace platform {
+
+void App::Quit() {
+  if (CanQuit()) Current().quitRequested_ = true;
+}
+
+bool App::CanQuit() {
+#if defined(__EMSCRIPTEN__)
+  return EM_ASM_INT(return typeof document == 'undefined') != 0;  // under node the game quits as natively
+#else
+  return true;
+#endif
+}
 
 bool App::OpenAddress(std::string_view address) {
   const bool web = address.starts_with("https://") || address.starts_with("http://");

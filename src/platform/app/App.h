@@ -11,8 +11,10 @@ namespace platform {
 
 class App : public CurrentService<App> {
  public:
-  // The app quits after the current frame.
-  static void Quit() { Current().quitRequested_ = true; }
+  // The app quits after the current frame, where an app can quit at all (see CanQuit).
+  static void Quit();
+  // False in a web page, which only the player closes.
+  static bool CanQuit();
   // Opens a web address in the system's browser (not through a shell). Only http and https addresses.
   static bool OpenAddress(std::string_view address);
 

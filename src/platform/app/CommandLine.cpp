@@ -1,6 +1,8 @@
 #include "platform/app/CommandLine.h"
 
-#include "platform/app/script/NumberText.h"
+#include <cmath>
+
+#include "platform/base/NumberText.h"
 
 namespace platform {
 

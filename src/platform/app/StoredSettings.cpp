@@ -16,7 +16,6 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +27,8 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/PersistentFiles.h"
 
 namespace platform {
 
@@ -217,10 +218,8 @@ StoredFile ReadStoredFile(const fs::path& path) {
 // 0.10000000149011612. For a few floats that decimal lands on a tie when read back as a double and
 // rounds to a neighbour; those are written exactly.
 double ReadableDouble(float value) {
-  std::array<char, 32> text;
-  const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
   double readable = 0;
-  std::from_chars(text.data(), end, readable);
+  ParseFloatText(ShortestFloatText(value), readable);
   return static_cast<float>(readable) == value ? readable : static_cast<double>(value);
 }
 
@@ -379,7 +378,10 @@ void StoredSettings::DeleteAll() { values_.clear(); }
 
 bool StoredSettings::Save() {
   std::string why;
-  if (WriteStore(file_, Serialize(values_), why)) return true;
+  if (WriteStore(file_, Serialize(values_), why)) {
+    PersistWrittenFiles();
+    return true;
+  }
   Log::Error("Settings not saved to " + Quoted(file_) + ": " + why);
   return false;
 }

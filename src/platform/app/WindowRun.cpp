@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "platform/app/Gamepads.h"
@@ -296,67 +301,125 @@ struct Tally {
   }
 };
 
+// One frame per call: natively in a loop, in a browser once per animation frame (the page's loop, which
+// never returns to the caller, so the loop owns the engine and lives on the heap there).
+class WindowLoop {
+ public:
+  WindowLoop(std::unique_ptr<Engine> engine, const WindowOptions& options)
+      : engine_(std::move(engine)), options_(options), window_(options), pump_(*engine_, window_) {}
+
+  // Whether the window could open; logs why not.
+  bool Open() {
+    if (!window_.Ready()) {
+      Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+      return false;
+    }
+    engine_->renderer.SetTarget(window_.Renderer());
+    start_ = last_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+
+  // False once the game or the player quits, or the frames asked for are done.
+  bool Step() {
+    if (options_.frames >= 0 && tally_.frames >= options_.frames) return false;
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) open = pump_.Handle(event) && open;
+    if (!open) return false;
+    screen_ = window_.PixelSize();
+    engine_->input.SetScreenSize(screen_);
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double delta = std::min(kLongestFrame, Seconds(now - last_));
+    last_ = now;
+    engine_->RunFrame(delta, Seconds(now - start_));
+    SDL_RenderPresent(window_.Renderer());
+    if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
+    tally_.Add(engine_->renderer.LastFrame());
+    if (titledScene_ != Scenes::ActiveName()) {
+      titledScene_ = Scenes::ActiveName();
+      window_.SetTitle("Emberline - " + titledScene_);
+    }
+    if (engine_->QuitRequested()) return false;
+    if (kMayRest && !window_.Vsync()) {
+      const double spent = Seconds(SDL_GetPerformanceCounter() - now);
+      if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
+    }
+    return true;
+  }
+
+  void Finish() {
+    engine_->NotifyQuit();
+    engine_->renderer.SetTarget(nullptr);
+    if (options_.frames < 0) return;
+    const Tally& t = tally_;
+    std::cout << "window: " << t.frames << " frames drawn at " << screen_.x << "x" << screen_.y << " by the "
+              << window_.RendererName() << " renderer (vsync " << (window_.Vsync() ? "on" : "off") << ") in "
+              << Seconds(SDL_GetPerformanceCounter() - start_) << " s; draw submissions per frame: "
+              << (t.frames ? static_cast<double>(t.submissions) / static_cast<double>(t.frames) : 0.0)
+              << " on average, " << t.fewest << " to " << t.most << "; triangles per frame: "
+              << (t.frames ? t.triangles / t.frames : 0) << "; first frame presented "
+              << std::lround(firstFrameAfter_ * 1000.0) << " ms after the start" << std::endl;
+  }
+
+ private:
+#if defined(__EMSCRIPTEN__)
+  static constexpr bool kMayRest = false;  // the browser paces the frames
+#else
+  static constexpr bool kMayRest = true;
+#endif
+
+  static double Seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  std::unique_ptr<Engine> engine_;
+  WindowOptions options_;
+  Window window_;
+  EventPump pump_;
+  Tally tally_;
+  Uint64 start_ = 0, last_ = 0;
+  std::string titledScene_;
+  glm::vec2 screen_{0.0f};
+  double firstFrameAfter_ = 0;
+};
+
 }  // namespace
 
 bool DisplayAvailable() {
+#if defined(__EMSCRIPTEN__)
+  // A page has its canvas; the same program under node (scripts, tests) has none.
+  return EM_ASM_INT(return typeof document != 'undefined') != 0;
+#else
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && std::string_view(driver) == "dummy") return false;
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
 }
 
-int RunInWindow(Engine& engine, const WindowOptions& options) {
-  Window window(options);
-  if (!window.Ready()) {
-    Log::Error(std::string("cannot open a window: ") + SDL_GetError());
-    return 1;
-  }
-  engine.renderer.SetTarget(window.Renderer());
-  EventPump pump(engine, window);
-  Tally tally;
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 start = SDL_GetPerformanceCounter();
-  Uint64 last = start;
-  std::string titledScene;
-  glm::vec2 screen = window.PixelSize();
-  double firstFrameAfter = 0;
-  for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-    SDL_Event event;
-    bool open = true;
-    while (SDL_PollEvent(&event)) open = pump.Handle(event) && open;
-    if (!open) break;
-    screen = window.PixelSize();
-    engine.input.SetScreenSize(screen);
-
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double delta = std::min(kLongestFrame, static_cast<double>(now - last) / static_cast<double>(frequency));
-    last = now;
-    engine.RunFrame(delta, static_cast<double>(now - start) / static_cast<double>(frequency));
-    SDL_RenderPresent(window.Renderer());
-    if (frame == 0) firstFrameAfter = SecondsSinceProcessStart();
-    tally.Add(engine.renderer.LastFrame());
-    if (titledScene != Scenes::ActiveName()) {
-      titledScene = Scenes::ActiveName();
-      window.SetTitle("Emberline - " + titledScene);
-    }
-    if (engine.QuitRequested()) break;
-    if (!window.Vsync()) {
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-      if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
-    }
-  }
-  engine.NotifyQuit();
-  engine.renderer.SetTarget(nullptr);
-  if (options.frames >= 0) {
-    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
-    std::cout << "window: " << tally.frames << " frames drawn at " << screen.x << "x" << screen.y << " by the "
-              << window.RendererName() << " renderer (vsync " << (window.Vsync() ? "on" : "off") << ") in " << seconds
-              << " s; draw submissions per frame: "
-              << (tally.frames ? static_cast<double>(tally.submissions) / static_cast<double>(tally.frames) : 0.0)
-              << " on average, " << tally.fewest << " to " << tally.most << "; triangles per frame: "
-              << (tally.frames ? tally.triangles / tally.frames : 0) << "; first frame presented "
-              << std::lround(firstFrameAfter * 1000.0) << " ms after the start\n";
-  }
+int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options) {
+#if defined(__EMSCRIPTEN__)
+  // The page's loop outlives this call: the loop and its engine stay for the life of the page.
+  auto* loop = new WindowLoop(std::move(engine), options);
+  if (!loop->Open()) return 1;
+  emscripten_set_main_loop_arg(
+      [](void* state) {
+        auto* running = static_cast<WindowLoop*>(state);
+        if (running->Step()) return;
+        emscripten_cancel_main_loop();
+        running->Finish();
+        EM_ASM(if (Module.onGameEnded) Module.onGameEnded(););
+      },
+      loop, 0, 1);
   return 0;
+#else
+  WindowLoop loop(std::move(engine), options);
+  if (!loop.Open()) return 1;
+  while (loop.Step()) {
+  }
+  loop.Finish();
+  return 0;
+#endif
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 // the screen, so that it clicks nothing) and tells the game; minimising or going to the background
 // pauses it, coming back unpauses it.
 
+#include <memory>
+
 #include "platform/app/Engine.h"
 
 namespace platform {
@@ -20,7 +22,8 @@ struct WindowOptions {
 // True when a display is there to open a window on.
 bool DisplayAvailable();
 
-// Runs the engine in a window. Returns the process exit code.
-int RunInWindow(Engine& engine, const WindowOptions& options);
+// Runs the engine in a window. Returns the process exit code. In a browser the page's frame loop takes
+// over and this returns at once; the engine lives on with it.
+int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options);
 
 }  // namespace platform

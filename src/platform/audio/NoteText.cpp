@@ -1,8 +1,9 @@
 #include "platform/audio/NoteText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "platform/base/NumberText.h"
 
 namespace platform {
 
@@ -12,8 +13,7 @@ constexpr int kSemitoneOfLetter[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
 constexpr float kLongestNoteBeats = 64;
 
 bool ParseBeats(std::string_view text, float& beats) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), beats);
-  return error == std::errc() && end == text.data() + text.size() && beats > 0 && beats <= kLongestNoteBeats;
+  return ParseNumberText(text, beats) && beats > 0 && beats <= kLongestNoteBeats;
 }
 
 bool ParseNote(std::string_view token, Note& note) {

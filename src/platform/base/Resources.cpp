@@ -40,7 +40,7 @@ void Refuse(std::string_view name, std::string_view why) {
 
 std::optional<std::string_view> ProblemWithSpelling(std::string_view name) {
   if (name.empty()) return "it is empty";
-  if (std::ranges::any_of(name, IsControl)) return "it contains a control character";
+  if (std::any_of(name.begin(), name.end(), IsControl)) return "it contains a control character";
   if (name.find('\\') != std::string_view::npos) return "it contains a backslash";
   if (name.front() == '/') return "it is absolute";
   for (size_t start = 0; start <= name.size();) {

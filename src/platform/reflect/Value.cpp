@@ -1,18 +1,13 @@
 #include "platform/reflect/Value.h"
 
-#include <charconv>
-
+#include "platform/base/NumberText.h"
 #include "platform/object/Component.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Types.h"
 
 namespace platform {
 
-std::string FormatFloat(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string FormatFloat(float value) { return ShortestFloatText(value); }
 
 bool Value::AsNumber(float& out) const {
   if (const int* i = TryGet<int>()) return out = static_cast<float>(*i), true;

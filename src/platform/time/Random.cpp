@@ -2,10 +2,23 @@
 
 namespace platform {
 
+// Multiply and reject (Lemire's method) rather than a standard distribution, whose draws differ from
+// one standard library to another: one seed plays one course in every build, the web's included. It
+// draws what the native build's library drew, so seeds kept their courses.
 int Random::Range(int min, int max) {
   if (max <= min) return min;
-  std::uniform_int_distribution<int> draw(min, max - 1);
-  return draw(Current().generator_);
+  auto& generator = Current().generator_;
+  const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
+  std::uint64_t product = static_cast<std::uint64_t>(generator()) * span;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < span) {
+    const std::uint32_t threshold = (0u - span) % span;
+    while (low < threshold) {
+      product = static_cast<std::uint64_t>(generator()) * span;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<int>(min + static_cast<std::int64_t>(product >> 32));
 }
 
 float Random::Range(float min, float max) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/app/script/NumberText.h"
+#include "platform/base/NumberText.h"
 #include "platform/app/script/ScriptError.h"
 #include "platform/object/Component.h"
 #include "platform/object/SceneObject.h"

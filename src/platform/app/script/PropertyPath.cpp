@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/script/NumberText.h"
+#include "platform/base/NumberText.h"
 #include "platform/app/script/ScriptError.h"
 #include "platform/object/Component.h"
 #include "platform/object/SceneObject.h"

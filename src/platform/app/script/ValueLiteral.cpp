@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/app/script/NumberText.h"
+#include "platform/base/NumberText.h"
 #include "platform/app/script/ScriptError.h"
 #include "platform/object/World.h"
 

@@ -1,0 +1,54 @@
+// The machine's Chromium, headless, driven over the DevTools protocol (no browser is downloaded), and
+// the built page served on this machine.
+import { execFileSync } from "node:child_process";
+import puppeteer from "puppeteer-core";
+import { servePage } from "../../web/serve.mjs";
+
+function chromiumPath() {
+  if (process.env.EMBERLINE_CHROMIUM) return process.env.EMBERLINE_CHROMIUM;
+  return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
+}
+
+// Calls `use(page, address)` with a fresh browser page and the page's address; closes all after.
+export async function withPage(pageDir, use) {
+  const server = await servePage(pageDir);
+  const address = `http://127.0.0.1:${server.address().port}/index.html`;
+  const flags = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--no-first-run", "--disable-quic", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                 "--window-size=1280,720"];
+  if (process.getuid?.() === 0) flags.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: flags,
+                                           defaultViewport: { width: 1280, height: 720 } });
+  try {
+    const page = await browser.newPage();
+    return await use(page, address);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+export function waitForGame(page) {
+  return page.waitForFunction(() => document.getElementById("loading").style.display === "none",
+                              { timeout: 60000 });
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// How many colours a sample of the screenshot's pixels has: a blank or failed page has very few.
+export async function coloursOf(page, png) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = "data:image/png;base64," + data;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 97) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    return seen.size;
+  }, png.toString("base64"));
+}

@@ -1,0 +1,40 @@
+// A static server for the built page, on this machine only (127.0.0.1), serving the page's own files.
+//   node web/serve.mjs FOLDER [PORT]      (PORT 0 picks a free one; the address is printed)
+import { createReadStream, existsSync, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join, normalize, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".data": "application/octet-stream" };
+
+export function servePage(folder, port = 0) {
+  const server = createServer((request, response) => {
+    let path;
+    try {
+      path = normalize(decodeURIComponent(new URL(request.url, "http://page").pathname)).replace(/^[/\\]+/, "");
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    const file = join(folder, path || "index.html");
+    if (path.split(sep).includes("..") || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream",
+                              "Cache-Control": "no-cache" });
+    createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [folder, port = "8080"] = process.argv.slice(2);
+  if (!folder || !existsSync(join(folder, "index.html"))) {
+    console.error("usage: node serve.mjs FOLDER [PORT] (FOLDER holds index.html)");
+    process.exit(2);
+  }
+  const server = await servePage(folder, Number(port));
+  console.log(`Emberline is served at http://127.0.0.1:${server.address().port}/ (Ctrl+C ends it)`);
+}
