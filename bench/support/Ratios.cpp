@@ -46,8 +46,8 @@ int RunBenchmarks(int argc, char** argv, const std::vector<Ratio>& ratios) {
     const double* top = reporter.Find(ratio.numerator);
     const double* bottom = reporter.Find(ratio.denominator);
     if (!top || !bottom || *bottom <= 0.0) continue;
-    std::printf("ratio %s: %.2f", ratio.what.c_str(), *top / *bottom);
-    if (ratio.goal > 0.0) std::printf(" (goal: at most %.2f)", ratio.goal);
+    std::printf("ratio %s: %.3g", ratio.what.c_str(), *top / *bottom);
+    if (ratio.goal > 0.0) std::printf(" (goal: at most %.3g)", ratio.goal);
     std::printf("\n");
   }
   return 0;
