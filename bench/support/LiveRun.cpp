@@ -27,9 +27,10 @@ LiveRun::LiveRun() {
   BindGameTypes();
   engine_ = std::make_unique<platform::Engine>(BenchOptions());
   if (!engine_->LoadSceneNow("Gameplay")) throw std::runtime_error("the gameplay scene does not load");
-  platform::Find("GroundController")->RequireComponent<GroundController>().segmentSpawnLimit = 1;
   game_ = &platform::Find("GameController")->RequireComponent<GameController>();
   engine_->RunFrame(kFrame);
+  // After the ground's start, which sets the limit to the whole pool.
+  platform::Find("GroundController")->RequireComponent<GroundController>().segmentSpawnLimit = 1;
   game_->PlayerStart();
   game_->isGod = true;
   game_->isGodTimeMax = 1e30f;

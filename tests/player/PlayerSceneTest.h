@@ -1,26 +1,17 @@
 #pragma once
 // The real gameplay scene with a run started and the character on the ground, for the avatar's tests.
 
-#include <gtest/gtest.h>
-
-#include "GameTypes.h"
-#include "core/GameController.h"
-#include "platform/base/BuildSettings.h"
-#include "platform/object/World.h"
 #include "player/FixedJoystick.h"
 #include "player/GunController.h"
 #include "player/PlayerBodyDecorator.h"
-#include "support/TestEngine.h"
+#include "support/GameplayScene.h"
 
 namespace test {
 
-class PlayerSceneTest : public ::testing::Test {
+class PlayerSceneTest : public GameplayScene {
  protected:
   void SetUp() override {
-    BindGameTypes();
-    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
-    harness.Frames(1);
-    game = platform::Find("GameController")->GetComponent<GameController>();
+    GameplayScene::SetUp();
     gun = platform::Find("Gun")->GetComponent<GunController>();
     pose = platform::Find("Player")->GetComponent<PlayerBodyDecorator>();
     stick = platform::Find("Canvas/UIRoot/AimJoystick")->GetComponent<FixedJoystick>();
@@ -34,8 +25,6 @@ class PlayerSceneTest : public ::testing::Test {
   }
   void ReleaseStick() { stick->OnPointerUp({platform::PointerEvent::Phase::Up, 0, {0, 0}}); }
 
-  TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
-  GameController* game = nullptr;
   GunController* gun = nullptr;
   PlayerBodyDecorator* pose = nullptr;
   FixedJoystick* stick = nullptr;

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "GameTypes.h"
 #include "core/CollisionMessageHandler.h"
 #include "core/GameController.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/object/Copy.h"
 #include "platform/object/Templates.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ShapeRenderer.h"
-#include "support/TestEngine.h"
+#include "support/GameplayScene.h"
 #include "world/GroundController.h"
 
 namespace {
@@ -16,16 +14,8 @@ namespace {
 using platform::SceneObject;
 
 // The real gameplay scene at 1920x1080: the camera sees 21.3 units across.
-class GroundControllerTest : public ::testing::Test {
+class GroundControllerTest : public test::GameplayScene {
  protected:
-  void SetUp() override {
-    BindGameTypes();
-    harness.engine->random.Seed(5);
-    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
-    harness.Frames(1);
-    game = platform::Find("GameController")->GetComponent<GameController>();
-    ground = platform::Find("GroundController")->GetComponent<GroundController>();
-  }
   float X(const platform::Ref<SceneObject>& object) const { return object->GetTransform().LocalPosition().x; }
   std::vector<float> SegmentXs() const {
     std::vector<float> xs;
@@ -36,10 +26,6 @@ class GroundControllerTest : public ::testing::Test {
     game->PlayerStart();
     harness.Frames(1);
   }
-
-  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
-  GameController* game = nullptr;
-  GroundController* ground = nullptr;
 };
 
 TEST_F(GroundControllerTest, LaysTheInitialFieldBetweenTheCleanUpAndSpawnPoints) {
