@@ -8,15 +8,11 @@
 #include <cmath>
 #include <string>
 
-#include "GameTypes.h"
 #include "common/CollisionTags.h"
-#include "core/GameController.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/object/Templates.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "support/TestEngine.h"
-#include "world/GroundController.h"
+#include "support/GameplayScene.h"
 
 namespace {
 
@@ -25,14 +21,10 @@ using platform::SceneObject;
 // How deep the physics' resting contact may sink the player into a top.
 constexpr float kResting = 0.03f;
 
-class PlayerFootingTest : public ::testing::TestWithParam<double> {
+class PlayerFootingTest : public test::GameplayScene, public ::testing::WithParamInterface<double> {
  protected:
   void SetUp() override {
-    BindGameTypes();
-    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
-    harness.Frames(1);
-    game = platform::Find("GameController")->GetComponent<GameController>();
-    ground = platform::Find("GroundController")->GetComponent<GroundController>();
+    GameplayScene::SetUp();
     player = platform::Find("Player");
   }
   // Every new segment is `name`; the first arrives with its left end at x = 15.
@@ -79,9 +71,6 @@ class PlayerFootingTest : public ::testing::TestWithParam<double> {
   float Feet() const { return Body().Bounds().min.y; }
   float Head() const { return Body().Bounds().max.y; }
 
-  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
-  GameController* game = nullptr;
-  GroundController* ground = nullptr;
   SceneObject* player = nullptr;
   float deepest = 0;
 };

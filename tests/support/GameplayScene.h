@@ -1,5 +1,5 @@
 #pragma once
-// The real gameplay scene at 1920x1080 (the camera sees x from -8.9 to 8.9 and y from -2 to 8), loaded
+// The real gameplay scene at 1920x1080 (the camera sees x from -10.7 to 10.7 and y from -2 to 10), loaded
 // and one frame in, with the hub, the ground and the spawner at hand.
 
 #include <gtest/gtest.h>
