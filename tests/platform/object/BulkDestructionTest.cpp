@@ -72,6 +72,7 @@ TEST_P(BulkDestructionTest, UnloadingAndDeactivatingAreLinearAndMakeNoBodies) {
   EXPECT_TRUE(harness.World().Roots().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, BulkDestructionTest, ::testing::Values(size_t{1}, size_t{10}, size_t{1000}));
+INSTANTIATE_TEST_SUITE_P(Counts, BulkDestructionTest, ::testing::Values(size_t{1}, size_t{10}, size_t{1000}),
+                         [](const ::testing::TestParamInfo<size_t>& count) { return "Of" + std::to_string(count.param); });
 
 }  // namespace
