@@ -39,9 +39,8 @@ Comparisons: numbers compare as numbers, integers with floats too; ~ takes numbe
 Every expectation prints "ok LINE" or "FILE:NUMBER: FAIL LINE: expected ..., got ..." and the run goes on;
 a line that cannot run (an unknown command, selector, property or type) fails with the reason, printed the
 same way. FILE is the script as given to --script ("-" for standard input, NUMBER counting its lines as
-they arrive), so an editor can jump to the line. When the game asks to
-quit, the run stops after that frame. The run ends with "N passed, M failed" and exits with 0 only when
-nothing failed.
+they arrive), so an editor can jump to the line. When the game asks to quit, the run stops after that
+frame. The run ends with "N passed, M failed" and exits with 0 only when nothing failed.
 )";
 
 // "name usage" in the first column and the help beside it; a long first column puts the help below.
