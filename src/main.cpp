@@ -9,6 +9,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 #include "platform/app/WindowRun.h"
 
 namespace {
@@ -26,6 +27,8 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
     if (!trace.empty()) std::cerr << " (" << trace << ")";
     std::cerr << "\n";
   });
+  if (options.trace)
+    platform::Trace::SetSink([](std::string_view line) { std::cout << "trace: " << line << std::endl; });
   platform::EngineOptions engineOptions;
   engineOptions.assets = options.assets;
   engineOptions.settingsFile = options.settingsFile;

@@ -16,7 +16,6 @@
 #include "platform/app/Gamepads.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
-#include "platform/object/Scenes.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -102,7 +101,6 @@ class Window {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
-  void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
  private:
   bool started_ = false;
@@ -257,11 +255,13 @@ class EventPump {
     switch (window.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         ReleaseAll();
-        engine_.NotifyFocus(false);
+        Focus(false);
         break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.NotifyFocus(true); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true); break;
       case SDL_WINDOWEVENT_MINIMIZED:
+        // Some window managers minimise without taking the focus away first.
         ReleaseAll();
+        Focus(false);
         Pause(true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
@@ -271,7 +271,12 @@ class EventPump {
     }
   }
 
-  // Told once per change.
+  // Each told once per change.
+  void Focus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    engine_.NotifyFocus(focused);
+  }
   void Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -282,6 +287,7 @@ class EventPump {
   Window& window_;
   Pointers pointers_;
   Gamepads gamepads_;
+  bool focused_ = true;
   bool paused_ = false;
 };
 
@@ -336,10 +342,6 @@ class WindowLoop {
     SDL_RenderPresent(window_.Renderer());
     if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
     tally_.Add(engine_->renderer.LastFrame());
-    if (titledScene_ != Scenes::ActiveName()) {
-      titledScene_ = Scenes::ActiveName();
-      window_.SetTitle("Emberline - " + titledScene_);
-    }
     if (engine_->QuitRequested()) return false;
     if (kMayRest && !window_.Vsync()) {
       const double spent = Seconds(SDL_GetPerformanceCounter() - now);
@@ -379,7 +381,6 @@ class WindowLoop {
   EventPump pump_;
   Tally tally_;
   Uint64 start_ = 0, last_ = 0;
-  std::string titledScene_;
   glm::vec2 screen_{0.0f};
   double firstFrameAfter_ = 0;
 };

@@ -4,8 +4,8 @@
 // at most 1/3 s. Mouse and touch both become pointers: the mouse (left button) is pointer 0, each finger
 // gets the lowest free id from 1 on, so several can be down at once; SDL's emulation between touch and
 // mouse is off, so a finger never counts twice. Losing focus releases every pointer (its up lands off
-// the screen, so that it clicks nothing) and tells the game; minimising or going to the background
-// pauses it, coming back unpauses it.
+// the screen, so that it clicks nothing) and tells the game, as minimising does too; minimising or going
+// to the background pauses it, coming back unpauses it.
 
 #include <memory>
 
