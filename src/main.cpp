@@ -40,7 +40,10 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   engine->app.SetDebugMode(options.debug);
   if (!engine->LoadSceneNow(options.scene.empty() ? engine->project.firstScene : options.scene)) return 1;
   platform::WindowOptions window;
+  window.title = "Emberline";
   if (framesGiven) window.frames = options.frames;
+  window.icon = options.assets / "icon.svg";
+  window.screenshot = options.screenshot;
   return platform::RunInWindow(std::move(engine), window);
 }
 
