@@ -11,8 +11,6 @@ namespace {
 
 // SDL's software renderer, which draws headless pictures, fails on larger targets; real screens are smaller.
 constexpr int kLargestScreenSide = 4096;
-// A longer headless frame would only drop physics steps (a frame takes a bounded number of them).
-constexpr double kLongestFrameDelta = 1.0;
 
 bool IsScreenSide(int pixels) { return pixels > 0 && pixels <= kLargestScreenSide; }
 
@@ -59,7 +57,7 @@ constexpr CommandLineOption kOptions[] = {
     {"--dt", "", "SECONDS", "a positive number of seconds, at most 1",
      "the time of one headless frame (default 1/60, at most 1)",
      [](CommandLineOptions& o, std::string_view v) {
-       return ParseNumberText(v, o.frameDelta) && o.frameDelta > 0 && o.frameDelta <= kLongestFrameDelta;
+       return ParseNumberText(v, o.frameDelta) && o.frameDelta > 0 && o.frameDelta <= kLongestHeadlessFrame;
      }},
     {"--screen", "", "WxH", "WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080",
      "the headless screen size in pixels (default 1920x1080, sides up to 4096)",

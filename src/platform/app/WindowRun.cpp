@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/app/Gamepads.h"
+#include "platform/app/SteppedFrame.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
 #include "platform/render/Renderer.h"
@@ -24,7 +25,8 @@ namespace platform {
 
 namespace {
 
-// Frames longer than this (a breakpoint, a dragged window) count as this long, so nothing jumps.
+// Frames longer than this (a breakpoint, a dragged window) count as this long; up to it a frame runs
+// in steps, so a hitch changes only time.
 constexpr double kLongestFrame = 1.0 / 3.0;
 // Without vsync the loop rests so as not to draw faster than this.
 constexpr double kShortestFrame = 1.0 / 240.0;
@@ -397,7 +399,7 @@ class WindowLoop {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double delta = std::min(kLongestFrame, Seconds(now - last_));
     last_ = now;
-    engine_->RunFrame(delta, Seconds(now - start_));
+    RunSteppedFrame(*engine_, delta, Seconds(now - start_));
     SDL_RenderPresent(window_.Renderer());
     if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
     tally_.Add(engine_->renderer.LastFrame());
