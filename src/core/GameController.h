@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/CollisionMessage.h"
 #include "common/PlayerState.h"
@@ -56,6 +57,9 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   int gemsCollected = 0;
   int endgameScoreMin = 15000;
   bool isEndgame = false;
+  // What the ending hides with the controls (the HUD, the controls and their labels), so that its lines
+  // stand alone.
+  std::vector<platform::Ref<platform::SceneObject>> hiddenInEnding;
 
   void OnStart() override;
   void OnFrame() override;
