@@ -7,7 +7,7 @@
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")" && pwd)
 "$checkout/scripts/install-deps"
-cmake -S "$checkout" -B "$checkout/build/release" -DCMAKE_BUILD_TYPE=Release -DEMBERLINE_TESTS=OFF \
+cmake -S "$checkout" -B "$checkout/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DEMBERLINE_WERROR="${EMBERLINE_WERROR:-OFF}" > /dev/null
 cmake --build "$checkout/build/release" -j "${EMBERLINE_JOBS:-$(nproc)}"
 exec "$checkout/build/release/emberline" "$@"

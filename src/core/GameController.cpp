@@ -62,6 +62,7 @@ void GameController::Bind() {
       .Field("gemsCollected", &G::gemsCollected)
       .Field("endgameScoreMin", &G::endgameScoreMin)
       .Field("isEndgame", &G::isEndgame)
+      .Field("hiddenInEnding", &G::hiddenInEnding)
       .Operation("Jump", &G::Jump)
       .Operation("PlayerJump", &G::PlayerJump)
       .Operation("PauseGame", &G::PauseGame)
@@ -164,6 +165,8 @@ void GameController::UpdateTimers() {
 void GameController::UpdateDisplay() {
   MenuManager& menus = *menuManager;
   menus.shotgun->fillAmount = isShotGunON ? 1 - shotgunDuration / maxShotgunDuration : 0;
+  for (const auto& part : menus.shotgunGauge)
+    if (part) part->SetActive(isShotGunON);
   menus.shield1->GetObject().SetActive(isShieldOn && shieldLevel > 0);
   menus.shield2->GetObject().SetActive(isShieldOn && shieldLevel > 1);
   menus.shield3->GetObject().SetActive(isShieldOn && shieldLevel > 2);

@@ -107,7 +107,7 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
   if (!engine.LoadSceneNow(scene)) {
     err << "scene " << scene << " did not load\n";
   } else if (script) {
-    exitCode = RunScript(*script, context).failed == 0 ? 0 : 1;
+    exitCode = RunScript(*script, options.script.string(), context).failed == 0 ? 0 : 1;
     if (!WriteScreenshotIfAsked(engine, options, out, err)) exitCode = 1;
   } else {
     context.RunFrames(options.frames);
