@@ -31,6 +31,7 @@
 #include "ui/MenuManager.h"
 #include "ui/QuitButton.h"
 #include "ui/RunResult.h"
+#include "ui/CameraShake.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -70,6 +71,7 @@ void BindGameTypes() {
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    CameraShake::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
     PowerUp::Bind();
