@@ -3,7 +3,9 @@
 // the run's display, the handling of the player's collision messages (GameCollisions.cpp), the powerup
 // effects (GamePowerups.cpp) and the ending of a won run (GameEnding.cpp).
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,10 +66,15 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   void OnStart() override;
   void OnFrame() override;
+  void OnFocusChanged(bool focused) override;
 
   void Jump();
   void PlayerJump();
   void PauseGame(bool p);
+  // Pauses a live run behind the pause menu, as Escape does; only while running or in the air, never in
+  // the ending or when already paused.
+  bool CanPauseRun() const;
+  void PauseRun();
   void PlayerStart();
   void PlayerLand();
   void PlayerDie();
@@ -91,6 +98,10 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   // Whether this run's score beats the best score the run started with.
   bool IsNewBest() const { return score > bestAtRunStart_; }
+  // Whether a shield hit of this frame took the last level. One touch reaches the game twice, from the
+  // player's side and from the enemy's, in either order; a touch that spends the shield still counts as
+  // shielded on the enemy's side, whichever report came first.
+  bool ShieldSpentThisFrame() const;
 
  private:
   platform::RigidBody& PlayerBody() const;
@@ -110,6 +121,7 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   std::deque<std::string> collisionMsgQueue_;
   int bestAtRunStart_ = 0;
+  std::optional<std::uint64_t> shieldSpentInFrame_;
   bool passedBest_ = false;  // the jingle played this run
   float lastFlash_ = -1;     // seconds since the scene's load at the last screen flash; none yet
   static constexpr float kLeastSecondsBetweenFlashes = 1.0f / 3.0f;

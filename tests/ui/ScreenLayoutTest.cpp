@@ -134,7 +134,7 @@ TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) {
   }
 }
 
-TEST_P(ScreenLayoutTest, LabelsEndBeforeTheirValuesAndOneLineTextsStayOnOne) {
+TEST_P(ScreenLayoutTest, LabelsEndBeforeValuesAndOneLineTextsStayOnOne) {
   const std::pair<const char*, const char*> besides[] = {
       {"Canvas/UpgradesMenu/#gp_UpgradeMultishot", "Canvas/UpgradesMenu/MultishotCurrent"},
       {"Canvas/UpgradesMenu/#gp_UpgradeShield", "Canvas/UpgradesMenu/ShieldCurrent"},
@@ -160,7 +160,7 @@ TEST_P(ScreenLayoutTest, LabelsEndBeforeTheirValuesAndOneLineTextsStayOnOne) {
 }
 
 // The run's account (score and kills) reads as one line of its own, between the subtitle and AGAIN.
-TEST_P(ScreenLayoutTest, TheGameOverAccountStandsApartFromTheSubtitleAndTheButtons) {
+TEST_P(ScreenLayoutTest, GameOverAccountStandsApartFromSubtitleAndButtons) {
   const char* const account[] = {"#gp_RunScore", "RunScoreValue", "#gp_RunKills", "RunKillsValue"};
   const std::string panel = "Canvas/GameOverMenu/";
   TextOf((panel + "RunScoreValue").c_str()).text = "88888";
@@ -179,7 +179,7 @@ TEST_P(ScreenLayoutTest, TheGameOverAccountStandsApartFromTheSubtitleAndTheButto
   EXPECT_TRUE(RectOf(*platform::Find(panel + "Shop")).Inside({0, 0, screen.x, screen.y}));
 }
 
-TEST_P(ScreenLayoutTest, TheJumpButtonLeavesTheRightEdgesFirstUnitOfWorldInView) {
+TEST_P(ScreenLayoutTest, JumpButtonLeavesTheRightEdgesFirstUnitInView) {
   const GroundController& ground = platform::Find("GroundController")->RequireComponent<GroundController>();
   const float pixelsPerUnit = platform::Input::ScreenSize().y / (ground.topLeft.y - ground.bottomLeft.y);
   const Box button = RectOf(*platform::Find("Canvas/UIRoot/btnJump"));
@@ -192,7 +192,7 @@ std::string NameOf(const ::testing::TestParamInfo<ScreenLayoutTest::ParamType>& 
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShapeAndLanguage, ScreenLayoutTest,
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kLanguages)), NameOf);
 
 }  // namespace
