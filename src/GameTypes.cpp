@@ -31,6 +31,7 @@
 #include "ui/MenuManager.h"
 #include "ui/QuitButton.h"
 #include "ui/RunResult.h"
+#include "ui/SaveNotice.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -66,6 +67,7 @@ void BindGameTypes() {
     IntroManager::Bind();
     IntroMotion::Bind();
     SoundManager::Bind();
+    SaveNotice::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
     LanguageMark::Bind();

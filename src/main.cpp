@@ -8,6 +8,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HeadlessRun.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/base/Log.h"
 #include "platform/app/WindowRun.h"
 
@@ -36,7 +37,7 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   if (!engine->LoadSceneNow(options.scene.empty() ? engine->project.firstScene : options.scene)) return 1;
   platform::WindowOptions window;
   if (framesGiven) window.frames = options.frames;
-  return platform::RunInWindow(std::move(engine), window);
+  return platform::QuitSignals::ExitCode(platform::RunInWindow(std::move(engine), window));
 }
 
 bool HasOption(int argc, char** argv, std::string_view option) {
@@ -50,6 +51,7 @@ bool HasOption(int argc, char** argv, std::string_view option) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::QuitSignals::Install();
   platform::CommandLineOptions options;
   std::string error;
   if (!platform::ParseCommandLine(argc, argv, options, error)) {

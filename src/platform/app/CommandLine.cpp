@@ -12,6 +12,8 @@ namespace {
 constexpr int kLargestScreenSide = 4096;
 // A longer headless frame would only drop physics steps (a frame takes a bounded number of them).
 constexpr double kLongestFrameDelta = 1.0;
+// A shorter one would make `seconds` run for ever: game time would barely move, or not at all.
+constexpr double kShortestFrameDelta = 1e-4;
 
 bool IsScreenSide(int pixels) { return pixels > 0 && pixels <= kLargestScreenSide; }
 
@@ -41,6 +43,13 @@ bool Store(CommandLineOptions& options, std::string_view value) {
   return true;
 }
 
+// An empty path would be taken as the option left out, without a word: a mistake in the command.
+template <auto Field>
+bool StorePath(CommandLineOptions& options, std::string_view value) {
+  options.*Field = value;
+  return !value.empty();
+}
+
 constexpr Option kOptions[] = {
     {"--headless", "", SetFlag<&CommandLineOptions::headless>},
     {"--help", "", SetFlag<&CommandLineOptions::help>},
@@ -48,15 +57,16 @@ constexpr Option kOptions[] = {
     {"--trace", "", SetFlag<&CommandLineOptions::trace>},
     {"--debug", "", SetFlag<&CommandLineOptions::debug>},
     {"--scene", "a scene name", Store<&CommandLineOptions::scene>},
-    {"--script", "a file", Store<&CommandLineOptions::script>},
-    {"--settings", "a file", Store<&CommandLineOptions::settingsFile>},
-    {"--assets", "a folder", Store<&CommandLineOptions::assets>},
-    {"--screenshot", "a file", Store<&CommandLineOptions::screenshot>},
+    {"--script", "a file", StorePath<&CommandLineOptions::script>},
+    {"--settings", "a file", StorePath<&CommandLineOptions::settingsFile>},
+    {"--assets", "a folder", StorePath<&CommandLineOptions::assets>},
+    {"--screenshot", "a file", StorePath<&CommandLineOptions::screenshot>},
     {"--seed", "a whole number from 0 to 4294967295",
      [](CommandLineOptions& o, std::string_view v) { return ParseNumberText(v, o.seed); }},
-    {"--dt", "a positive number of seconds, at most 1",
+    {"--dt", "a number of seconds from 0.0001 to 1",
      [](CommandLineOptions& o, std::string_view v) {
-       return ParseNumberText(v, o.frameDelta) && o.frameDelta > 0 && o.frameDelta <= kLongestFrameDelta;
+       return ParseNumberText(v, o.frameDelta) && o.frameDelta >= kShortestFrameDelta &&
+              o.frameDelta <= kLongestFrameDelta;
      }},
     {"--screen", "WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080",
      [](CommandLineOptions& o, std::string_view v) { return ParseScreen(v, o.screen); }},
@@ -115,7 +125,7 @@ std::string_view CommandLineUsage() {
   --seed N              seed of the game's random generator (default: 1 headless, the clock in a window)
   --settings FILE       the stored settings file (default: the player's own in a window, a
                         throw-away one headless)
-  --dt SECONDS          the time of one headless frame (default 1/60, at most 1)
+  --dt SECONDS          the time of one headless frame (default 1/60, from 0.0001 to 1)
   --screen WxH          the headless screen size in pixels (default 1920x1080, sides up to 4096)
   --assets DIR          the game's data folder (default: assets)
   --screenshot FILE     after the run, a PNG of the last frame (drawn by SDL's software renderer)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/app/Engine.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/app/script/LogRecorder.h"
@@ -60,7 +61,7 @@ class ThrowAwaySettings {
  private:
   void RemoveAll() const {
     std::error_code ignored;
-    for (const char* suffix : {"", ".bak", ".tmp", ".corrupt"})
+    for (const char* suffix : {"", ".bak", ".corrupt", ".lock"})
       std::filesystem::remove(file_.string() + suffix, ignored);
   }
   std::filesystem::path file_;
@@ -72,7 +73,11 @@ void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& ou
   out << "ran " << engine.clock.Frame() << " frames, "
       << FormatFloat(static_cast<float>(engine.clock.GameTime()))
       << " seconds of game time; scene at the end: " << Scenes::ActiveName() << '\n';
-  if (engine.QuitRequested()) out << "the game asked to quit\n";
+  if (QuitSignals::Received()) {
+    out << "signal " << QuitSignals::Received() << " asked to quit\n";
+  } else if (engine.QuitRequested()) {
+    out << "the game asked to quit\n";
+  }
   out << "log lines:";
   constexpr LogKind kKinds[] = {LogKind::Error, LogKind::Exception, LogKind::Assert, LogKind::Warning,
                                 LogKind::Info};
@@ -115,7 +120,7 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
     PrintAccount(engine, log, out);
   }
   engine.NotifyQuit();
-  return exitCode;
+  return QuitSignals::ExitCode(exitCode);
 }
 
 }  // namespace
