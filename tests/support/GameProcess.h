@@ -38,6 +38,7 @@ class GameProcess {
       ::dup2(out[1], 1);
       ::dup2(err_, 2);
       for (int fd : {in[0], in[1], out[0], out[1], err_}) ::close(fd);
+      ::alarm(120);  // a run that hangs ends, and the test fails instead of waiting for ever
       if (user && (::setgid(*user) != 0 || ::setuid(*user) != 0)) ::_exit(126);
       std::vector<char*> words{const_cast<char*>(EMBERLINE_GAME)};
       for (const std::string& word : arguments) words.push_back(const_cast<char*>(word.c_str()));

@@ -8,6 +8,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/base/FileRead.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/app/script/LogRecorder.h"
@@ -140,11 +141,11 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
   if (options.script == "-") {
     script = &in;
   } else if (!options.script.empty()) {
-    // A folder opens like a file and reads as nothing: a script run would pass with no lines.
-    std::error_code error;
-    if (!std::filesystem::is_directory(options.script, error)) file.open(options.script, std::ios::binary);
+    // A folder reads as nothing, and a script run would pass with no lines; a device or a pipe may never end.
+    const std::string problem = ProblemReading(options.script);
+    if (problem.empty()) file.open(options.script, std::ios::binary);
     if (!file.is_open()) {
-      err << "cannot read the script " << options.script << '\n';
+      err << "cannot read the script " << options.script << (problem.empty() ? "" : ": " + problem) << '\n';
       return 1;
     }
     script = &file;

@@ -50,6 +50,11 @@ std::string SizeText(std::size_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
+std::string ProblemReading(const std::filesystem::path& path) {
+  const FileRead checked = ReadRegularFile(path, 0);
+  return checked.state == FileRead::State::Missing || checked.state == FileRead::State::Unreadable ? checked.problem : "";
+}
+
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t largest) {
   const OpenFile file(path);
   if (file.Get() < 0) {

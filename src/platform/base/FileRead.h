@@ -24,6 +24,10 @@ struct FileRead {
 
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t largest);
 
+// Why `path` is no regular file that can be opened for reading ("'path' is not a regular file", "cannot
+// open 'path': ..."); empty when it is one.
+std::string ProblemReading(const std::filesystem::path& path);
+
 // "4 MB", "64 KB", "100 bytes": a limit as messages give it.
 std::string SizeText(std::size_t bytes);
 
