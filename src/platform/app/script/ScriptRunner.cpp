@@ -60,7 +60,7 @@ LineRead ReadBoundedLine(std::istream& in, std::string& line) {
 // Runs the lines given one at a time and keeps the count.
 class ScriptRun {
  public:
-  explicit ScriptRun(ScriptContext& context) : context_(context) {}
+  ScriptRun(std::string_view name, ScriptContext& context) : name_(name), context_(context) {}
 
   // False when the game has quit: the script stops before this line.
   bool Run(const ScriptLine& line) {
@@ -78,7 +78,7 @@ class ScriptRun {
         break;
       case LineOutcome::Kind::Failed:
         ++summary_.failed;
-        context_.out << "FAIL " << line.text << ": " << outcome.reason << '\n';
+        context_.out << name_ << ':' << line.number << ": FAIL " << line.text << ": " << outcome.reason << '\n';
         break;
     }
     return true;
@@ -97,21 +97,22 @@ class ScriptRun {
   }
 
  private:
+  std::string_view name_;
   ScriptContext& context_;
   ScriptSummary summary_;
 };
 
 }  // namespace
 
-ScriptSummary RunScript(std::string_view script, ScriptContext& context) {
-  ScriptRun run(context);
+ScriptSummary RunScript(std::string_view script, std::string_view name, ScriptContext& context) {
+  ScriptRun run(name, context);
   for (const ScriptLine& line : ReadScriptLines(script))
     if (!run.Run(line)) break;
   return run.Finish();
 }
 
-ScriptSummary RunScript(std::istream& script, ScriptContext& context) {
-  ScriptRun run(context);
+ScriptSummary RunScript(std::istream& script, std::string_view name, ScriptContext& context) {
+  ScriptRun run(name, context);
   std::string text;
   for (int number = 1;; ++number) {
     const LineRead read = ReadBoundedLine(script, text);
