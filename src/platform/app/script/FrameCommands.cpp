@@ -35,8 +35,7 @@ LineOutcome Seconds(ScriptContext& context, ScriptWords arguments) {
 LineOutcome Delta(ScriptContext& context, ScriptWords arguments) {
   const double delta = ParseNumber(arguments[0]);
   if (!(delta >= kShortestHeadlessFrame && delta <= kLongestHeadlessFrame))
-    throw ScriptError("a frame lasts from " + FormatFloat(static_cast<float>(kShortestHeadlessFrame)) + " to " +
-                      FormatFloat(static_cast<float>(kLongestHeadlessFrame)) + " seconds, not " + arguments[0].text);
+    throw ScriptError("a frame lasts " + std::string(kHeadlessFrameRange) + " seconds, not " + arguments[0].text);
   context.frameDelta = delta;
   return LineOutcome::Done();
 }
