@@ -289,7 +289,13 @@ INSTANTIATE_TEST_SUITE_P(Values, BadValueTest,
                                            test::NamedText{"IntTooLarge", "4294967296"},
                                            test::NamedText{"IntTooSmall", "-2147483649"},
                                            test::NamedText{"FloatTooLarge", "1e39"},
-                                           test::NamedText{"FarBeyondFloat", "1e300"}),
+                                           test::NamedText{"FarBeyondFloat", "1e300"},
+                                           test::NamedText{"BeyondDouble", "1e400"},
+                                           test::NamedText{"BeyondDoubleNegative", "-1e999"},
+                                           test::NamedText{"TextNotUtf8", "\"\xff\xfe\""},
+                                           test::NamedText{"TextOverlongUtf8", "\"\xc0\xaf\""},
+                                           test::NamedText{"LeadingZero", "01"},
+                                           test::NamedText{"DeepList", "[[[[1]]]]"}),
                          test::CaseName());
 
 // Two games saving to one file: each save that was reported done stays, whatever the other does meanwhile.
