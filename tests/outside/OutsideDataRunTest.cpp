@@ -106,7 +106,7 @@ const Row kRows[] = {
          points += (i ? ", [" : "[") + std::to_string(std::cos(i * 0.001256)) + ", " + std::to_string(std::sin(i * 0.001256)) + "]";
        Write(a.Assets() / "art/sky_night.json", R"({"shapes": [{"polygon": [)" + points + R"(], "color": "#ffffff"}]})");
      },
-     kFromInput, "load MainMenu\nscreenshot {root}/menu.png\n", "5000 points, more than the 1024 a polygon may have", 0},
+     kFromInput, "load MainMenu\nscreenshot {root}/menu.png\n", "5000 points, more than the 512 a polygon may have", 0},
     {"a script that is a device", [](const ScratchAssets&) {}, {"--script", "/dev/zero"}, "",
      "/dev/zero' is not a regular file", 1},
     {"an endless script line", [](const ScratchAssets&) {}, kFromInput, std::string(100000, 'x'),

@@ -50,7 +50,7 @@ struct ShapeReader {
 
 // Ear clipping takes time that grows with the square of the points and more: art is drawn by hand, and a
 // few hundred points are plenty for any outline.
-constexpr size_t kMostPolygonPoints = 1024;
+constexpr size_t kMostPolygonPoints = 512;
 
 // Puts triangles of `points` (already in the mesh's vertex list from `first` on) into the mesh.
 void AddIndices(ArtMesh& mesh, std::uint32_t first, const std::vector<std::uint32_t>& local) {
