@@ -38,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::LogRecorder log;
   std::ostringstream out;
   platform::ScriptContext context{engine, log, out, 1.0 / 60.0};
-  platform::RunScript(kept, context);
+  platform::RunScript(kept, "fuzz.scn", context);
   return 0;
 }
