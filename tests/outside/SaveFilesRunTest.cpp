@@ -141,6 +141,28 @@ const Row kRows[] = {
        EXPECT_TRUE(fs::is_symlink(f.Save()));
        EXPECT_EQ(Parsed(f.Root() / "real" / "progress.json")["TotalGems"], 41);
      }},
+    {"a link to a save not made yet makes it at the target",
+     [](const Folder& f) {
+       fs::create_directory(f.Root() / "real");
+       fs::create_symlink("real/progress.json", f.Save());
+     },
+     kMenu + std::string("set GlobalVariables GlobalVariables.totalGems 41\n"), "", 0,
+     [](const Folder& f) {
+       EXPECT_TRUE(fs::is_symlink(f.Save()));
+       EXPECT_EQ(Parsed(f.Root() / "real" / "progress.json")["TotalGems"], 41);
+     }},
+    {"a damaged save behind a link goes aside beside its target",
+     [](const Folder& f) {
+       fs::create_directory(f.Root() / "real");
+       Write(f.Root() / "real" / "progress.json", "{broken");
+       fs::create_symlink(f.Root() / "real" / "progress.json", f.Save());
+     },
+     kMenu, "moved it to '", 0,
+     [](const Folder& f) {
+       EXPECT_EQ(Contents(f.Root() / "real" / "progress.json.corrupt"), "{broken");
+       EXPECT_TRUE(fs::is_symlink(f.Save()));
+       EXPECT_TRUE(Parsed(f.Root() / "real" / "progress.json").contains("ScoreBest"));
+     }},
     {"a read-only save is left as it is",
      [](const Folder& f) {
        Write(f.Save(), R"({"TotalGems": 40})");

@@ -160,10 +160,17 @@ fs::path KeepAside(const fs::path& wanted, std::string_view bytes, std::string& 
 }
 
 fs::path RealSaveFile(const fs::path& save) {
-  std::error_code error;
-  if (!fs::is_symlink(fs::symlink_status(save, error))) return save;
-  const fs::path target = fs::canonical(save, error);
-  return !error && fs::is_regular_file(target, error) ? target : save;
+  // Followed by hand, so that a link to a save not made yet leads to where it will be made.
+  constexpr int kMostLinks = 40;
+  fs::path at = save;
+  for (int links = 0; links < kMostLinks; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(at, error))) return at;
+    const fs::path target = fs::read_symlink(at, error);
+    if (error) return save;
+    at = target.is_absolute() ? target : FolderOf(at) / target;
+  }
+  return save;  // a loop of links, which reading refuses by itself
 }
 
 }  // namespace platform

@@ -42,7 +42,8 @@ std::filesystem::path FreeNameAside(const std::filesystem::path& wanted, std::st
 // or empty with `why`.
 std::filesystem::path KeepAside(const std::filesystem::path& wanted, std::string_view bytes, std::string& why);
 
-// Where the save's bytes really live: the target of a link to a regular file, else `save` itself.
+// Where the save's bytes really live: at the end of the links `save` leads through (a save not made yet
+// included), else `save` itself.
 std::filesystem::path RealSaveFile(const std::filesystem::path& save);
 
 std::string QuotedPath(const std::filesystem::path& path);

@@ -104,21 +104,16 @@ void KeepDamagedCopy(const fs::path& file, const StoredFile& damaged) {
     Log::Warning("Settings file " + QuotedPath(file) + ": " + bad + "; it takes its default (" + kept + ")");
 }
 
-// A damaged save goes aside whole, so that nothing saves over it. A link keeps pointing where it did: its
-// target's bytes are copied aside, and the next save replaces the target.
+// A damaged save goes aside whole, beside the file that holds it (a link's target), so that nothing saves
+// over it; a link keeps pointing where it did, and the next save makes its target anew.
 void MoveDamagedAside(const fs::path& file, const fs::path& real, const StoredFile& damaged) {
   std::string why;
-  fs::path aside;
-  if (real == file) {
-    aside = FreeNameAside(CorruptOf(file), why);
-    std::error_code error;
-    if (!aside.empty()) fs::rename(file, aside, error);
-    if (error) {
-      why = error.message();
-      aside.clear();
-    }
-  } else {
-    aside = KeepAside(CorruptOf(file), damaged.bytes, why);
+  fs::path aside = FreeNameAside(CorruptOf(real), why);
+  std::error_code error;
+  if (!aside.empty()) fs::rename(real, aside, error);
+  if (error) {
+    why = error.message();
+    aside.clear();
   }
   const std::string outcome = aside.empty() ? "could not move it aside: " + why : "moved it to " + QuotedPath(aside);
   Log::Error("Settings file " + QuotedPath(file) + " " + damaged.problem + "; " + outcome);
@@ -137,7 +132,7 @@ void StoredSettings::Load() {
   if (main.state == FileState::Good) {
     values_ = std::move(main.text.values);
     storedBytes_ = StoredBytesOfAll(values_);
-    if (!main.text.badValues.empty()) KeepDamagedCopy(file_, main);
+    if (!main.text.badValues.empty()) KeepDamagedCopy(real, main);
     return;
   }
   if (main.state == FileState::Unreadable) {
