@@ -34,6 +34,7 @@
 #include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
+#include "ui/SaveNotice.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -70,6 +71,7 @@ void BindGameTypes() {
     IntroManager::Bind();
     IntroMotion::Bind();
     SoundManager::Bind();
+    SaveNotice::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
     LanguageMark::Bind();
