@@ -13,6 +13,7 @@
 #include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/FlyingEnemyController.h"
+#include "enemies/RunPacing.h"
 #include "enemies/SeenEnemyHealth.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
@@ -55,6 +56,7 @@ void BindGameTypes() {
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
     Boss::Bind();
+    SpawnStep::Bind();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -82,6 +84,7 @@ void BindGameTypes() {
     BossController::Bind();
     BossEnemy::Bind();
     BossMsgSender::Bind();
+    RunPacing::Bind();
     PlayerBodyDecorator::Bind();
     PlayerFooting::Bind();
     LeftEdgeAnchor::Bind();

@@ -82,8 +82,7 @@ void BossEnemy::FireProjectile() {
   platform::Transform& spawn = projectileSpawn->GetTransform();
   platform::SceneObject& shot = platform::Copy(*projectile, spawn.Position(), glm::quat(1, 0, 0, 0));
   shot.SetActive(true);
-  // In the air the player is not aimed at: the shot goes to the middle of the field.
-  const glm::vec3 target = run.playerState == PlayerState::Areal ? glm::vec3(0.0f) : run.player->GetTransform().Position();
-  spawn.LookAt(target);
+  // At the player where it is, in the air too: a shot at the landing spot would wait there unseen.
+  spawn.LookAt(run.player->GetTransform().Position());
   shot.RequireComponent<platform::RigidBody>().velocity = glm::normalize(spawn.Forward()) * projectileSpeed;
 }
