@@ -25,6 +25,7 @@
 #include "player/VariableJoystick.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
+#include "ui/BossHealthBar.h"
 #include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
 #include "ui/IntroMotion.h"
@@ -73,6 +74,7 @@ void BindGameTypes() {
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    BossHealthBar::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
     PowerUp::Bind();

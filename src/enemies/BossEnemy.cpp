@@ -31,6 +31,7 @@ void BossEnemy::Bind() {
       .Field("soundLoopTime", &B::soundLoopTime)
       .Field("sound", &B::sound)
       .Field("bodyParts", &B::bodyParts)
+      .Field("immuneTint", &B::immuneTint)
       .Operation("HandleCollision", &B::HandleCollision)
       .Operation("AnimateHurt", &B::AnimateHurt)
       .Operation("ChangeBodyPartsTint", &B::ChangeBodyPartsTint)
@@ -41,11 +42,22 @@ void BossEnemy::Bind() {
 void BossEnemy::OnStart() { lastSoundTime = platform::Clock::SinceSceneLoad(); }
 
 void BossEnemy::OnFrame() {
+  ShowWhetherItCanBeHurt();
   if (!Growls(phase)) return;
   const float now = platform::Clock::SinceSceneLoad();
   if (now <= lastSoundTime + soundLoopTime) return;
   if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sound);
   lastSoundTime = now;
+}
+
+void BossEnemy::ShowWhetherItCanBeHurt() {
+  if (phase == shownPhase_) return;
+  const bool wasStalking = shownPhase_ == BossPhase::Stalking;
+  shownPhase_ = phase;
+  if (phase == BossPhase::Stalking)
+    ChangeBodyPartsTint(immuneTint);
+  else if (wasStalking)
+    ChangeBodyPartsTint(platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 void BossEnemy::OnContact(const platform::Contact& contact) {
