@@ -33,6 +33,7 @@
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
 #include "ui/QuitButton.h"
+#include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
@@ -66,6 +67,7 @@ void BindGameTypes() {
     GMS::Bind();
     MenuManager::Bind();
     QuitButton::Bind();
+    RewardVideoButton::Bind();
     DebugTool::Bind();
     IntroManager::Bind();
     IntroMotion::Bind();

@@ -62,6 +62,7 @@ void GameController::Bind() {
       .Field("gemsCollected", &G::gemsCollected)
       .Field("endgameScoreMin", &G::endgameScoreMin)
       .Field("isEndgame", &G::isEndgame)
+      .Field("hiddenInEnding", &G::hiddenInEnding)
       .Operation("Jump", &G::Jump)
       .Operation("PlayerJump", &G::PlayerJump)
       .Operation("PauseGame", &G::PauseGame)
@@ -127,10 +128,9 @@ void GameController::OnFrame() {
 
   const bool pauseKey =
       platform::Input::KeyWentDown(platform::Key::Escape) || platform::Input::KeyWentDown(platform::Key::PadStart);
-  if (pauseKey && !isEndgame && OnTheMove(playerState)) {
+  if (pauseKey && CanPauseRun()) {
     SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
-    PauseGame(true);
-    menuManager->ShowMenu("PauseMenu");
+    PauseRun();
   }
 
   if (playerState == PlayerState::Areal) {
@@ -165,6 +165,8 @@ void GameController::UpdateTimers() {
 void GameController::UpdateDisplay() {
   MenuManager& menus = *menuManager;
   menus.shotgun->fillAmount = isShotGunON ? 1 - shotgunDuration / maxShotgunDuration : 0;
+  for (const auto& part : menus.shotgunGauge)
+    if (part) part->SetActive(isShotGunON);
   menus.shield1->GetObject().SetActive(isShieldOn && shieldLevel > 0);
   menus.shield2->GetObject().SetActive(isShieldOn && shieldLevel > 1);
   menus.shield3->GetObject().SetActive(isShieldOn && shieldLevel > 2);
@@ -196,6 +198,19 @@ void GameController::PlayerJump() {
   playerState = PlayerState::Areal;
   soundManager->PlaySound(SoundTable::PLAYER_JUMP);
   PlayBodyState(jumpedOnce ? "PlayerJump" : "PlayerJump2");
+}
+
+// A player who looks away (another window, the window minimised) comes back to the pause menu rather
+// than to a death; the key's click is left out, as nobody pressed anything.
+void GameController::OnFocusChanged(bool focused) {
+  if (!focused && CanPauseRun()) PauseRun();
+}
+
+bool GameController::CanPauseRun() const { return !paused && !isEndgame && OnTheMove(playerState); }
+
+void GameController::PauseRun() {
+  PauseGame(true);
+  menuManager->ShowMenu("PauseMenu");
 }
 
 void GameController::PauseGame(bool p) {
