@@ -134,7 +134,7 @@ TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) {
   }
 }
 
-TEST_P(ScreenLayoutTest, LabelsEndBeforeTheirValuesAndOneLineTextsStayOnOne) {
+TEST_P(ScreenLayoutTest, LabelsEndBeforeValuesAndOneLineTextsStayOnOne) {
   const std::pair<const char*, const char*> besides[] = {
       {"Canvas/UpgradesMenu/#gp_UpgradeMultishot", "Canvas/UpgradesMenu/MultishotCurrent"},
       {"Canvas/UpgradesMenu/#gp_UpgradeShield", "Canvas/UpgradesMenu/ShieldCurrent"},
@@ -156,7 +156,7 @@ TEST_P(ScreenLayoutTest, LabelsEndBeforeTheirValuesAndOneLineTextsStayOnOne) {
   }
 }
 
-TEST_P(ScreenLayoutTest, TheJumpButtonLeavesTheRightEdgesFirstUnitOfWorldInView) {
+TEST_P(ScreenLayoutTest, JumpButtonLeavesTheRightEdgesFirstUnitInView) {
   const GroundController& ground = platform::Find("GroundController")->RequireComponent<GroundController>();
   const float pixelsPerUnit = platform::Input::ScreenSize().y / (ground.topLeft.y - ground.bottomLeft.y);
   const Box button = RectOf(*platform::Find("Canvas/UIRoot/btnJump"));
@@ -169,7 +169,7 @@ std::string NameOf(const ::testing::TestParamInfo<ScreenLayoutTest::ParamType>& 
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShapeAndLanguage, ScreenLayoutTest,
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kLanguages)), NameOf);
 
 }  // namespace
