@@ -1,5 +1,6 @@
 // A boss's shot is fair at the scene's values: its maw glows for at least 0.4 s before it fires, and a
-// shot needs at least 1.5 s from where it appears to the standing player, the closest it comes.
+// shot needs at least 1.5 s from where it appears to the nearest place the player can be: anywhere in
+// its column, from the ground up to the head at the top of an air jump.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kLeastWindUp = 0.4f;
 constexpr float kLeastSecondsToContact = 1.5f;
+constexpr float kHighestHead = 8.6f;  // the air jump's top (SegmentReachTest) with the player's height
 
 class BossShotTest : public test::GameplayScene {};
 
@@ -55,8 +57,10 @@ TEST_F(BossShotTest, EveryShotIsWoundUpAndSeenComingLongEnough) {
       if (enemy.phase == BossPhase::Attacking) {
         ++shots;
         EXPECT_GE(now - glowingSince, kLeastWindUp - 1.0 / 60) << "shot " << shots;
-        const float gap = Gap(shot->GetComponent<platform::BoxCollider>()->Bounds(),
-                              game->player->GetComponent<platform::BoxCollider>()->Bounds());
+        const platform::Bounds body = game->player->GetComponent<platform::BoxCollider>()->Bounds();
+        const platform::Bounds column =
+            platform::Bounds::Around({body.center.x, kHighestHead / 2, 0}, {body.extents.x, kHighestHead / 2, 1});
+        const float gap = Gap(shot->GetComponent<platform::BoxCollider>()->Bounds(), column);
         EXPECT_GE(gap / enemy.projectileSpeed, kLeastSecondsToContact) << "shot " << shots;
       }
       platform::Destroy(*shot);
