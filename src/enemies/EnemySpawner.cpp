@@ -24,7 +24,7 @@ using platform::SceneObject;
 namespace {
 
 constexpr const char* kSpawnRoutine = "SpawnEnemy";
-constexpr int kLeastHealth = 1, kMostHealth = 7;
+constexpr int kLeastHealth = 1;
 constexpr size_t kTauntEvery = 7;
 constexpr int kMaximumEnemiesAfterRestart = 10;
 constexpr float kDeathParticleDepth = -2;
@@ -46,6 +46,7 @@ void EnemySpawner::Bind() {
       .Field("game", &E::game)
       .Field("spawnInterval", &E::spawnInterval)
       .Field("maximumEnemies", &E::maximumEnemies)
+      .Field("mostHealth", &E::mostHealth)
       .Field("moveEnemy", &E::moveEnemy)
       .Field("spawnVectors", &E::spawnVectors)
       .Field("visibleEnemies", &E::visibleEnemies)
@@ -124,7 +125,7 @@ void EnemySpawner::SpawnOneEnemy() {
     copy.GetTransform().SetLocalScale(scale);
   }
   copy.SetActive(true);
-  activeEnemies.push_back({platform::Random::Range(kLeastHealth, kMostHealth + 1), &copy});
+  activeEnemies.push_back({platform::Random::Range(kLeastHealth, std::max(kLeastHealth, mostHealth) + 1), &copy});
   if (activeEnemies.size() % kTauntEvery == 0) game->menuManager->ShowTauntMessage("EVIL IS GETING STRONGER!");
 }
 

@@ -29,6 +29,7 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   platform::Ref<GameController> game;
   float spawnInterval = 0.1f;
   int maximumEnemies = 8;
+  int mostHealth = 7;  // a flyer comes with 1 to this many hits
   bool moveEnemy = false;
   std::vector<platform::Ref<platform::SceneObject>> spawnVectors;
   std::vector<platform::Ref<platform::SceneObject>> visibleEnemies;

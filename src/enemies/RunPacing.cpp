@@ -13,7 +13,8 @@ void SpawnStep::Bind() {
   platform::BindRecord<SpawnStep>("SpawnStep")
       .Field("score", &SpawnStep::score)
       .Field("spawnInterval", &SpawnStep::spawnInterval, platform::AboveZero())
-      .Field("maximumEnemies", &SpawnStep::maximumEnemies);
+      .Field("maximumEnemies", &SpawnStep::maximumEnemies)
+      .Field("mostHealth", &SpawnStep::mostHealth);
 }
 
 void RunPacing::Bind() {
@@ -60,4 +61,5 @@ void RunPacing::OnFrame() {
   }
   spawner->spawnInterval = interval;
   spawner->maximumEnemies = cap;
+  spawner->mostHealth = step->mostHealth;
 }

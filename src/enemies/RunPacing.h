@@ -15,11 +15,12 @@ class EnemySpawner;
 class GameController;
 
 // From `score` on (until the next step's): a flyer every `spawnInterval` seconds, at most
-// `maximumEnemies` at once.
+// `maximumEnemies` at once, each taking 1 to `mostHealth` hits.
 struct SpawnStep {
   int score = 0;
   float spawnInterval = 2.5f;
   int maximumEnemies = 8;
+  int mostHealth = 7;
 
   static void Bind();
 };

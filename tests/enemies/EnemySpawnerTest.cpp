@@ -26,6 +26,7 @@ class EnemySpawnerTest : public test::GameplayScene {
 TEST_F(EnemySpawnerTest, SpawnsOnTheTimerWithHealthFromOneToSevenMirroredWhenComingFromTheLeft) {
   spawner->spawnInterval = 0.05f;
   spawner->maximumEnemies = 400;
+  spawner->mostHealth = 7;
   spawner->driftThrough = false;
   game->PlayerStart();
   game->isGodTimeMax = 1e9f;  // contacts with the player must not end the run

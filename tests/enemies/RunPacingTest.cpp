@@ -37,7 +37,7 @@ TEST_F(RunPacingTest, TheStepInForceIsTheLastOneReachedAndTheFirstBeforeAny) {
 }
 
 TEST_F(RunPacingTest, TheTableDecidesTheCapOnTheFirstRunAndAfterARestartAndABossAttackCalmsIt) {
-  pacing->steps = {{0, 3, 3}, {100, 2, 6}};
+  pacing->steps = {{0, 3, 3, 2}, {100, 2, 6, 5}};
   pacing->fightSpawnInterval = 5;
   pacing->fightMaximumEnemies = 1;
   for (const bool restarted : {false, true}) {
@@ -48,10 +48,12 @@ TEST_F(RunPacingTest, TheTableDecidesTheCapOnTheFirstRunAndAfterARestartAndABoss
     harness.Frames(1);
     EXPECT_EQ(spawner->maximumEnemies, 3);
     EXPECT_FLOAT_EQ(spawner->spawnInterval, 3);
+    EXPECT_EQ(spawner->mostHealth, 2);
     game->score = 150;
     harness.Frames(1);
     EXPECT_EQ(spawner->maximumEnemies, 6);
     EXPECT_FLOAT_EQ(spawner->spawnInterval, 2);
+    EXPECT_EQ(spawner->mostHealth, 5);
   }
   // The dragon comes and, a frame later, attacks: the flyers calm down; after its defeat they are back.
   Boss& dragon = bosses->bosses[0];
@@ -91,10 +93,11 @@ TEST_F(RunPacingTest, TheScenesCurveBringsSomethingNewEveryMinuteAndAWinInFourTo
   EXPECT_LE(bosses->bosses[1].scoreTrigger_Stalk * secondsPerPoint, 240);
   EXPECT_GE(win, 240);
   EXPECT_LE(win, 360);
-  // The flyers thicken as the run goes on: never a longer interval or a lower cap later.
+  // The flyers thicken as the run goes on: never a longer interval, a lower cap or weaker flyers later.
   for (size_t i = 1; i < pacing->steps.size(); ++i) {
     EXPECT_LE(pacing->steps[i].spawnInterval, pacing->steps[i - 1].spawnInterval) << i;
     EXPECT_GE(pacing->steps[i].maximumEnemies, pacing->steps[i - 1].maximumEnemies) << i;
+    EXPECT_GE(pacing->steps[i].mostHealth, pacing->steps[i - 1].mostHealth) << i;
   }
 }
 
