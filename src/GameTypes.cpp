@@ -35,6 +35,7 @@
 #include "ui/QuitButton.h"
 #include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
+#include "ui/CameraShake.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -77,6 +78,7 @@ void BindGameTypes() {
     LanguageMark::Bind();
     RunResult::Bind();
     BossHealthBar::Bind();
+    CameraShake::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
     PowerUp::Bind();
