@@ -13,6 +13,7 @@
 #include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/FlyingEnemyController.h"
+#include "enemies/RunPacing.h"
 #include "enemies/SeenEnemyHealth.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
@@ -24,6 +25,7 @@
 #include "player/VariableJoystick.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
+#include "ui/BossHealthBar.h"
 #include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
 #include "ui/IntroMotion.h"
@@ -58,6 +60,7 @@ void BindGameTypes() {
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
     Boss::Bind();
+    SpawnStep::Bind();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -76,6 +79,7 @@ void BindGameTypes() {
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    BossHealthBar::Bind();
     CameraShake::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
@@ -88,6 +92,7 @@ void BindGameTypes() {
     BossController::Bind();
     BossEnemy::Bind();
     BossMsgSender::Bind();
+    RunPacing::Bind();
     PlayerBodyDecorator::Bind();
     PlayerFooting::Bind();
     LeftEdgeAnchor::Bind();
