@@ -3,8 +3,8 @@
 // the run's display, the handling of the player's collision messages (GameCollisions.cpp), the powerup
 // effects (GamePowerups.cpp) and the ending of a won run (GameEnding.cpp).
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "common/CollisionMessage.h"
 #include "common/PlayerState.h"
@@ -101,6 +101,9 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   // Shield visual n (1..3): child n - 1 of the player's child 1.
   platform::SceneObject& ShieldVisual(int n) const;
 
-  std::deque<std::string> collisionMsgQueue_;
+  void DropQueuedCollisions();
+  // Read from the front, then emptied: the storage stays from contact to contact.
+  std::vector<std::string> collisionMsgQueue_;
+  size_t nextCollision_ = 0;
   int bestAtRunStart_ = 0;
 };

@@ -22,6 +22,14 @@ struct Reading {
   platform::Ref<platform::SceneObject> source;
 };
 
+// A second record type that Probe.Hit takes, and one it does not.
+struct Gauge {
+  float level = 0.0f;
+};
+struct Tally {
+  int count = 0;
+};
+
 // Every Probe appends "<object>.<event>" here.
 std::vector<std::string>& Events();
 
@@ -55,6 +63,7 @@ class Probe : public platform::Component {
   void Hit(int amount) { Record("Hit(int " + std::to_string(amount) + ")"); }
   void Hit(std::string what) { Record("Hit(string " + what + ")"); }
   void Hit(Reading r) { Record("Hit(Reading " + r.label + ")"); }
+  void Hit(Gauge g) { Record("Hit(Gauge " + std::to_string(static_cast<int>(g.level)) + ")"); }
   void SetMood(Mood value) { mood = value; }
   float Scaled(float factor, int times) const { return speed * factor * static_cast<float>(times); }
   void UseTarget() { Record("UseTarget " + target->name); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "platform/object/Copy.h"
 #include "platform/object/World.h"
 #include "platform/reflect/Types.h"
@@ -61,6 +63,25 @@ TEST_F(WorldTest, NamedMessagesSentAgainReachTheSameOverloadsAndEnumNamesAreChec
   EXPECT_EQ(probe.mood, test::Mood::Angry);
   probe.GetObject().SendNamedMessage("SetMood", platform::Value("Calm"));
   EXPECT_EQ(probe.mood, test::Mood::Calm);
+}
+
+// The remembered choice is per record type: records of two types under one message name each reach their
+// own overload however they alternate, and a record type no overload takes reaches none.
+TEST_F(WorldTest, NamedMessagesWithRecordsOfTwoTypesReachEachItsOwnOverload) {
+  Probe& probe = AddProbe("Target");
+  test::Reading reading{"boom", 1, {}};
+  test::Gauge gauge{7.0f};
+  test::Tally tally{3};
+  auto record = [](const auto& value) {
+    using Record = std::remove_cvref_t<decltype(value)>;
+    return platform::Value(platform::Reflected{&platform::TypeOf<Record>(), &value});
+  };
+  const platform::Value arguments[] = {record(gauge), record(reading), record(tally), record(gauge), record(reading)};
+  Events().clear();
+  for (const auto& argument : arguments) probe.GetObject().SendNamedMessage("Hit", argument);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"Target.Hit(Gauge 7)", "Target.Hit(Reading boom)",
+                                                "Target.Hit(Gauge 7)", "Target.Hit(Reading boom)"}));
+  EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(WorldTest, ADestroyedObjectsRefHoldsUntilTheFrameEndsThenThrowsOnUse) {
