@@ -13,6 +13,7 @@
 #include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/FlyingEnemyController.h"
+#include "enemies/SeenEnemyHealth.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
 #include "player/FloatingJoystick.h"
@@ -30,7 +31,9 @@
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
 #include "ui/QuitButton.h"
+#include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
+#include "ui/CameraShake.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -62,6 +65,7 @@ void BindGameTypes() {
     GMS::Bind();
     MenuManager::Bind();
     QuitButton::Bind();
+    RewardVideoButton::Bind();
     DebugTool::Bind();
     IntroManager::Bind();
     IntroMotion::Bind();
@@ -70,6 +74,7 @@ void BindGameTypes() {
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    CameraShake::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
     PowerUp::Bind();
@@ -89,6 +94,8 @@ void BindGameTypes() {
     FixedJoystick::Bind();
     FloatingJoystick::Bind();
     VariableJoystick::Bind();
+    // What scripts that list the view show as an enemy's health.
+    platform::SetHealthSource(&ListEnemyHealth);
     return true;
   }();
   (void)bound;

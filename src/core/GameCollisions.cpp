@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 
 #include "common/CollisionTags.h"
+#include "platform/time/Clock.h"
 #include "ui/SoundManager.h"
 
 using CommonObjectModel::CollisionMessage;
@@ -43,6 +44,7 @@ void GameController::ProcessCollision(std::string msg) {
 }
 
 void GameController::ShieldHit() {
+  soundManager->PlaySound(SoundTable::SHIELD_BREAK);
   const int level = --shieldLevel;
   switch (level) {
     case 3: break;
@@ -63,9 +65,12 @@ void GameController::ShieldHit() {
       shieldLevel = 0;
       break;
   }
+  if (!isShieldOn) shieldSpentInFrame_ = platform::Clock::FrameCount();
   isGod = true;
   isGodDuration = 0;
 }
+
+bool GameController::ShieldSpentThisFrame() const { return shieldSpentInFrame_ == platform::Clock::FrameCount(); }
 
 void GameController::OnGameObjectCollision(CollisionMessage cm) {
   if (paused) return;

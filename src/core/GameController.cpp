@@ -14,6 +14,7 @@
 #include "platform/time/Clock.h"
 #include "player/PlayerBodyDecorator.h"
 #include "services/GMS.h"
+#include "ui/CameraShake.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
 #include "world/GroundController.h"
@@ -37,6 +38,7 @@ void GameController::Bind() {
       .Field("playerState", &G::playerState)
       .Field("jumpForce", &G::jumpForce)
       .Field("score", &G::score)
+      .Field("kills", &G::kills)
       .Field("ground", &G::ground)
       .Field("menuManager", &G::menuManager)
       .Field("soundManager", &G::soundManager)
@@ -62,6 +64,8 @@ void GameController::Bind() {
       .Field("gemsCollected", &G::gemsCollected)
       .Field("endgameScoreMin", &G::endgameScoreMin)
       .Field("isEndgame", &G::isEndgame)
+      .Field("hiddenInEnding", &G::hiddenInEnding)
+      .Field("cameraShake", &G::cameraShake)
       .Operation("Jump", &G::Jump)
       .Operation("PlayerJump", &G::PlayerJump)
       .Operation("PauseGame", &G::PauseGame)
@@ -127,10 +131,9 @@ void GameController::OnFrame() {
 
   const bool pauseKey =
       platform::Input::KeyWentDown(platform::Key::Escape) || platform::Input::KeyWentDown(platform::Key::PadStart);
-  if (pauseKey && !isEndgame && OnTheMove(playerState)) {
+  if (pauseKey && CanPauseRun()) {
     SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
-    PauseGame(true);
-    menuManager->ShowMenu("PauseMenu");
+    PauseRun();
   }
 
   if (playerState == PlayerState::Areal) {
@@ -165,6 +168,8 @@ void GameController::UpdateTimers() {
 void GameController::UpdateDisplay() {
   MenuManager& menus = *menuManager;
   menus.shotgun->fillAmount = isShotGunON ? 1 - shotgunDuration / maxShotgunDuration : 0;
+  for (const auto& part : menus.shotgunGauge)
+    if (part) part->SetActive(isShotGunON);
   menus.shield1->GetObject().SetActive(isShieldOn && shieldLevel > 0);
   menus.shield2->GetObject().SetActive(isShieldOn && shieldLevel > 1);
   menus.shield3->GetObject().SetActive(isShieldOn && shieldLevel > 2);
@@ -198,6 +203,19 @@ void GameController::PlayerJump() {
   PlayBodyState(jumpedOnce ? "PlayerJump" : "PlayerJump2");
 }
 
+// A player who looks away (another window, the window minimised) comes back to the pause menu rather
+// than to a death; the key's click is left out, as nobody pressed anything.
+void GameController::OnFocusChanged(bool focused) {
+  if (!focused && CanPauseRun()) PauseRun();
+}
+
+bool GameController::CanPauseRun() const { return !paused && !isEndgame && OnTheMove(playerState); }
+
+void GameController::PauseRun() {
+  PauseGame(true);
+  menuManager->ShowMenu("PauseMenu");
+}
+
 void GameController::PauseGame(bool p) {
   paused = p;
   if (p)
@@ -208,6 +226,7 @@ void GameController::PauseGame(bool p) {
 
 void GameController::PlayerStart() {
   bestAtRunStart_ = GlobalVariables::Instance->bestScore;
+  passedBest_ = false;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();
@@ -230,6 +249,7 @@ void GameController::PlayerDie() {
   playerState = PlayerState::Dead;
   ground->moving = false;
   soundManager->PlaySound(SoundTable::PLAYER_DIE);
+  if (cameraShake) cameraShake->Shake(1);
   PlayBodyState("PlayerDie");
   PlayerBodyPose().DieAnimation();
   menuManager->ShowTauntMessage("YOU DIED");
@@ -249,6 +269,7 @@ void GameController::RestartGame() {
   player->GetTransform().SetLocalPosition({0, 1, 0});
   playerState = PlayerState::Still;
   score = 0;
+  kills = 0;
   shotgunDuration = 0;
   GlobalVariables& progress = *GlobalVariables::Instance;
   menuManager->scoreText->text = std::to_string(score);
@@ -276,6 +297,11 @@ void GameController::AddScore(int ammount) {
   if (score > progress.bestScore) {
     progress.bestScore = score;
     menuManager->scoreBestText->text = std::to_string(score);
+  }
+  // Once a run, when it first passes a best that an earlier run set.
+  if (!passedBest_ && bestAtRunStart_ > 0 && score > bestAtRunStart_) {
+    passedBest_ = true;
+    soundManager->PlaySound(SoundTable::ACH_SCORE_TOP);
   }
   if (score == 1000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_1K);
   if (score == 2000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_2K);

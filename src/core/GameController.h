@@ -3,6 +3,8 @@
 // the run's display, the handling of the player's collision messages (GameCollisions.cpp), the powerup
 // effects (GamePowerups.cpp) and the ending of a won run (GameEnding.cpp).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 class GroundController;
 class MenuManager;
 class SoundManager;
+class CameraShake;
 class EnemySpawner;
 class PlayerBodyDecorator;
 namespace platform {
@@ -29,9 +32,11 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   PlayerState playerState = PlayerState::Still;
   float jumpForce = 20.0f;
   int score = 0;
+  int kills = 0;  // enemies the run has killed: shown beside the score when it ends, which stays the distance
   platform::Ref<GroundController> ground;
   platform::Ref<MenuManager> menuManager;
   platform::Ref<SoundManager> soundManager;
+  platform::Ref<CameraShake> cameraShake;  // none: no shake
   bool paused = true;
   platform::Ref<EnemySpawner> enemyController;
   platform::Ref<platform::SceneObject> playerGun;
@@ -54,13 +59,21 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   int gemsCollected = 0;
   int endgameScoreMin = 15000;
   bool isEndgame = false;
+  // What the ending hides with the controls (the HUD, the controls and their labels), so that its lines
+  // stand alone.
+  std::vector<platform::Ref<platform::SceneObject>> hiddenInEnding;
 
   void OnStart() override;
   void OnFrame() override;
+  void OnFocusChanged(bool focused) override;
 
   void Jump();
   void PlayerJump();
   void PauseGame(bool p);
+  // Pauses a live run behind the pause menu, as Escape does; only while running or in the air, never in
+  // the ending or when already paused.
+  bool CanPauseRun() const;
+  void PauseRun();
   void PlayerStart();
   void PlayerLand();
   void PlayerDie();
@@ -84,6 +97,10 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   // Whether this run's score beats the best score the run started with.
   bool IsNewBest() const { return score > bestAtRunStart_; }
+  // Whether a shield hit of this frame took the last level. One touch reaches the game twice, from the
+  // player's side and from the enemy's, in either order; a touch that spends the shield still counts as
+  // shielded on the enemy's side, whichever report came first.
+  bool ShieldSpentThisFrame() const;
 
  private:
   platform::RigidBody& PlayerBody() const;
@@ -92,7 +109,7 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   void ShieldHit();
   void RaiseShield();
   void KillVisibleEnemies();
-  void FlashScreen() const;
+  void FlashScreen();
   void WipeOutEnemies();
   void TakeAwayControls();
   static void StoreCompletion();
@@ -106,4 +123,8 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   std::vector<std::string> collisionMsgQueue_;
   size_t nextCollision_ = 0;
   int bestAtRunStart_ = 0;
+  std::optional<std::uint64_t> shieldSpentInFrame_;
+  bool passedBest_ = false;  // the jingle played this run
+  float lastFlash_ = -1;     // seconds since the scene's load at the last screen flash; none yet
+  static constexpr float kLeastSecondsBetweenFlashes = 1.0f / 3.0f;
 };

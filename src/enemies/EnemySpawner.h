@@ -33,6 +33,7 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   std::vector<platform::Ref<platform::SceneObject>> spawnVectors;
   std::vector<platform::Ref<platform::SceneObject>> visibleEnemies;
   std::vector<platform::Ref<platform::SceneObject>> enemiDieParticles;
+  std::vector<platform::Ref<platform::SceneObject>> hitSparkParticles;  // a bullet's hit on one that lives on
 
   // The meteor shower
   platform::Ref<GroundController> ground;
@@ -40,6 +41,8 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   float meteorShowerTime = 5;
   platform::Ref<platform::SceneObject> meteorSpawnPoint;
   platform::Ref<platform::SceneObject> meteor;
+  // Shown at the top edge where the next meteor will enter, through its warning; none: no marker.
+  platform::Ref<platform::SceneObject> meteorMarker;
 
   void OnCreate() override;
   void OnFrame() override;
@@ -51,6 +54,7 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void RemoveFromVisibleEmenies(platform::Ref<platform::SceneObject> obj);
   void DestroyEnemyObject(platform::Ref<platform::SceneObject> go);
   void PlayDeathParticle(glm::vec3 pos);
+  void PlayHitSparks(glm::vec3 pos);
   void KillEnemy(platform::Ref<platform::SceneObject> pointer);
   void OnGameObjectCollision(std::string msg) override;
   void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) override;
@@ -66,9 +70,15 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void RunMeteorShower();
   bool MeteorInFlight() const;
   void PushMeteor() const;
+  // Chooses where the next meteor starts and shows the marker where it will enter the view.
+  void AimMeteor();
+  void ForgetMeteorAim();
+  void ShowMeteorMarker() const;
   void HitByProjectile(platform::SceneObject& sender);
+  static void PlayFromPool(const std::vector<platform::Ref<platform::SceneObject>>& pool, glm::vec3 pos);
   // The first entry of activeEnemies for that object, or the end.
   std::vector<CommonObjectModel::EnemyDescription>::iterator FindActive(const platform::SceneObject& object);
 
   float lastShowerTime = 0;  // seconds since scene load at the start of the meteor period
+  bool meteorAimed_ = false;
 };

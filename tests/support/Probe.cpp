@@ -19,7 +19,7 @@ void Probe::Bind() {
         .Field("label", &Reading::label)
         .Field("amount", &Reading::amount)
         .Field("source", &Reading::source);
-    platform::BindRecord<Gauge>("Gauge").Field("level", &Gauge::level);
+    platform::BindRecord<Gust>("Gust").Field("strength", &Gust::strength);
     platform::BindRecord<Tally>("Tally").Field("count", &Tally::count);
     platform::BindComponent<Probe>("Probe")
         .Field("flag", &Probe::flag)
@@ -40,7 +40,7 @@ void Probe::Bind() {
         .Operation("Hit", static_cast<void (Probe::*)(int)>(&Probe::Hit))
         .Operation("Hit", static_cast<void (Probe::*)(std::string)>(&Probe::Hit))
         .Operation("Hit", static_cast<void (Probe::*)(Reading)>(&Probe::Hit))
-        .Operation("Hit", static_cast<void (Probe::*)(Gauge)>(&Probe::Hit))
+        .Operation("Hit", static_cast<void (Probe::*)(Gust)>(&Probe::Hit))
         .Operation("SetMood", &Probe::SetMood)
         .Operation("Scaled", &Probe::Scaled)
         .Operation("UseTarget", &Probe::UseTarget)

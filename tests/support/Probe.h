@@ -22,10 +22,11 @@ struct Reading {
   platform::Ref<platform::SceneObject> source;
 };
 
-// A second record type that Probe.Hit takes, and one it does not.
-struct Gauge {
-  float level = 0.0f;
+// A second record type, so that a message name reaching overloads for two records can be tested.
+struct Gust {
+  float strength = 0;
 };
+// A record type no Probe operation takes.
 struct Tally {
   int count = 0;
 };
@@ -63,7 +64,7 @@ class Probe : public platform::Component {
   void Hit(int amount) { Record("Hit(int " + std::to_string(amount) + ")"); }
   void Hit(std::string what) { Record("Hit(string " + what + ")"); }
   void Hit(Reading r) { Record("Hit(Reading " + r.label + ")"); }
-  void Hit(Gauge g) { Record("Hit(Gauge " + std::to_string(static_cast<int>(g.level)) + ")"); }
+  void Hit(Gust g) { Record("Hit(Gust " + std::to_string(static_cast<int>(g.strength)) + ")"); }
   void SetMood(Mood value) { mood = value; }
   float Scaled(float factor, int times) const { return speed * factor * static_cast<float>(times); }
   void UseTarget() { Record("UseTarget " + target->name); }

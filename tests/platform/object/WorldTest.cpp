@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <type_traits>
-
 #include "platform/object/Copy.h"
 #include "platform/object/World.h"
 #include "platform/reflect/Types.h"
@@ -48,13 +46,20 @@ TEST_F(WorldTest, NamedMessagesReachEveryFittingReceiverAndNoneIsFine) {
 TEST_F(WorldTest, NamedMessagesSentAgainReachTheSameOverloadsAndEnumNamesAreCheckedEachTime) {
   Probe& probe = AddProbe("Target");
   test::Reading reading{"boom", 1, {}};
-  const platform::Value arguments[] = {platform::Value(3), platform::Value("crate"),
-                                       platform::Value(platform::Reflected{&platform::TypeOf<test::Reading>(), &reading})};
+  test::Gust gust{4};
+  test::Tally tally{2};
+  // Two record types under one name: what the first found must not answer for the second, nor what
+  // either found for a third that no overload takes.
+  const platform::Value arguments[] = {
+      platform::Value(3), platform::Value("crate"),
+      platform::Value(platform::Reflected{&platform::TypeOf<test::Reading>(), &reading}),
+      platform::Value(platform::Reflected{&platform::TypeOf<test::Tally>(), &tally}),
+      platform::Value(platform::Reflected{&platform::TypeOf<test::Gust>(), &gust})};
   for (int round = 0; round < 2; ++round) {
     Events().clear();
     for (const auto& argument : arguments) probe.GetObject().SendNamedMessage("Hit", argument);
     EXPECT_EQ(Events(), (std::vector<std::string>{"Target.Hit(int 3)", "Target.Hit(string crate)",
-                                                  "Target.Hit(Reading boom)"}));
+                                                  "Target.Hit(Reading boom)", "Target.Hit(Gust 4)"}));
   }
   // Whether a word fits an enum depends on the word, not only on its being a string.
   probe.GetObject().SendNamedMessage("SetMood", platform::Value("Angry"));
@@ -63,25 +68,6 @@ TEST_F(WorldTest, NamedMessagesSentAgainReachTheSameOverloadsAndEnumNamesAreChec
   EXPECT_EQ(probe.mood, test::Mood::Angry);
   probe.GetObject().SendNamedMessage("SetMood", platform::Value("Calm"));
   EXPECT_EQ(probe.mood, test::Mood::Calm);
-}
-
-// The remembered choice is per record type: records of two types under one message name each reach their
-// own overload however they alternate, and a record type no overload takes reaches none.
-TEST_F(WorldTest, NamedMessagesWithRecordsOfTwoTypesReachEachItsOwnOverload) {
-  Probe& probe = AddProbe("Target");
-  test::Reading reading{"boom", 1, {}};
-  test::Gauge gauge{7.0f};
-  test::Tally tally{3};
-  auto record = [](const auto& value) {
-    using Record = std::remove_cvref_t<decltype(value)>;
-    return platform::Value(platform::Reflected{&platform::TypeOf<Record>(), &value});
-  };
-  const platform::Value arguments[] = {record(gauge), record(reading), record(tally), record(gauge), record(reading)};
-  Events().clear();
-  for (const auto& argument : arguments) probe.GetObject().SendNamedMessage("Hit", argument);
-  EXPECT_EQ(Events(), (std::vector<std::string>{"Target.Hit(Gauge 7)", "Target.Hit(Reading boom)",
-                                                "Target.Hit(Gauge 7)", "Target.Hit(Reading boom)"}));
-  EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(WorldTest, ADestroyedObjectsRefHoldsUntilTheFrameEndsThenThrowsOnUse) {
