@@ -108,7 +108,7 @@ void GameController::OnStart() {
   menuManager->ShowMenu(kStartMenu);
   UpdateGameParameters();
   menuManager->UpdateUpgradesMenu();
-  collisionMsgQueue_.clear();
+  DropQueuedCollisions();
 }
 
 void GameController::UpdateGameParameters() {
@@ -283,7 +283,7 @@ void GameController::RestartGame() {
   maxShotgunDuration = static_cast<float>(progress.shotganDuration);
   maxShieldHits = progress.shieldHits;
   currentShieldHealth = 1;
-  collisionMsgQueue_.clear();
+  DropQueuedCollisions();
   menuManager->ShowMenu(kStartMenu);
 }
 
