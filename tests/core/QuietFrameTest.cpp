@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AllocationCount.h"
+#include "enemies/RunPacing.h"
 #include "platform/input/Input.h"
 #include "support/GameplayScene.h"
 
@@ -15,7 +16,8 @@ TEST_F(QuietFrameTest, AFrameThatCopiesAndDestroysNothingAllocatesNothing) {
   StartRun();
   game->isGod = true;
   game->isGodTimeMax = 1e30f;
-  spawner->maximumEnemies = 0;
+  // No flyers: the run's curve, which sets the cap every frame, allows none.
+  spawner->GetObject().RequireComponent<RunPacing>().steps = {{0, 1, 0, 1}};
   auto frame = [this, count = 0]() mutable {
     if (++count % 60 == 0) harness.engine->input.QueueKeyDown(platform::Key::Space);
     harness.Frames(1);
