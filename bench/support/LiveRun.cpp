@@ -36,7 +36,7 @@ LiveRun::LiveRun() {
   game_->PlayerStart();
   game_->isGod = true;
   game_->isGodTimeMax = 1e30f;
-  // After PlayerStart, which sets the crowd's size for a new run; the run's curve would set it again.
+  // After PlayerStart, which sets the crowd's size for a new run; the run's pacing would set it again.
   platform::SceneObject& spawner = *platform::Find("EnemySpawner");
   spawner.RequireComponent<RunPacing>().SetEnabled(false);
   spawner.RequireComponent<EnemySpawner>().maximumEnemies = 0;

@@ -16,8 +16,8 @@ TEST_F(QuietFrameTest, AFrameThatCopiesAndDestroysNothingAllocatesNothing) {
   StartRun();
   game->isGod = true;
   game->isGodTimeMax = 1e30f;
-  // No flyers: the run's curve, which sets the cap every frame, allows none.
-  spawner->GetObject().RequireComponent<RunPacing>().steps = {{0, 1, 0, 1}};
+  spawner->GetObject().RequireComponent<RunPacing>().SetEnabled(false);  // it would set the cap again
+  spawner->maximumEnemies = 0;
   auto frame = [this, count = 0]() mutable {
     if (++count % 60 == 0) harness.engine->input.QueueKeyDown(platform::Key::Space);
     harness.Frames(1);
