@@ -65,6 +65,7 @@ void GameController::Bind() {
       .Operation("Jump", &G::Jump)
       .Operation("PlayerJump", &G::PlayerJump)
       .Operation("PauseGame", &G::PauseGame)
+      .Operation("OpenPauseMenu", &G::OpenPauseMenu)
       .Operation("PlayerStart", &G::PlayerStart)
       .Operation("PlayerLand", &G::PlayerLand)
       .Operation("PlayerDie", &G::PlayerDie)
@@ -127,11 +128,7 @@ void GameController::OnFrame() {
 
   const bool pauseKey =
       platform::Input::KeyWentDown(platform::Key::Escape) || platform::Input::KeyWentDown(platform::Key::PadStart);
-  if (pauseKey && !isEndgame && OnTheMove(playerState)) {
-    SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
-    PauseGame(true);
-    menuManager->ShowMenu("PauseMenu");
-  }
+  if (pauseKey) OpenPauseMenu();
 
   if (playerState == PlayerState::Areal) {
     platform::RigidBody& body = PlayerBody();
@@ -196,6 +193,14 @@ void GameController::PlayerJump() {
   playerState = PlayerState::Areal;
   soundManager->PlaySound(SoundTable::PLAYER_JUMP);
   PlayBodyState(jumpedOnce ? "PlayerJump" : "PlayerJump2");
+}
+
+// Escape, the pad's Start and the on-screen pause control: only a run on the move pauses.
+void GameController::OpenPauseMenu() {
+  if (paused || isEndgame || !OnTheMove(playerState)) return;
+  SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
+  PauseGame(true);
+  menuManager->ShowMenu("PauseMenu");
 }
 
 void GameController::PauseGame(bool p) {

@@ -61,6 +61,7 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   void Jump();
   void PlayerJump();
   void PauseGame(bool p);
+  void OpenPauseMenu();
   void PlayerStart();
   void PlayerLand();
   void PlayerDie();

@@ -36,6 +36,9 @@ class MenuManager : public platform::Component {
       totalGems;
   std::vector<platform::Ref<platform::SceneObject>> tutorialPages;
   platform::Ref<GameController> game;
+  // The run's own controls: while a menu is open the aim stick takes nothing and the pause control hides.
+  platform::Ref<platform::SceneObject> aimStick;
+  platform::Ref<platform::SceneObject> pauseButton;
 
   void OnStart() override;
   void OnFrame() override;
@@ -76,6 +79,9 @@ class MenuManager : public platform::Component {
   // the scene's start count as opened first); null when no open menu has one.
   platform::FocusGroup* TopFocusGroup() const;
 
+  void ShowRunControls(bool shown);
+
   std::vector<std::uint64_t> openedAt_;  // per entry of `menus`: when ShowMenu last opened it
   std::uint64_t openings_ = 0;
+  bool runControlsKnown_ = false, runControlsShown_ = false;
 };

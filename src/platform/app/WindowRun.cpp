@@ -224,6 +224,12 @@ class EventPump {
     return true;
   }
 
+  // The window, or the page around it, lost the player's attention.
+  void FocusLost() {
+    ReleaseAll();
+    engine_.NotifyFocus(false);
+  }
+
  private:
   glm::vec2 FromTouch(const SDL_TouchFingerEvent& finger) const {
     const glm::vec2 pixels = window_.PixelSize();
@@ -255,10 +261,7 @@ class EventPump {
 
   void WindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        ReleaseAll();
-        engine_.NotifyFocus(false);
-        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: FocusLost(); break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.NotifyFocus(true); break;
       case SDL_WINDOWEVENT_MINIMIZED:
         ReleaseAll();
@@ -348,6 +351,10 @@ class WindowLoop {
     return true;
   }
 
+  // Told by the page the moment it is hidden, left or blurred: frames stop while a page is hidden, so
+  // what losing focus does (saving, pausing) cannot wait for the next one.
+  void FocusLost() { pump_.FocusLost(); }
+
   void Finish() {
     engine_->NotifyQuit();
     engine_->renderer.SetTarget(nullptr);
@@ -384,7 +391,19 @@ class WindowLoop {
   double firstFrameAfter_ = 0;
 };
 
+#if defined(__EMSCRIPTEN__)
+WindowLoop* pageLoop = nullptr;  // the page's one loop, for the page's own events
+#endif
+
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+// Called by the page (web/shell.html) from its visibilitychange, pagehide, freeze and blur events, between
+// two frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void emberline_page_left() {
+  if (pageLoop) pageLoop->FocusLost();
+}
+#endif
 
 bool DisplayAvailable() {
 #if defined(__EMSCRIPTEN__)
@@ -402,11 +421,13 @@ int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options) {
   // The page's loop outlives this call: the loop and its engine stay for the life of the page.
   auto* loop = new WindowLoop(std::move(engine), options);
   if (!loop->Open()) return 1;
+  pageLoop = loop;
   emscripten_set_main_loop_arg(
       [](void* state) {
         auto* running = static_cast<WindowLoop*>(state);
         if (running->Step()) return;
         emscripten_cancel_main_loop();
+        pageLoop = nullptr;
         running->Finish();
         EM_ASM(if (Module.onGameEnded) Module.onGameEnded(););
       },
