@@ -11,12 +11,19 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/app/Gamepads.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
+#include "platform/gui/LayoutFrame.h"
 #include "platform/object/Scenes.h"
+#include "platform/object/World.h"
+#include "platform/reflect/ComponentType.h"
+#include "platform/reflect/Registry.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -351,6 +358,8 @@ class WindowLoop {
     return true;
   }
 
+  Engine& GetEngine() { return *engine_; }
+
   // Told by the page the moment it is hidden, left or blurred: frames stop while a page is hidden, so
   // what losing focus does (saving, pausing) cannot wait for the next one.
   void FocusLost() { pump_.FocusLost(); }
@@ -393,6 +402,28 @@ class WindowLoop {
 
 #if defined(__EMSCRIPTEN__)
 WindowLoop* pageLoop = nullptr;  // the page's one loop, for the page's own events
+
+// For the page's tests: whether an object is active ("active"), where an interface element's centre is on
+// the whole screen ("centre": x y in pixels from the top-left), or a component's field ("Type.field"); as
+// text, or why it cannot be read.
+std::string ReadOf(World& world, std::string_view selector, std::string_view property) {
+  SceneObject* object = world.Find(selector);
+  if (!object) return "error: no object matches " + std::string(selector);
+  if (property == "active") return object->ActiveInHierarchy() ? "true" : "false";
+  if (property == "centre") {
+    const std::optional<ScreenRect> rect = ScreenRectOf(*object);
+    if (!rect) return "error: " + object->Path() + " is not an interface element";
+    const glm::vec2 centre = rect->Centre() + Input::PlayAreaOrigin();
+    return std::to_string(centre.x) + " " + std::to_string(Input::SurfaceSize().y - centre.y);
+  }
+  const size_t dot = property.find('.');
+  const ComponentType* type = Registry::Instance().FindComponent(property.substr(0, dot));
+  Component* component = type ? object->GetComponent(*type) : nullptr;
+  const FieldDesc* field = component && dot != std::string_view::npos ? type->FindField(property.substr(dot + 1)) : nullptr;
+  if (!field) return "error: " + object->Path() + " has no " + std::string(property);
+  return field->type->Get(field->address(type->Data(*component))).ToString();
+}
+
 #endif
 
 }  // namespace
@@ -402,6 +433,12 @@ WindowLoop* pageLoop = nullptr;  // the page's one loop, for the page's own even
 // two frames.
 extern "C" EMSCRIPTEN_KEEPALIVE void emberline_page_left() {
   if (pageLoop) pageLoop->FocusLost();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* emberline_page_read(const char* selector, const char* property) {
+  static std::string text;
+  text = pageLoop ? ReadOf(pageLoop->GetEngine().world, selector, property) : "error: the game is not running";
+  return text.c_str();
 }
 #endif
 

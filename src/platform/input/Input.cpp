@@ -14,7 +14,7 @@ void Input::SetScreenSize(glm::vec2 size) {
 
 void Input::FitPlayArea() {
   const glm::vec2 surface = glm::max(surfaceSize_, glm::vec2(1.0f));
-  if (!aspectTaken_) playAspect_ = std::clamp(surface.x / surface.y, kNarrowestAspect, kWidestAspect);
+  playAspect_ = std::clamp(surface.x / surface.y, kNarrowestAspect, kWidestAspect);
   // Whole pixels, so that the bars and the area meet on pixel edges.
   if (surface.x / surface.y > playAspect_)
     playSize_ = {std::round(surface.y * playAspect_), surface.y};
@@ -24,10 +24,6 @@ void Input::FitPlayArea() {
 }
 
 void Input::BeginFrame() {
-  if (!aspectTaken_) {
-    FitPlayArea();
-    aspectTaken_ = true;
-  }
   std::fill(std::begin(wentDown_), std::end(wentDown_), false);
   for (const KeyEvent& event : queuedKeys_) {
     const auto key = static_cast<size_t>(event.key);

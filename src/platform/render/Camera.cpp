@@ -20,7 +20,7 @@ Camera* Camera::Main() { return RenderWorld::HasCurrent() ? RenderWorld::Current
 int Camera::PixelWidth() const { return static_cast<int>(Input::ScreenSize().x); }
 int Camera::PixelHeight() const { return static_cast<int>(Input::ScreenSize().y); }
 
-// The play area's kept aspect, not its rounded pixels: the world seen stays exactly the same on resizing.
+// The play area's exact aspect, not its rounded pixels: the world's height seen stays exactly the same.
 float Camera::Aspect() const { return Input::PlayAspect(); }
 
 ViewRect Camera::View() const {
