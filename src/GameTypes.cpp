@@ -13,6 +13,7 @@
 #include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/FlyingEnemyController.h"
+#include "enemies/SeenEnemyHealth.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
 #include "player/FloatingJoystick.h"
@@ -30,6 +31,7 @@
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
 #include "ui/QuitButton.h"
+#include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
@@ -62,6 +64,7 @@ void BindGameTypes() {
     GMS::Bind();
     MenuManager::Bind();
     QuitButton::Bind();
+    RewardVideoButton::Bind();
     DebugTool::Bind();
     IntroManager::Bind();
     IntroMotion::Bind();
@@ -89,6 +92,8 @@ void BindGameTypes() {
     FixedJoystick::Bind();
     FloatingJoystick::Bind();
     VariableJoystick::Bind();
+    // What scripts that list the view show as an enemy's health.
+    platform::SetHealthSource(&ListEnemyHealth);
     return true;
   }();
   (void)bound;

@@ -62,6 +62,7 @@ void GameController::Bind() {
       .Field("gemsCollected", &G::gemsCollected)
       .Field("endgameScoreMin", &G::endgameScoreMin)
       .Field("isEndgame", &G::isEndgame)
+      .Field("hiddenInEnding", &G::hiddenInEnding)
       .Operation("Jump", &G::Jump)
       .Operation("PlayerJump", &G::PlayerJump)
       .Operation("PauseGame", &G::PauseGame)
@@ -162,6 +163,8 @@ void GameController::UpdateTimers() {
 void GameController::UpdateDisplay() {
   MenuManager& menus = *menuManager;
   menus.shotgun->fillAmount = isShotGunON ? 1 - shotgunDuration / maxShotgunDuration : 0;
+  for (const auto& part : menus.shotgunGauge)
+    if (part) part->SetActive(isShotGunON);
   menus.shield1->GetObject().SetActive(isShieldOn && shieldLevel > 0);
   menus.shield2->GetObject().SetActive(isShieldOn && shieldLevel > 1);
   menus.shield3->GetObject().SetActive(isShieldOn && shieldLevel > 2);
@@ -195,10 +198,22 @@ void GameController::PlayerJump() {
   PlayBodyState(jumpedOnce ? "PlayerJump" : "PlayerJump2");
 }
 
-// Escape, the pad's Start and the on-screen pause control: only a run on the move pauses.
+// Escape, the pad's Start and the on-screen pause control.
 void GameController::OpenPauseMenu() {
-  if (paused || isEndgame || !OnTheMove(playerState)) return;
+  if (!CanPauseRun()) return;
   SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
+  PauseRun();
+}
+
+// A player who looks away (another window, the window minimised, the page hidden) comes back to the pause
+// menu rather than to a death; the key's click is left out, as nobody pressed anything.
+void GameController::OnFocusChanged(bool focused) {
+  if (!focused && CanPauseRun()) PauseRun();
+}
+
+bool GameController::CanPauseRun() const { return !paused && !isEndgame && OnTheMove(playerState); }
+
+void GameController::PauseRun() {
   PauseGame(true);
   menuManager->ShowMenu("PauseMenu");
 }

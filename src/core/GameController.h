@@ -3,8 +3,11 @@
 // the run's display, the handling of the player's collision messages (GameCollisions.cpp), the powerup
 // effects (GamePowerups.cpp) and the ending of a won run (GameEnding.cpp).
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/CollisionMessage.h"
 #include "common/PlayerState.h"
@@ -54,13 +57,22 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   int gemsCollected = 0;
   int endgameScoreMin = 15000;
   bool isEndgame = false;
+  // What the ending hides with the controls (the HUD, the controls and their labels), so that its lines
+  // stand alone.
+  std::vector<platform::Ref<platform::SceneObject>> hiddenInEnding;
 
   void OnStart() override;
   void OnFrame() override;
+  void OnFocusChanged(bool focused) override;
 
   void Jump();
   void PlayerJump();
   void PauseGame(bool p);
+  // Pauses a live run behind the pause menu, as Escape does; only while running or in the air, never in
+  // the ending or when already paused.
+  bool CanPauseRun() const;
+  void PauseRun();
+  // What a press does (Escape, the pad's Start, the pause control): PauseRun with the button's click.
   void OpenPauseMenu();
   void PlayerStart();
   void PlayerLand();
@@ -85,6 +97,10 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   // Whether this run's score beats the best score the run started with.
   bool IsNewBest() const { return score > bestAtRunStart_; }
+  // Whether a shield hit of this frame took the last level. One touch reaches the game twice, from the
+  // player's side and from the enemy's, in either order; a touch that spends the shield still counts as
+  // shielded on the enemy's side, whichever report came first.
+  bool ShieldSpentThisFrame() const;
 
  private:
   platform::RigidBody& PlayerBody() const;
@@ -104,4 +120,5 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   std::deque<std::string> collisionMsgQueue_;
   int bestAtRunStart_ = 0;
+  std::optional<std::uint64_t> shieldSpentInFrame_;
 };

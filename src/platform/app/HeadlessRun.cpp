@@ -107,7 +107,7 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
   if (!engine.LoadSceneNow(scene)) {
     err << "scene " << scene << " did not load\n";
   } else if (script) {
-    exitCode = RunScript(*script, context).failed == 0 ? 0 : 1;
+    exitCode = RunScript(*script, options.script.string(), context).failed == 0 ? 0 : 1;
     if (!WriteScreenshotIfAsked(engine, options, out, err)) exitCode = 1;
   } else {
     context.RunFrames(options.frames);
@@ -123,6 +123,10 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
 int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
   if (options.help) {
     out << CommandLineUsage();
+    return 0;
+  }
+  if (options.version) {
+    out << "emberline " << BuildSettings::kVersion << '\n';
     return 0;
   }
   if (options.helpScript) {

@@ -40,13 +40,14 @@ struct ScriptCommand {
 
 inline constexpr size_t kAnyNumber = static_cast<size_t>(-1);
 
-std::span<const ScriptCommand> FrameCommands();    // load, frames, seconds, seed, expect scene, screenshot
+std::span<const ScriptCommand> FrameCommands();    // load, frames, seconds, delta, seed, expect scene, screenshot
 std::span<const ScriptCommand> InputCommands();    // key, pointer, tap, focus, pause
 std::span<const ScriptCommand> ObjectCommands();   // call, set, get, copy, expect SELECTOR ...
 std::span<const ScriptCommand> SettingCommands();  // setting ..., expect setting
 std::span<const ScriptCommand> LogCommands();      // log clear, expect log, expect no log, echo
 std::span<const ScriptCommand> AdCommands();       // ads ..., expect ads
 std::span<const ScriptCommand> HostCommands();     // expect host call
+std::span<const ScriptCommand> SightCommands();    // view, find: what a player would see
 
 // Every command, area by area, in the order --help-script lists them.
 using ScriptCommandArea = std::span<const ScriptCommand> (*)();

@@ -17,7 +17,7 @@ struct ScriptContext {
   Engine& engine;
   LogRecorder& log;
   std::ostream& out;
-  double frameDelta;
+  double frameDelta;  // of each frame the script runs; a long one runs in steps (SteppedFrame.h)
 
   // Both stop after a frame in which the game asked to quit.
   void RunFrames(long long count) const;

@@ -25,7 +25,7 @@ TEST_F(ScriptRunnerTest, ExpectationsReportEachLineAndTheRunEndsWithTheCounts) {
           "echo \"still\" running\n");
   EXPECT_EQ(output,
             "ok expect Probe ScriptProbe.count == 3\n"
-            "FAIL expect Probe ScriptProbe.count > 5: expected > 5, got 3\n"
+            "probe.scn:4: FAIL expect Probe ScriptProbe.count > 5: expected > 5, got 3\n"
             "still running\n"
             "1 passed, 1 failed\n");
   EXPECT_EQ(summary_.passed, 1);
@@ -42,6 +42,9 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
       {"frames", "usage: frames N"},
       {"setting clear now", "usage: setting clear"},
       {"frames ten", "\"ten\" is not a whole number"},
+      {"delta 0", "a frame lasts more than 0 and at most 1 seconds, not 0"},
+      {"delta 1.5", "a frame lasts more than 0 and at most 1 seconds, not 1.5"},
+      {"delta", "usage: delta S"},
       {"echo \"open", "a quoted word is not closed"},
       {"expect Nobody ScriptProbe.count == 3", "no object matches Nobody"},
       {"expect Probe ScriptProbe.weight == 3", "ScriptProbe has no field \"weight\""},
@@ -80,7 +83,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
   for (const auto& [line, reason] : cases) {
     SCOPED_TRACE(line);
     const std::string output = Run(line);
-    EXPECT_THAT(output, HasSubstr("FAIL " + std::string(line) + ": " + reason));
+    EXPECT_THAT(output, HasSubstr("probe.scn:1: FAIL " + std::string(line) + ": " + reason));
     EXPECT_THAT(output, EndsWith("0 passed, 1 failed\n"));
     EXPECT_EQ(summary_.failed, 1);
   }
