@@ -4,7 +4,7 @@
 #   ./web.sh            build, then serve at http://127.0.0.1:8080/ (PORT=N for another port)
 #   ./web.sh build      only build
 #   ./web.sh test       build, run every scenario script under node, load the page in headless
-#                       Chromium and play a session there (the checks CI runs)
+#                       Chromium, play a session there and play it as a phone (the checks CI runs)
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-serve}
@@ -66,3 +66,5 @@ scripts/install-deps "${browser_packages[@]}"
 node tests/web/smoke.mjs build/web 240 build/web-smoke.png
 say "playing a session in headless Chromium with the keyboard, then reloading"
 node tests/web/session.mjs build/web build
+say "playing as a phone: closed tabs, a killed browser, two tabs, leaving, sound, rotations, offline"
+node tests/web/phone.mjs build/web build

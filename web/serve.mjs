@@ -33,9 +33,17 @@ export function servePage(folder, port = 0) {
       response.writeHead(404).end();
       return;
     }
+    // Checked again on every use, and not sent again while unchanged (the offline cache fills that way).
+    const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers["if-modified-since"] ?? "");
+    if (since >= modified.getTime()) {
+      response.writeHead(304, { "Cache-Control": "no-cache", "Last-Modified": modified.toUTCString() }).end();
+      return;
+    }
     const [sent, encoding] = encoded(file, request.headers["accept-encoding"]);
     const headers = { "Content-Type": types[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-cache",
-                      "Content-Length": statSync(sent).size, "Vary": "Accept-Encoding" };
+                      "Content-Length": statSync(sent).size, "Vary": "Accept-Encoding",
+                      "Last-Modified": modified.toUTCString() };
     if (encoding) headers["Content-Encoding"] = encoding;
     response.writeHead(200, headers);
     createReadStream(sent).pipe(response);

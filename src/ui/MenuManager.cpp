@@ -103,6 +103,8 @@ void MenuManager::ShowRunControls(bool shown) {
     if (auto* keys = aimStick->GetComponent<platform::StickPointer>()) keys->SetEnabled(shown);
   }
   if (pauseButton) pauseButton->SetActive(shown);
+  // A taunt left over from the run would sit under the menu's title.
+  if (!shown) HideTauntNow();
 }
 
 int MenuManager::CountMenusNamed(const std::string& menuName) const {
@@ -211,6 +213,11 @@ void MenuManager::HideTauntMessage() {
   // Each message schedules its own hide; an earlier message's hide finds the newer one too young.
   if (!TauntMessageHolder->ActiveSelf()) return;
   if (platform::Clock::SinceSceneLoad() - tauntTimeSet < kTauntLeastSeconds) return;
+  HideTauntNow();
+}
+
+void MenuManager::HideTauntNow() {
+  if (!TauntMessageHolder || !TauntMessageHolder->ActiveSelf()) return;
   TauntText().text.clear();
   TauntMessageHolder->SetActive(false);
 }

@@ -38,7 +38,8 @@ class MenuManager : public platform::Component {
       totalGems;
   std::vector<platform::Ref<platform::SceneObject>> tutorialPages;
   platform::Ref<GameController> game;
-  // The run's own controls: while a menu is open the aim stick takes nothing and the pause control hides.
+  // The run's own controls: while a menu is open the aim stick takes nothing, the pause control hides
+  // and so does the taunt line.
   platform::Ref<platform::SceneObject> aimStick;
   platform::Ref<platform::SceneObject> pauseButton;
 
@@ -82,6 +83,7 @@ class MenuManager : public platform::Component {
   platform::FocusGroup* TopFocusGroup() const;
 
   void ShowRunControls(bool shown);
+  void HideTauntNow();
 
   std::vector<std::uint64_t> openedAt_;  // per entry of `menus`: when ShowMenu last opened it
   std::uint64_t openings_ = 0;

@@ -36,7 +36,13 @@ export async function phoneSession(pageDir, { autoplayRule = false } = {}, use) 
   const session = {
     requested,
     pageErrors,
-    async open(query, { webgl = true } = {}) {
+    async open(query, options = {}) {
+      const page = await session.newPage(options);
+      await session.goto(page, query);
+      return page;
+    },
+    // A page emulating the phone, before it loads anything.
+    async newPage({ webgl = true } = {}) {
       const page = await (await launch()).newPage();
       await page.setUserAgent(userAgent);
       await page.setViewport({ ...phone, isLandscape: false });
@@ -49,9 +55,9 @@ export async function phoneSession(pageDir, { autoplayRule = false } = {}, use) 
         });
       }
       page.on("pageerror", (error) => pageErrors.push(error.message));
-      await page.goto(address + query);
       return page;
     },
+    goto: (page, query) => page.goto(address + query),
     // Another tab comes to the front: this one is hidden, as when the player switches apps.
     async hide() {
       const other = await (await launch()).newPage();
