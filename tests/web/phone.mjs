@@ -95,14 +95,13 @@ const cases = {
   async "a second tab saves nothing until the first has gone"(session) {
     const first = await session.open("?seed=1");
     await startRun(first);
+    await waitUntil("a score of 3", async () => (await score(first)) >= 3);
+    // The second tab comes to the front: the first, hidden, saves its progress.
     const second = await session.open("");
     await waitForGame(second);
     const notice = await second.evaluate(() => getComputedStyle(document.getElementById("notice")).display !== "none" &&
                                               document.getElementById("notice").textContent);
     check(/open in another tab/.test(notice || ""), `the second tab shows no notice: ${notice}`);
-    await first.bringToFront();
-    await waitUntil("the game-over menu", async () => (await read(first, "Canvas/GameOverMenu", "active")) === "true", 90000);
-    await first.keyboard.press("Enter");  // AGAIN saves
     const firstBest = await best(first);
     check(firstBest > 0, "the first tab scored nothing");
     // The second tab, with the progress it read before, chooses DEUTSCH, which saves.
@@ -165,15 +164,19 @@ const cases = {
   async "rotations mid-run keep the run and fill the screen"(session) {
     const page = await session.open("?seed=1");
     await startRun(page);
-    const shots = [["landscape", true], ["portrait", false], ["landscape-again", true]];
-    for (const [name, landscape] of shots) {
+    let before = await score(page);
+    for (const [name, landscape] of [["landscape", true], ["portrait", false], ["landscape-again", true]]) {
       await session.rotate(page, landscape);
       await sleep(1000);
       const picture = await page.screenshot({ type: "png" });
       if (pictures) writeFileSync(join(pictures, `web-rotated-${name}.png`), picture);
       const share = await playAreaShare(page, picture);
       check(share >= 0.97, `${name}: the game fills ${Math.round(share * 100)} % of the screen`);
-      check(await read(page, "GameController", "GameController.playerState") === "Running", `${name}: the run ended`);
+      // The same run goes on (it may have ended by itself meanwhile, with no jumps): no new scene.
+      const now = await score(page);
+      check(now >= before && await read(page, "GameController", "GameController.playerState") !== "Still",
+            `${name}: the run was lost (score ${before}, then ${now})`);
+      before = now;
     }
   },
 
