@@ -28,15 +28,13 @@ async function visit(session, throttled) {
     await client.send("Network.emulateNetworkConditions", slowPhone);
     await client.send("Emulation.setCPUThrottlingRate", { rate: 4 });
   }
-  let bytes = 0;
-  client.on("Network.loadingFinished", (event) => { bytes += event.encodedDataLength; });
-  if (!throttled) await client.send("Network.enable");
+  const sentBefore = session.bytesSent();
   await session.goto(page, "");
   const ms = await firstFrame(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await sleep(300);
   await page.close();
-  return { ms, bytes };
+  return { ms, bytes: session.bytesSent() - sentBefore };
 }
 
 const first = [], cached = [];

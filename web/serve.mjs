@@ -19,7 +19,8 @@ function encoded(file, accepted) {
   return [file, null];
 }
 
-export function servePage(folder, port = 0) {
+// `onSent(bytes)`, when given, hears the size of each body sent (as sent: precompressed or not).
+export function servePage(folder, port = 0, onSent = () => {}) {
   const server = createServer((request, response) => {
     let path;
     try {
@@ -47,6 +48,7 @@ export function servePage(folder, port = 0) {
     if (encoding) headers["Content-Encoding"] = encoding;
     response.writeHead(200, headers);
     createReadStream(sent).pipe(response);
+    onSent(headers["Content-Length"]);
   });
   return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
 }

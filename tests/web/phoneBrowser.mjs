@@ -17,7 +17,8 @@ const userAgent = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (
 // Calls `use(session)`; closes the browser, the server and the profile after.
 export async function phoneSession(pageDir, { autoplayRule = false } = {}, use) {
   const profile = mkdtempSync(join(tmpdir(), "emberline-phone-"));
-  const server = await servePage(pageDir);
+  let bytesSent = 0;  // of the bodies, as sent (precompressed where the browser took it)
+  const server = await servePage(pageDir, 0, (bytes) => { bytesSent += bytes; });
   const requested = [];
   server.on("request", (request) => requested.push(new URL(request.url, "http://page").pathname));
   const address = `http://127.0.0.1:${server.address().port}/index.html`;
@@ -36,6 +37,7 @@ export async function phoneSession(pageDir, { autoplayRule = false } = {}, use) 
   const session = {
     requested,
     pageErrors,
+    bytesSent: () => bytesSent,
     async open(query, options = {}) {
       const page = await session.newPage(options);
       await session.goto(page, query);
