@@ -33,6 +33,7 @@
 #include "ui/QuitButton.h"
 #include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
+#include "ui/CameraShake.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -73,6 +74,7 @@ void BindGameTypes() {
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    CameraShake::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
     PowerUp::Bind();

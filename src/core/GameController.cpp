@@ -14,6 +14,7 @@
 #include "platform/time/Clock.h"
 #include "player/PlayerBodyDecorator.h"
 #include "services/GMS.h"
+#include "ui/CameraShake.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
 #include "world/GroundController.h"
@@ -37,6 +38,7 @@ void GameController::Bind() {
       .Field("playerState", &G::playerState)
       .Field("jumpForce", &G::jumpForce)
       .Field("score", &G::score)
+      .Field("kills", &G::kills)
       .Field("ground", &G::ground)
       .Field("menuManager", &G::menuManager)
       .Field("soundManager", &G::soundManager)
@@ -63,6 +65,7 @@ void GameController::Bind() {
       .Field("endgameScoreMin", &G::endgameScoreMin)
       .Field("isEndgame", &G::isEndgame)
       .Field("hiddenInEnding", &G::hiddenInEnding)
+      .Field("cameraShake", &G::cameraShake)
       .Operation("Jump", &G::Jump)
       .Operation("PlayerJump", &G::PlayerJump)
       .Operation("PauseGame", &G::PauseGame)
@@ -228,6 +231,7 @@ void GameController::PauseGame(bool p) {
 
 void GameController::PlayerStart() {
   bestAtRunStart_ = GlobalVariables::Instance->bestScore;
+  passedBest_ = false;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();
@@ -250,6 +254,7 @@ void GameController::PlayerDie() {
   playerState = PlayerState::Dead;
   ground->moving = false;
   soundManager->PlaySound(SoundTable::PLAYER_DIE);
+  if (cameraShake) cameraShake->Shake(1);
   PlayBodyState("PlayerDie");
   PlayerBodyPose().DieAnimation();
   menuManager->ShowTauntMessage("YOU DIED");
@@ -269,6 +274,7 @@ void GameController::RestartGame() {
   player->GetTransform().SetLocalPosition({0, 1, 0});
   playerState = PlayerState::Still;
   score = 0;
+  kills = 0;
   shotgunDuration = 0;
   GlobalVariables& progress = *GlobalVariables::Instance;
   menuManager->scoreText->text = std::to_string(score);
@@ -296,6 +302,11 @@ void GameController::AddScore(int ammount) {
   if (score > progress.bestScore) {
     progress.bestScore = score;
     menuManager->scoreBestText->text = std::to_string(score);
+  }
+  // Once a run, when it first passes a best that an earlier run set.
+  if (!passedBest_ && bestAtRunStart_ > 0 && score > bestAtRunStart_) {
+    passedBest_ = true;
+    soundManager->PlaySound(SoundTable::ACH_SCORE_TOP);
   }
   if (score == 1000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_1K);
   if (score == 2000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_2K);
