@@ -13,6 +13,7 @@
 #include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/FlyingEnemyController.h"
+#include "enemies/RunPacing.h"
 #include "enemies/SeenEnemyHealth.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
@@ -24,6 +25,7 @@
 #include "player/VariableJoystick.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
+#include "ui/BossHealthBar.h"
 #include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
 #include "ui/IntroMotion.h"
@@ -34,6 +36,7 @@
 #include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
+#include "ui/SaveNotice.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -57,6 +60,7 @@ void BindGameTypes() {
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
     Boss::Bind();
+    SpawnStep::Bind();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -70,10 +74,12 @@ void BindGameTypes() {
     IntroManager::Bind();
     IntroMotion::Bind();
     SoundManager::Bind();
+    SaveNotice::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    BossHealthBar::Bind();
     CameraShake::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
@@ -86,6 +92,7 @@ void BindGameTypes() {
     BossController::Bind();
     BossEnemy::Bind();
     BossMsgSender::Bind();
+    RunPacing::Bind();
     PlayerBodyDecorator::Bind();
     PlayerFooting::Bind();
     LeftEdgeAnchor::Bind();

@@ -10,6 +10,7 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HeadlessRun.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/app/WindowRun.h"
@@ -44,7 +45,7 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   if (framesGiven) window.frames = options.frames;
   window.icon = options.assets / "icon.svg";
   window.screenshot = options.screenshot;
-  return platform::RunInWindow(std::move(engine), window);
+  return platform::QuitSignals::ExitCode(platform::RunInWindow(std::move(engine), window));
 }
 
 bool HasOption(int argc, char** argv, std::string_view option) {
@@ -74,6 +75,7 @@ bool FindData(int argc, char** argv, platform::CommandLineOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::QuitSignals::Install();
   platform::CommandLineOptions options;
   std::string error;
   if (!platform::ParseCommandLine(argc, argv, options, error)) {

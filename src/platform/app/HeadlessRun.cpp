@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "platform/app/Engine.h"
+#include "platform/app/QuitSignals.h"
+#include "platform/base/FileRead.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/app/script/LogRecorder.h"
@@ -60,7 +62,7 @@ class ThrowAwaySettings {
  private:
   void RemoveAll() const {
     std::error_code ignored;
-    for (const char* suffix : {"", ".bak", ".tmp", ".corrupt"})
+    for (const char* suffix : {"", ".bak", ".corrupt", ".lock"})
       std::filesystem::remove(file_.string() + suffix, ignored);
   }
   std::filesystem::path file_;
@@ -72,7 +74,11 @@ void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& ou
   out << "ran " << engine.clock.Frame() << " frames, "
       << FormatFloat(static_cast<float>(engine.clock.GameTime()))
       << " seconds of game time; scene at the end: " << Scenes::ActiveName() << '\n';
-  if (engine.QuitRequested()) out << "the game asked to quit\n";
+  if (QuitSignals::Received()) {
+    out << "signal " << QuitSignals::Received() << " asked to quit\n";
+  } else if (engine.QuitRequested()) {
+    out << "the game asked to quit\n";
+  }
   out << "log lines:";
   constexpr LogKind kKinds[] = {LogKind::Error, LogKind::Exception, LogKind::Assert, LogKind::Warning,
                                 LogKind::Info};
@@ -115,7 +121,7 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
     PrintAccount(engine, log, out);
   }
   engine.NotifyQuit();
-  return exitCode;
+  return QuitSignals::ExitCode(exitCode);
 }
 
 }  // namespace
@@ -139,11 +145,11 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
   if (options.script == "-") {
     script = &in;
   } else if (!options.script.empty()) {
-    // A folder opens like a file and reads as nothing: a script run would pass with no lines.
-    std::error_code error;
-    if (!std::filesystem::is_directory(options.script, error)) file.open(options.script, std::ios::binary);
+    // A folder reads as nothing, and a script run would pass with no lines; a device or a pipe may never end.
+    const std::string problem = ProblemReading(options.script);
+    if (problem.empty()) file.open(options.script, std::ios::binary);
     if (!file.is_open()) {
-      err << "cannot read the script " << options.script << '\n';
+      err << "cannot read the script " << options.script << (problem.empty() ? "" : ": " + problem) << '\n';
       return 1;
     }
     script = &file;
