@@ -81,10 +81,7 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   renderWorld.UpdateVisibility();
   renderer.DrawFrame();
   world.DestroyPending();
-  if (scenes.LoadPending()) {
-    input.RetakePlayAspect();
-    scenes.LoadRequested();
-  }
+  if (scenes.LoadPending()) scenes.LoadRequested();
 }
 
 void Engine::PhysicsTick() {
@@ -93,7 +90,6 @@ void Engine::PhysicsTick() {
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
-  input.RetakePlayAspect();
   return scenes.LoadNow(name);
 }
 
