@@ -13,16 +13,12 @@
 #include <vector>
 
 #include "platform/base/BuildSettings.h"
+#include "support/Files.h"
 #include "support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Write(const fs::path& path, std::string_view bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A value nested `levels` deep: [[[...1...]]].
 std::string Nested(int levels) { return std::string(levels, '[') + "1" + std::string(levels, ']'); }
@@ -65,28 +61,28 @@ const std::vector<std::string> kFromInput{"--script", "-"};
 const Row kRows[] = {
     {"a deep value in a scene",
      [](const ScratchAssets& a) {
-       Write(a.Assets() / "scenes/Deep.json",
-             R"({"objects": [{"name": "A", "components": [{"type": "Text", "text": )" + Nested(30000) + "}]}]}");
+       test::WriteFile(a.Assets() / "scenes/Deep.json",
+                       R"({"objects": [{"name": "A", "components": [{"type": "Text", "text": )" + Nested(30000) + "}]}]}");
      },
      kFromInput, "load Deep\n", "scenes/Deep.json: nests deeper than 256 levels", 1},
     {"a deep value in a template",
      [](const ScratchAssets& a) {
-       Write(a.Assets() / "templates/Deep.json",
-             R"({"name": "Deep", "components": [{"type": "Text", "text": )" + Nested(30000) + "}]}");
+       test::WriteFile(a.Assets() / "templates/Deep.json",
+                       R"({"name": "Deep", "components": [{"type": "Text", "text": )" + Nested(30000) + "}]}");
      },
      kFromInput, "load MainMenu\ncopy Deep (0, 0, 0)\n", "templates/Deep.json: nests deeper than 256 levels", 1},
     {"a deep value in an art file",
-     [](const ScratchAssets& a) { Write(a.Assets() / "art/sky_night.json", R"({"shapes": )" + Nested(30000) + "}"); },
+     [](const ScratchAssets& a) { test::WriteFile(a.Assets() / "art/sky_night.json", R"({"shapes": )" + Nested(30000) + "}"); },
      kFromInput, "load MainMenu\nscreenshot {root}/menu.png\n", "art/sky_night.json: nests deeper than 256", 0},
     {"a deep value in the sounds",
-     [](const ScratchAssets& a) { Write(a.Assets() / "sounds.json", R"({"clips": )" + Nested(30000) + "}"); },
+     [](const ScratchAssets& a) { test::WriteFile(a.Assets() / "sounds.json", R"({"clips": )" + Nested(30000) + "}"); },
      kFromInput, "load MainMenu\nframes 2\n", "sounds.json: nests deeper than 256 levels", 0},
     {"a template chain too long to load",
      [](const ScratchAssets& a) {
        for (int i = 0; i < 1000; ++i)
-         Write(a.Assets() / ("templates/Chain" + std::to_string(i) + ".json"),
-               R"({"name": "Chain", "components": [{"type": "BossEnemy", "projectile": "template:Chain)" +
-                   std::to_string(i + 1) + R"("}]})");
+         test::WriteFile(a.Assets() / ("templates/Chain" + std::to_string(i) + ".json"),
+                         R"({"name": "Chain", "components": [{"type": "BossEnemy", "projectile": "template:Chain)" +
+                             std::to_string(i + 1) + R"("}]})");
      },
      kFromInput, "load MainMenu\ncopy Chain0 (0, 0, 0)\n", "templates nest deeper than 32, from Chain0 to Chain32",
      1},
@@ -95,7 +91,7 @@ const Row kRows[] = {
      "load Pipe\n", "Pipe.json' is not a regular file", 1},
     {"a sparse scene of three gigabytes",
      [](const ScratchAssets& a) {
-       Write(a.Assets() / "scenes/Huge.json", "");
+       test::WriteFile(a.Assets() / "scenes/Huge.json", "");
        fs::resize_file(a.Assets() / "scenes/Huge.json", 3ull << 30);
      },
      kFromInput, "load Huge\n", "Huge.json' is larger than 16 MB", 1},
@@ -104,7 +100,7 @@ const Row kRows[] = {
        std::string points;
        for (int i = 0; i < 5000; ++i)
          points += (i ? ", [" : "[") + std::to_string(std::cos(i * 0.001256)) + ", " + std::to_string(std::sin(i * 0.001256)) + "]";
-       Write(a.Assets() / "art/sky_night.json", R"({"shapes": [{"polygon": [)" + points + R"(], "color": "#ffffff"}]})");
+       test::WriteFile(a.Assets() / "art/sky_night.json", R"({"shapes": [{"polygon": [)" + points + R"(], "color": "#ffffff"}]})");
      },
      kFromInput, "load MainMenu\nscreenshot {root}/menu.png\n", "5000 points, more than the 512 a polygon may have", 0},
     {"a script that is a device", [](const ScratchAssets&) {}, {"--script", "/dev/zero"}, "",

@@ -16,20 +16,14 @@
 #include <vector>
 
 #include "platform/base/BuildSettings.h"
+#include "support/Files.h"
 #include "support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Write(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-nlohmann::json Parsed(const fs::path& path) { return nlohmann::json::parse(Contents(path)); }
+nlohmann::json Parsed(const fs::path& path) { return nlohmann::json::parse(test::FileContents(path)); }
 
 unsigned ModeOf(const fs::path& path) {
   struct stat status {};
@@ -91,49 +85,49 @@ const Row kRows[] = {
        EXPECT_FALSE(fs::exists(f.Beside(".bak")));
      }},
     {"gems at the top of the range stay there through a reward video",
-     [](const Folder& f) { Write(f.Save(), R"({"TotalGems": 2147483647})"); },
+     [](const Folder& f) { test::WriteFile(f.Save(), R"({"TotalGems": 2147483647})"); },
      "load Gameplay\ncall Canvas MenuManager.OnVideoWatched\n", "", 0,
      [](const Folder& f) { EXPECT_EQ(Parsed(f.Save())["TotalGems"], INT_MAX); }},
     {"a number beyond the double range costs only its key",
-     [](const Folder& f) { Write(f.Save(), kDamagedByANumber); }, kMenu,
+     [](const Folder& f) { test::WriteFile(f.Save(), kDamagedByANumber); }, kMenu,
      "key 'Volume' is a number beyond the double range", 0,
      [](const Folder& f) {
        EXPECT_EQ(Parsed(f.Save())["TotalGems"], 40);
-       EXPECT_EQ(Contents(f.Beside(".corrupt")), kDamagedByANumber);
+       EXPECT_EQ(test::FileContents(f.Beside(".corrupt")), kDamagedByANumber);
      }},
-    {"text that is not UTF-8 costs only its key", [](const Folder& f) { Write(f.Save(), kDamagedByText); }, kMenu,
+    {"text that is not UTF-8 costs only its key", [](const Folder& f) { test::WriteFile(f.Save(), kDamagedByText); }, kMenu,
      "key 'Language' is text that is not UTF-8", 0,
      [](const Folder& f) {
        EXPECT_EQ(Parsed(f.Save())["TotalGems"], 40);
-       EXPECT_EQ(Contents(f.Beside(".corrupt")), kDamagedByText);
+       EXPECT_EQ(test::FileContents(f.Beside(".corrupt")), kDamagedByText);
      }},
     {"a copy aside is never written through a link",
      [](const Folder& f) {
-       Write(f.Root() / "elsewhere", "not the game's");
+       test::WriteFile(f.Root() / "elsewhere", "not the game's");
        fs::create_symlink(f.Root() / "elsewhere", f.Beside(".corrupt"));
-       Write(f.Save(), kDamagedByANumber);
+       test::WriteFile(f.Save(), kDamagedByANumber);
      },
      kMenu, "key 'Volume'", 0,
      [](const Folder& f) {
-       EXPECT_EQ(Contents(f.Root() / "elsewhere"), "not the game's");
+       EXPECT_EQ(test::FileContents(f.Root() / "elsewhere"), "not the game's");
        EXPECT_FALSE(fs::is_symlink(f.Beside(".corrupt")));
-       EXPECT_EQ(Contents(f.Beside(".corrupt")), kDamagedByANumber);
+       EXPECT_EQ(test::FileContents(f.Beside(".corrupt")), kDamagedByANumber);
      }},
     {"a damaged save goes aside under a free name when a folder holds the usual one",
      [](const Folder& f) {
        fs::create_directory(f.Beside(".corrupt"));
-       Write(f.Save(), "{broken");
-       Write(f.Beside(".bak"), R"({"TotalGems": 12})");
+       test::WriteFile(f.Save(), "{broken");
+       test::WriteFile(f.Beside(".bak"), R"({"TotalGems": 12})");
      },
      kMenu, "moved it to '", 0,
      [](const Folder& f) {
-       EXPECT_EQ(Contents(f.Beside(".corrupt.1")), "{broken");
+       EXPECT_EQ(test::FileContents(f.Beside(".corrupt.1")), "{broken");
        EXPECT_EQ(Parsed(f.Save())["TotalGems"], 12);
      }},
     {"a save that is a link is saved at its target, and the link stays",
      [](const Folder& f) {
        fs::create_directory(f.Root() / "real");
-       Write(f.Root() / "real" / "progress.json", R"({"TotalGems": 40})");
+       test::WriteFile(f.Root() / "real" / "progress.json", R"({"TotalGems": 40})");
        fs::create_symlink(f.Root() / "real" / "progress.json", f.Save());
      },
      kMenu + std::string("set GlobalVariables GlobalVariables.totalGems 41\n"), "", 0,
@@ -154,28 +148,28 @@ const Row kRows[] = {
     {"a damaged save behind a link goes aside beside its target",
      [](const Folder& f) {
        fs::create_directory(f.Root() / "real");
-       Write(f.Root() / "real" / "progress.json", "{broken");
+       test::WriteFile(f.Root() / "real" / "progress.json", "{broken");
        fs::create_symlink(f.Root() / "real" / "progress.json", f.Save());
      },
      kMenu, "moved it to '", 0,
      [](const Folder& f) {
-       EXPECT_EQ(Contents(f.Root() / "real" / "progress.json.corrupt"), "{broken");
+       EXPECT_EQ(test::FileContents(f.Root() / "real" / "progress.json.corrupt"), "{broken");
        EXPECT_TRUE(fs::is_symlink(f.Save()));
        EXPECT_TRUE(Parsed(f.Root() / "real" / "progress.json").contains("ScoreBest"));
      }},
     {"a read-only save is left as it is",
      [](const Folder& f) {
-       Write(f.Save(), R"({"TotalGems": 40})");
+       test::WriteFile(f.Save(), R"({"TotalGems": 40})");
        fs::permissions(f.Save(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
      },
      kMenu + std::string("set GlobalVariables GlobalVariables.totalGems 41\n"), "the file is read-only", 0,
      [](const Folder& f) {
-       EXPECT_EQ(Contents(f.Save()), R"({"TotalGems": 40})");
+       EXPECT_EQ(test::FileContents(f.Save()), R"({"TotalGems": 40})");
        EXPECT_EQ(ModeOf(f.Save()), 0444u);
      }},
     {"a save keeps its mode", 
      [](const Folder& f) {
-       Write(f.Save(), R"({"TotalGems": 40})");
+       test::WriteFile(f.Save(), R"({"TotalGems": 40})");
        fs::permissions(f.Save(), fs::perms::owner_read | fs::perms::owner_write);
      },
      kMenu + std::string("set GlobalVariables GlobalVariables.totalGems 41\n"), "", 0,
@@ -198,7 +192,7 @@ const Row kRows[] = {
        EXPECT_FALSE(fs::exists(f.Beside(".corrupt")));
      }},
     {"a save that fails is told in the menu, and the game goes on",
-     [](const Folder& f) { Write(f.Root() / "blocker", "a file where the save's folder should be"); },
+     [](const Folder& f) { test::WriteFile(f.Root() / "blocker", "a file where the save's folder should be"); },
      kMenu + std::string("call GlobalVariables GlobalVariables.Save\nframes 1\n"
                          "expect SaveNotice Text.text == \"Progress not saved: Not a directory\"\n"
                          "load Gameplay\nexpect scene == Gameplay\n"),
@@ -269,9 +263,9 @@ TEST(SaveFilesRunTest, ASaveAnotherUserOwnsIsNeitherReadNorReplaced) {
   const Folder folder;
   fs::permissions(folder.Root(), fs::perms::all);
   const std::string progress = R"({"TotalGems": 40})";
-  Write(folder.Save(), progress);
+  test::WriteFile(folder.Save(), progress);
   fs::permissions(folder.Save(), fs::perms::owner_read | fs::perms::owner_write);
-  Write(folder.Beside(".bak"), R"({"TotalGems": 30})");
+  test::WriteFile(folder.Beside(".bak"), R"({"TotalGems": 30})");
   fs::permissions(folder.Beside(".bak"), fs::perms::owner_read | fs::perms::owner_write);
 
   test::GameProcess game({"--headless", "--assets", platform::BuildSettings::kDefaultAssetRoot, "--settings",
@@ -283,8 +277,8 @@ TEST(SaveFilesRunTest, ASaveAnotherUserOwnsIsNeitherReadNorReplaced) {
   EXPECT_EQ(exit.signal, 0);
   EXPECT_EQ(exit.code, 0) << exit.out << exit.err;
   EXPECT_NE(exit.err.find("Permission denied; this run saves nothing"), std::string::npos) << exit.err;
-  EXPECT_EQ(Contents(folder.Save()), progress);
-  EXPECT_EQ(Contents(folder.Beside(".bak")), R"({"TotalGems": 30})");
+  EXPECT_EQ(test::FileContents(folder.Save()), progress);
+  EXPECT_EQ(test::FileContents(folder.Beside(".bak")), R"({"TotalGems": 30})");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/base/Log.h"
 #include "support/CaseName.h"
+#include "support/Files.h"
 
 namespace platform {
 namespace {
@@ -29,11 +30,6 @@ class ResourcesTest : public ::testing::Test {
 
   fs::path Root() const { return folder_ / "assets"; }
   fs::path Outside() const { return folder_ / "outside"; }
-
-  static void Write(const fs::path& path, std::string_view bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
 
   fs::path folder_;
   std::vector<std::string> errors_;
@@ -55,8 +51,8 @@ std::optional<std::string> Text(const Resources& resources, std::string_view nam
 
 TEST_F(ResourcesTest, ReadsTheBytesAsStored) {
   const std::string bytes("line\r\nnul\0end\n", 14);
-  Write(Root() / "scenes" / "Intro.json", bytes);
-  Write(Root() / "scenes" / "Empty.json", "");
+  test::WriteFile(Root() / "scenes" / "Intro.json", bytes);
+  test::WriteFile(Root() / "scenes" / "Empty.json", "");
   const Resources resources(Root());
 
   EXPECT_EQ(resources.PathOf("scenes/Intro.json"), Root() / "scenes" / "Intro.json");
@@ -78,8 +74,8 @@ TEST_F(ResourcesTest, OnlyARegularFileWithinTheLimitIsRead) {
   fs::create_directories(Root() / "scenes" / "Folder.json");
   ASSERT_EQ(::mkfifo((Root() / "scenes" / "Pipe.json").c_str(), 0644), 0);
   fs::create_symlink("/dev/zero", Root() / "scenes" / "Zero.json");
-  Write(Root() / "scenes" / "Large.json", std::string(101, 'x'));
-  Write(Root() / "scenes" / "Full.json", std::string(100, 'x'));
+  test::WriteFile(Root() / "scenes" / "Large.json", std::string(101, 'x'));
+  test::WriteFile(Root() / "scenes" / "Full.json", std::string(100, 'x'));
   const Resources resources(Root());
   const struct {
     const char* name;
@@ -103,7 +99,7 @@ TEST_F(ResourcesTest, OnlyARegularFileWithinTheLimitIsRead) {
 }
 
 TEST_F(ResourcesTest, LoadTextReadsFromTheResourcesFolder) {
-  Write(Root() / "resources" / "Languages" / "en-US.txt", "Run!");
+  test::WriteFile(Root() / "resources" / "Languages" / "en-US.txt", "Run!");
   const Resources resources(Root());
   EXPECT_EQ(Text(resources, "Languages/en-US"), "Run!");
   EXPECT_EQ(Text(resources, "Languages/en-US.txt"), std::nullopt);
@@ -116,8 +112,8 @@ TEST_F(ResourcesTest, LoadTextReadsFromTheResourcesFolder) {
 }
 
 TEST_F(ResourcesTest, SymlinksMustStayInsideTheRoot) {
-  Write(Outside() / "secret.txt", "secret");
-  Write(Root() / "scenes" / "Intro.json", "intro");
+  test::WriteFile(Outside() / "secret.txt", "secret");
+  test::WriteFile(Root() / "scenes" / "Intro.json", "intro");
   fs::create_directory_symlink(Outside(), Root() / "out");
   fs::create_symlink(Outside() / "secret.txt", Root() / "secret.txt");
   fs::create_symlink(Outside() / "not-yet.txt", Root() / "dangling.txt");

@@ -17,18 +17,12 @@
 
 #include "platform/base/Log.h"
 #include "support/CaseName.h"
+#include "support/Files.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Write(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 class StoredSettingsTest : public ::testing::Test {
  protected:
@@ -78,7 +72,7 @@ TEST_F(StoredSettingsTest, ValuesKeepTheirTypesThroughSaveAndReload) {
   EXPECT_EQ(reloaded.GetString("name"), "Zoë \"the\" runner\n");
   EXPECT_EQ(reloaded.GetString("empty", "fallback"), "");
 
-  const auto document = nlohmann::json::parse(Contents(File()));
+  const auto document = nlohmann::json::parse(test::FileContents(File()));
   EXPECT_TRUE(document["lives"].is_number_integer());
   EXPECT_TRUE(document["whole"].is_number_float());
   EXPECT_EQ(document["volume"].dump(), "0.1");
@@ -152,7 +146,7 @@ TEST_F(StoredSettingsTest, SavingKeepsThePreviousSaveAsBackup) {
   ASSERT_TRUE(settings.Save());
 
   EXPECT_EQ(StoredSettings(File()).GetInt("lives"), 2);
-  EXPECT_EQ(nlohmann::json::parse(Contents(Beside(".bak")))["lives"], 1);
+  EXPECT_EQ(nlohmann::json::parse(test::FileContents(Beside(".bak")))["lives"], 1);
   EXPECT_FALSE(fs::exists(Beside(".tmp")));
 }
 
@@ -161,8 +155,8 @@ TEST_F(StoredSettingsTest, CrashBeforeTheRenameLoadsThePreviousSave) {
   settings.SetInt("lives", 1);
   ASSERT_TRUE(settings.Save());
   // What an interrupted second save leaves: half-written temp files beside the intact files.
-  Write(Beside(".tmp"), R"({"lives": 2, "na)");
-  Write(Beside(".bak.tmp"), R"({"li)");
+  test::WriteFile(Beside(".tmp"), R"({"lives": 2, "na)");
+  test::WriteFile(Beside(".bak.tmp"), R"({"li)");
 
   const StoredSettings reloaded(File());
   EXPECT_EQ(reloaded.GetInt("lives"), 1);
@@ -178,22 +172,22 @@ TEST_F(StoredSettingsTest, AMissingFileStartsEmptySilently) {
 }
 
 TEST_F(StoredSettingsTest, AMissingFileFallsBackToTheBackup) {
-  Write(Beside(".bak"), R"({"lives": 2})");
+  test::WriteFile(Beside(".bak"), R"({"lives": 2})");
   EXPECT_EQ(StoredSettings(File()).GetInt("lives"), 2);
   EXPECT_TRUE(Logged(LogKind::Warning, Beside(".bak").string()));
 }
 
 TEST_F(StoredSettingsTest, ACorruptFileReplacesAnOlderCorruptCopy) {
-  Write(Beside(".corrupt"), "older");
-  Write(File(), "newer");
+  test::WriteFile(Beside(".corrupt"), "older");
+  test::WriteFile(File(), "newer");
   const StoredSettings settings(File());
   EXPECT_FALSE(settings.HasKey("lives"));
-  EXPECT_EQ(Contents(Beside(".corrupt")), "newer");
+  EXPECT_EQ(test::FileContents(Beside(".corrupt")), "newer");
   EXPECT_TRUE(Logged(LogKind::Error, File().string()));
 }
 
 TEST_F(StoredSettingsTest, SaveFailureIsLoggedNotThrown) {
-  Write(folder_ / "blocker", "a file where the folder should be");
+  test::WriteFile(folder_ / "blocker", "a file where the folder should be");
   const fs::path file = folder_ / "blocker" / "settings.json";
   StoredSettings settings(file);
   settings.SetInt("lives", 3);
@@ -207,24 +201,24 @@ class CorruptFileTest : public StoredSettingsTest, public ::testing::WithParamIn
 };
 
 TEST_P(CorruptFileTest, IsKeptAsideAndTheGoodBackupLoaded) {
-  Write(File(), Damaged());
-  Write(Beside(".bak"), R"({"lives": 2})");
+  test::WriteFile(File(), Damaged());
+  test::WriteFile(Beside(".bak"), R"({"lives": 2})");
 
   const StoredSettings settings(File());
   EXPECT_EQ(settings.GetInt("lives"), 2);
-  EXPECT_EQ(Contents(Beside(".corrupt")), Damaged());
+  EXPECT_EQ(test::FileContents(Beside(".corrupt")), Damaged());
   EXPECT_FALSE(fs::exists(File()));
   EXPECT_TRUE(Logged(LogKind::Error, File().string()));
   EXPECT_TRUE(Logged(LogKind::Warning, Beside(".bak").string()));
 }
 
 TEST_P(CorruptFileTest, StartsFromDefaultsWhenTheBackupIsBadToo) {
-  Write(File(), Damaged());
-  Write(Beside(".bak"), Damaged());
+  test::WriteFile(File(), Damaged());
+  test::WriteFile(Beside(".bak"), Damaged());
 
   const StoredSettings settings(File());
   EXPECT_FALSE(settings.HasKey("lives"));
-  EXPECT_EQ(Contents(Beside(".corrupt")), Damaged());
+  EXPECT_EQ(test::FileContents(Beside(".corrupt")), Damaged());
   EXPECT_TRUE(Logged(LogKind::Error, File().string()));
   EXPECT_TRUE(Logged(LogKind::Error, Beside(".bak").string()));
 }
@@ -237,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
                          test::CaseName());
 
 TEST_F(StoredSettingsTest, AnOversizedFileIsDamagedAndTheBackupLoaded) {
-  Write(File(), R"({"lives": 3, "padding": ")" + std::string(5 << 20, 'x') + R"("})");
-  Write(Beside(".bak"), R"({"lives": 2})");
+  test::WriteFile(File(), R"({"lives": 3, "padding": ")" + std::string(5 << 20, 'x') + R"("})");
+  test::WriteFile(Beside(".bak"), R"({"lives": 2})");
   const StoredSettings settings(File());
   EXPECT_EQ(settings.GetInt("lives"), 2);
   EXPECT_TRUE(fs::exists(Beside(".corrupt")));
@@ -252,7 +246,7 @@ TEST_F(StoredSettingsTest, ADeviceOrFolderIsNeitherReadNorMovedNorReplaced) {
     SCOPED_TRACE(target);
     fs::remove(File());
     fs::create_symlink(target, File());
-    Write(Beside(".bak"), R"({"lives": 2})");
+    test::WriteFile(Beside(".bak"), R"({"lives": 2})");
     StoredSettings settings(File());
     EXPECT_EQ(settings.GetInt("lives"), 2);
     EXPECT_TRUE(Logged(LogKind::Error, "is not a regular file"));
@@ -267,21 +261,21 @@ class BadValueTest : public StoredSettingsTest, public ::testing::WithParamInter
 
 TEST_P(BadValueTest, FallsBackAloneWithAWarningAndTheFileIsKeptAsCorrupt) {
   const std::string original = R"({"lives": 3, "best": )" + GetParam().text + R"(, "name": "ada"})";
-  Write(File(), original);
-  Write(Beside(".bak"), R"({"lives": 2})");
+  test::WriteFile(File(), original);
+  test::WriteFile(Beside(".bak"), R"({"lives": 2})");
 
   StoredSettings settings(File());
   EXPECT_EQ(settings.GetInt("lives"), 3);
   EXPECT_EQ(settings.GetString("name"), "ada");
   EXPECT_FALSE(settings.HasKey("best"));
   EXPECT_TRUE(Logged(LogKind::Warning, "key 'best'"));
-  EXPECT_EQ(Contents(Beside(".corrupt")), original);
+  EXPECT_EQ(test::FileContents(Beside(".corrupt")), original);
 
   // The save leaves the bad value out, and the file it replaces does not become the backup.
   ASSERT_TRUE(settings.Save());
-  EXPECT_EQ(nlohmann::json::parse(Contents(File())), nlohmann::json::parse(R"({"lives": 3, "name": "ada"})"));
-  EXPECT_EQ(Contents(Beside(".bak")), R"({"lives": 2})");
-  EXPECT_EQ(Contents(Beside(".corrupt")), original);
+  EXPECT_EQ(nlohmann::json::parse(test::FileContents(File())), nlohmann::json::parse(R"({"lives": 3, "name": "ada"})"));
+  EXPECT_EQ(test::FileContents(Beside(".bak")), R"({"lives": 2})");
+  EXPECT_EQ(test::FileContents(Beside(".corrupt")), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadValueTest,
