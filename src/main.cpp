@@ -33,7 +33,12 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   engineOptions.headless = false;
   auto engine = std::make_unique<platform::Engine>(engineOptions);
   engine->app.SetDebugMode(options.debug);
-  if (!engine->LoadSceneNow(options.scene.empty() ? engine->project.firstScene : options.scene)) return 1;
+  const std::string scene = options.scene.empty() ? engine->project.firstScene : options.scene;
+  // Every run is kept as a replay beside the save: the last one, and the best.
+  const std::filesystem::path replays = engine->settings.File().parent_path() / "replays";
+  engine->recorder.Start({engineOptions.seed, engineOptions.screen, scene}, engine->settings,
+                         {options.record.empty() ? replays / "last.scn" : options.record, replays / "best.scn"});
+  if (!engine->LoadSceneNow(scene)) return 1;
   platform::WindowOptions window;
   if (framesGiven) window.frames = options.frames;
   return platform::RunInWindow(std::move(engine), window);

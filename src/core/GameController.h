@@ -54,6 +54,10 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   int gemsCollected = 0;
   int endgameScoreMin = 15000;
   bool isEndgame = false;
+  // How the last run ended: the frame of the death and the tag of what killed (an empty cause: alive,
+  // or killed by a call rather than a touch). Replays check them.
+  int deathFrame = 0;
+  std::string deathCause;
 
   void OnStart() override;
   void OnFrame() override;
@@ -84,11 +88,14 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   // Whether this run's score beats the best score the run started with.
   bool IsNewBest() const { return score > bestAtRunStart_; }
+  // The run is over (the game-over menu opens, or the ending's last line shows): its replay is kept.
+  void KeepReplay() const;
 
  private:
   platform::RigidBody& PlayerBody() const;
   PlayerBodyDecorator& PlayerBodyPose() const;
   void PlayBodyState(const char* state) const;
+  void DieOf(std::string_view cause);
   void ShieldHit();
   void RaiseShield();
   void KillVisibleEnemies();

@@ -46,6 +46,7 @@ Engine::Engine(const EngineOptions& options)
       clockScope_(clock),
       randomScope_(random),
       inputScope_(input),
+      recorderScope_(recorder),
       appScope_(app),
       schedulerScope_(scheduler),
       hostScope_(host),
@@ -67,10 +68,11 @@ Engine::~Engine() {
   world.DestroyAll();
 }
 
-void Engine::RunFrame(double delta, double realTimeNow) {
-  clock.BeginFrame(delta, realTimeNow);
+void Engine::RunFrame(double delta) {
+  clock.BeginFrame(delta);
   ads.DeliverDue(clock.RealTime());
   input.BeginFrame();
+  recorder.RecordFrame(delta, input);
   pointerRouter.Route(input.PointerEvents(), input.ScreenSize());
   for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) PhysicsTick();
   world.StartNewComponents();
@@ -82,6 +84,7 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   renderWorld.UpdateVisibility();
   renderer.DrawFrame();
   world.DestroyPending();
+  recorder.FinishFrame();
   if (scenes.LoadPending()) {
     input.RetakePlayAspect();
     scenes.LoadRequested();
@@ -99,10 +102,12 @@ bool Engine::LoadSceneNow(std::string_view name) {
 }
 
 void Engine::NotifyFocus(bool focused) {
+  recorder.RecordNotice(focused ? "focus gained" : "focus lost");
   CallOnAll(world, "OnFocusChanged", [focused](Component& c) { c.OnFocusChanged(focused); });
 }
 
 void Engine::NotifyPause(bool paused) {
+  recorder.RecordNotice(paused ? "pause on" : "pause off");
   CallOnAll(world, "OnAppPaused", [paused](Component& c) { c.OnAppPaused(paused); });
 }
 

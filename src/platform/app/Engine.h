@@ -9,6 +9,7 @@
 
 #include "platform/ads/Ads.h"
 #include "platform/app/App.h"
+#include "platform/app/RunRecorder.h"
 #include "platform/base/Project.h"
 #include "platform/base/Resources.h"
 #include "platform/app/StoredSettings.h"
@@ -47,8 +48,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // One whole frame of `delta` seconds of real time.
-  // `realTimeNow` is the wall clock in a window; headless, real time is the sum of the deltas.
-  void RunFrame(double delta, double realTimeNow = -1);
+  void RunFrame(double delta);
   // One fixed physics step of a frame: the OnPhysicsTick pass, then the simulation's step.
   void PhysicsTick();
   // Loads a scene between frames, as a requested load does at a frame's end; false (logged) when it fails.
@@ -66,6 +66,7 @@ class Engine {
   Clock clock;
   Random random;
   Input input;
+  RunRecorder recorder;  // off until started
   App app;
   Scheduler scheduler;
   DesktopHost desktopHost;
@@ -87,6 +88,7 @@ class Engine {
   CurrentService<Clock>::Scope clockScope_;
   CurrentService<Random>::Scope randomScope_;
   CurrentService<Input>::Scope inputScope_;
+  CurrentService<RunRecorder>::Scope recorderScope_;
   CurrentService<App>::Scope appScope_;
   CurrentService<Scheduler>::Scope schedulerScope_;
   CurrentService<Host>::Scope hostScope_;

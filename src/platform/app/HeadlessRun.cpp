@@ -93,17 +93,32 @@ bool WriteScreenshotIfAsked(Engine& engine, const CommandLineOptions& options, s
   return true;
 }
 
+// A headless engine as the options ask, started on `seed` and `screen`.
+void StartEngine(std::optional<Engine>& engine, const CommandLineOptions& options,
+                 const std::filesystem::path& settings, std::uint32_t seed, glm::vec2 screen) {
+  engine.reset();  // the old one goes first: each engine's services are the current ones while it lives
+  engine.emplace(EngineOptions{options.assets, settings, seed, screen, true});
+  engine->app.SetOpensAddresses(false);
+  engine->app.SetDebugMode(options.debug);
+}
+
 // `script` is null for a run of frames.
 int RunInEngine(const CommandLineOptions& options, std::istream* script, std::ostream& out, std::ostream& err) {
   LogRecorder log;
   const Log::Subscription printing = PrintLogLines(err);
   const ThrowAwaySettings settings(options.settingsFile);
-  Engine engine({options.assets, settings.File(), options.seed, glm::vec2(options.screen), true});
-  engine.app.SetOpensAddresses(false);
-  engine.app.SetDebugMode(options.debug);
+  std::optional<Engine> running;
+  StartEngine(running, options, settings.File(), options.seed, glm::vec2(options.screen));
+  Engine& engine = *running;  // a launch puts its new engine in the same place
   const std::string scene = options.scene.empty() ? engine.project.firstScene : options.scene;
+  if (!options.record.empty())
+    engine.recorder.Start({options.seed, glm::vec2(options.screen), scene}, engine.settings, {options.record, {}});
   int exitCode = 1;
   ScriptContext context{engine, log, out, options.frameDelta};
+  context.relaunch = [&](std::uint32_t seed, glm::vec2 screen, const std::string& launchScene) {
+    StartEngine(running, options, settings.File(), seed, screen);
+    return running->LoadSceneNow(launchScene);
+  };
   if (!engine.LoadSceneNow(scene)) {
     err << "scene " << scene << " did not load\n";
   } else if (script) {

@@ -102,19 +102,6 @@ bool SyncFolder(const fs::path& folder, std::string& why) {
   return true;
 }
 
-// Afterwards `path` holds either its old or its new contents, whenever a crash hits.
-bool ReplaceAtomically(const fs::path& path, std::string_view bytes, std::string& why) {
-  const fs::path temp = TempOf(path);
-  std::error_code error;
-  if (WriteDurably(temp, bytes, why)) {
-    fs::rename(temp, path, error);
-    if (!error) return SyncFolder(FolderOf(path), why);
-    why = "cannot rename " + Quoted(temp) + " to " + Quoted(path) + ": " + error.message();
-  }
-  fs::remove(temp, error);
-  return false;
-}
-
 // A save holds a few hundred bytes; anything this large is damage (or a device that never ends).
 constexpr size_t kLargestFile = 4 << 20;
 
@@ -286,6 +273,18 @@ void KeepDamagedCopy(const fs::path& file, const std::vector<std::string>& badVa
 }
 
 }  // namespace
+
+bool ReplaceAtomically(const fs::path& path, std::string_view bytes, std::string& why) {
+  const fs::path temp = TempOf(path);
+  std::error_code error;
+  if (WriteDurably(temp, bytes, why)) {
+    fs::rename(temp, path, error);
+    if (!error) return SyncFolder(FolderOf(path), why);
+    why = "cannot rename " + Quoted(temp) + " to " + Quoted(path) + ": " + error.message();
+  }
+  fs::remove(temp, error);
+  return false;
+}
 
 StoredSettings::StoredSettings(fs::path file) : file_(std::move(file)) { Load(); }
 

@@ -15,6 +15,10 @@
 
 namespace platform {
 
+// Afterwards `path` holds either its old or its new contents, whenever a crash hits (through <path>.tmp,
+// flushed before it is renamed over `path`); false with `why` when it cannot be written.
+bool ReplaceAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& why);
+
 class StoredSettings : public CurrentService<StoredSettings> {
  public:
   using Stored = std::variant<int, float, std::string>;
@@ -30,6 +34,8 @@ class StoredSettings : public CurrentService<StoredSettings> {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   // What the key holds, of whatever type; null when absent.
   const Stored* Lookup(std::string_view key) const;
+  // Every key and its value, in key order.
+  const Values& Contents() const { return values_; }
 
   // Changes stay in memory until Save. Values JSON cannot hold (non-finite floats, text that is not UTF-8)
   // are refused with an error and leave the key as it was.

@@ -315,7 +315,7 @@ class WindowLoop {
       return false;
     }
     engine_->renderer.SetTarget(window_.Renderer());
-    start_ = last_ = SDL_GetPerformanceCounter();
+    start_ = SDL_GetPerformanceCounter();
     return true;
   }
 
@@ -329,10 +329,12 @@ class WindowLoop {
     screen_ = window_.PixelSize();
     engine_->input.SetScreenSize(screen_);
 
+    // Whole microseconds: a replay writes each frame's length in a few digits and reads back the same.
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double delta = std::min(kLongestFrame, Seconds(now - last_));
-    last_ = now;
-    engine_->RunFrame(delta, Seconds(now - start_));
+    const long long micros = std::llround(Seconds(now - start_) * 1e6);
+    const double delta = std::min(kLongestFrame, static_cast<double>(micros - lastMicros_) / 1e6);
+    lastMicros_ = micros;
+    engine_->RunFrame(delta);
     SDL_RenderPresent(window_.Renderer());
     if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
     tally_.Add(engine_->renderer.LastFrame());
@@ -378,7 +380,8 @@ class WindowLoop {
   Window window_;
   EventPump pump_;
   Tally tally_;
-  Uint64 start_ = 0, last_ = 0;
+  Uint64 start_ = 0;
+  long long lastMicros_ = 0;  // of the last frame's start, since start_
   std::string titledScene_;
   glm::vec2 screen_{0.0f};
   double firstFrameAfter_ = 0;

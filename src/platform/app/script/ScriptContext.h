@@ -2,7 +2,11 @@
 // What one script run shares with its commands: the engine, the log lines so far, where results go and
 // the frame delta.
 
+#include <cstdint>
+#include <functional>
+#include <glm/vec2.hpp>
 #include <ostream>
+#include <string>
 
 #include "platform/app/script/LogRecorder.h"
 #include "platform/app/script/ScriptLines.h"
@@ -13,11 +17,17 @@ namespace platform {
 class Engine;
 class SceneObject;
 
+// What `launch` asks of the run: the game started afresh, as a launch seeded with `seed` on a screen of
+// that size, finding the settings stored now, in `scene`. `engine` stays valid: the new engine takes
+// its place. False when the scene did not load.
+using Relaunch = std::function<bool(std::uint32_t seed, glm::vec2 screen, const std::string& scene)>;
+
 struct ScriptContext {
   Engine& engine;
   LogRecorder& log;
   std::ostream& out;
   double frameDelta;
+  Relaunch relaunch = nullptr;  // none: `launch` cannot run
 
   // Both stop after a frame in which the game asked to quit.
   void RunFrames(long long count) const;
