@@ -10,8 +10,6 @@ namespace {
 
 // SDL's software renderer, which draws headless pictures, fails on larger targets; real screens are smaller.
 constexpr int kLargestScreenSide = 4096;
-// A longer headless frame would only drop physics steps (a frame takes a bounded number of them).
-constexpr double kLongestFrameDelta = 1.0;
 
 bool IsScreenSide(int pixels) { return pixels > 0 && pixels <= kLargestScreenSide; }
 
@@ -57,7 +55,7 @@ constexpr Option kOptions[] = {
      [](CommandLineOptions& o, std::string_view v) { return ParseNumberText(v, o.seed); }},
     {"--dt", "a positive number of seconds, at most 1",
      [](CommandLineOptions& o, std::string_view v) {
-       return ParseNumberText(v, o.frameDelta) && o.frameDelta > 0 && o.frameDelta <= kLongestFrameDelta;
+       return ParseNumberText(v, o.frameDelta) && o.frameDelta > 0 && o.frameDelta <= kLongestHeadlessFrame;
      }},
     {"--screen", "WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080",
      [](CommandLineOptions& o, std::string_view v) { return ParseScreen(v, o.screen); }},

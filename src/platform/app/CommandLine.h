@@ -11,6 +11,10 @@
 
 namespace platform {
 
+// The longest headless frame (`--dt`, the script's `delta`): already three times the longest a window
+// lets through, and run in steps like any long frame.
+inline constexpr double kLongestHeadlessFrame = 1.0;
+
 struct CommandLineOptions {
   bool headless = false;
   bool help = false;        // print the usage

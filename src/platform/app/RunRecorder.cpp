@@ -93,7 +93,9 @@ void RunRecorder::RecordFrame(double delta, const Input& input) {
   const std::vector<KeyEvent>& keys = input.KeyEvents();
   const std::vector<PointerEvent>& pointers = input.PointerEvents();
   const glm::vec2 stick = input.RightStick(), screen = input.SurfaceSize();
-  if (!keys.empty() || !pointers.empty() || stick != stick_ || screen != screen_ || delta != delta_) FlushFrames();
+  if (!keys.empty() || !pointers.empty() || stick != stick_ || screen != screen_ || delta != delta_ ||
+      !loading_.empty())
+    FlushFrames();
   if (screen != screen_) Line("screen " + ScreenWord(screen));
   if (stick != stick_) Line("stick " + ShortestFloatText(stick.x) + " " + ShortestFloatText(stick.y));
   screen_ = screen;
@@ -113,13 +115,24 @@ void RunRecorder::RecordFrame(double delta, const Input& input) {
     Line("delta " + ShortestDoubleText(delta));
     delta_ = delta;
   }
-  ++foldedFrames_;
+  if (loading_.empty()) {
+    ++foldedFrames_;
+    return;
+  }
+  Line("load " + Quoted(loading_));
+  loading_.clear();
 }
 
 void RunRecorder::RecordNotice(std::string_view line) {
   if (!recording_) return;
   FlushFrames();
   Line(std::string(line));
+}
+
+void RunRecorder::RecordLoad(std::string_view scene) {
+  if (!recording_) return;
+  FlushFrames();
+  loading_ = scene;
 }
 
 void RunRecorder::RunStarted() {

@@ -48,6 +48,8 @@ class RunRecorder : public CurrentService<RunRecorder> {
   // frames as their script lines ("focus lost"), and the end of each frame.
   void RecordFrame(double delta, const Input& input);
   void RecordNotice(std::string_view line);
+  // A script's `load`: the scene loads before the next frame, which the line runs.
+  void RecordLoad(std::string_view scene);
   void FinishFrame();
 
   // The game's part: a run begins; a run is over, and once this frame ends the replay is written with
@@ -72,6 +74,7 @@ class RunRecorder : public CurrentService<RunRecorder> {
   long long foldedFrames_ = 0;           // frames of delta_ not written yet
   glm::vec2 screen_{0.0f};
   glm::vec2 stick_{0.0f};
+  std::string loading_;  // a scene the next frame starts
   struct PendingEnd {
     Ref<SceneObject> holder;
     std::vector<std::string> properties;

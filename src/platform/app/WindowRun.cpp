@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/app/Gamepads.h"
+#include "platform/app/SteppedFrame.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
 #include "platform/object/Scenes.h"
@@ -23,7 +24,8 @@ namespace platform {
 
 namespace {
 
-// Frames longer than this (a breakpoint, a dragged window) count as this long, so nothing jumps.
+// Frames longer than this (a breakpoint, a dragged window) count as this long; up to it a frame runs
+// in steps, so a hitch changes only time.
 constexpr double kLongestFrame = 1.0 / 3.0;
 // Without vsync the loop rests so as not to draw faster than this.
 constexpr double kShortestFrame = 1.0 / 240.0;
@@ -334,7 +336,7 @@ class WindowLoop {
     const long long micros = std::llround(Seconds(now - start_) * 1e6);
     const double delta = std::min(kLongestFrame, static_cast<double>(micros - lastMicros_) / 1e6);
     lastMicros_ = micros;
-    engine_->RunFrame(delta);
+    RunSteppedFrame(*engine_, delta);
     SDL_RenderPresent(window_.Renderer());
     if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
     tally_.Add(engine_->renderer.LastFrame());

@@ -32,7 +32,8 @@ class Renderer {
 
   // Null: draw nothing. The caller keeps the SDL renderer alive while it is the target.
   void SetTarget(SDL_Renderer* target);
-  bool HasTarget() const { return painter_.Target() != nullptr; }
+  SDL_Renderer* Target() const { return painter_.Target(); }
+  bool HasTarget() const { return Target() != nullptr; }
 
   // Clears to the background and draws the frame as it stands; presenting is the caller's.
   void DrawFrame();

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include "platform/app/script/Screenshot.h"
 #include "platform/app/script/ScriptCommands.h"
@@ -15,6 +16,7 @@ namespace {
 LineOutcome Load(ScriptContext& context, ScriptWords arguments) {
   const std::string& name = arguments[0].text;
   if (!context.engine.LoadSceneNow(name)) throw ScriptError("scene " + name + " did not load (see the log)");
+  context.engine.recorder.RecordLoad(name);
   context.RunFrames(1);
   return LineOutcome::Done();
 }
@@ -28,6 +30,15 @@ LineOutcome Seconds(ScriptContext& context, ScriptWords arguments) {
   const double seconds = ParseNumber(arguments[0]);
   if (seconds < 0) throw ScriptError("seconds cannot go back");
   context.RunSeconds(seconds);
+  return LineOutcome::Done();
+}
+
+LineOutcome Delta(ScriptContext& context, ScriptWords arguments) {
+  const double delta = ParseNumber(arguments[0]);
+  if (!(delta > 0 && delta <= kLongestHeadlessFrame))
+    throw ScriptError("a frame lasts more than 0 and at most " + FormatFloat(static_cast<float>(kLongestHeadlessFrame)) +
+                      " seconds, not " + arguments[0].text);
+  context.frameDelta = delta;
   return LineOutcome::Done();
 }
 
@@ -72,6 +83,10 @@ constexpr ScriptCommand kCommands[] = {
     {"load", "NAME", "load scene NAME (as the game does) and run until its components have started", 1, 1, Load},
     {"frames", "N", "run N frames", 1, 1, Frames},
     {"seconds", "S", "run frames until at least S more seconds of game time have passed", 1, 1, Seconds},
+    {"delta", "S",
+     "each following frame lasts S seconds (as --dt; above 0, at most 1); one longer than 1/30 s\n"
+     "runs in steps of at most 1/30 s, its input read once and drawn once",
+     1, 1, Delta},
     {"seed", "N", "reseed the game's random generator", 1, 1, Seed},
     {"launch", "SEED WxH SCENE",
      "the game starts afresh, as a launch with --seed SEED on a W by H screen in scene\n"

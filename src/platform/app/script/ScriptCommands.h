@@ -40,7 +40,7 @@ struct ScriptCommand {
 
 inline constexpr size_t kAnyNumber = static_cast<size_t>(-1);
 
-std::span<const ScriptCommand> FrameCommands();    // load, frames, seconds, seed, expect scene, screenshot
+std::span<const ScriptCommand> FrameCommands();    // load, frames, seconds, delta, seed, expect scene, screenshot
 std::span<const ScriptCommand> InputCommands();    // key, pointer, tap, focus, pause
 std::span<const ScriptCommand> ObjectCommands();   // call, set, get, copy, expect SELECTOR ...
 std::span<const ScriptCommand> SettingCommands();  // setting ..., expect setting

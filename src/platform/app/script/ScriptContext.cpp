@@ -1,13 +1,14 @@
 #include "platform/app/script/ScriptContext.h"
 
 #include "platform/app/Engine.h"
+#include "platform/app/SteppedFrame.h"
 #include "platform/app/script/ScriptError.h"
 #include "platform/app/script/ValueLiteral.h"
 
 namespace platform {
 
 void ScriptContext::RunFrames(long long count) const {
-  for (long long i = 0; i < count && !engine.QuitRequested(); ++i) engine.RunFrame(frameDelta);
+  for (long long i = 0; i < count && !engine.QuitRequested(); ++i) RunSteppedFrame(engine, frameDelta);
 }
 
 void ScriptContext::RunSeconds(double seconds) const {
@@ -17,7 +18,7 @@ void ScriptContext::RunSeconds(double seconds) const {
   double standingStill = 0;
   while (engine.clock.GameTime() - start < seconds - kTolerance && !engine.QuitRequested()) {
     const double before = engine.clock.GameTime();
-    engine.RunFrame(frameDelta);
+    RunSteppedFrame(engine, frameDelta);
     standingStill = engine.clock.GameTime() > before ? 0 : standingStill + frameDelta;
     if (standingStill >= seconds - kTolerance)
       throw ScriptError("game time stood still for " + FormatFloat(static_cast<float>(standingStill)) +

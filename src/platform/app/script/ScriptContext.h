@@ -26,7 +26,7 @@ struct ScriptContext {
   Engine& engine;
   LogRecorder& log;
   std::ostream& out;
-  double frameDelta;
+  double frameDelta;  // of each frame the script runs; a long one runs in steps (SteppedFrame.h)
   Relaunch relaunch = nullptr;  // none: `launch` cannot run
 
   // Both stop after a frame in which the game asked to quit.

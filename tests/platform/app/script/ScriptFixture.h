@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,6 +45,9 @@ class ScriptProbe : public platform::Component {
   int pointerDowns = 0;
   int lastPointer = -1;
   int spaceHeldFrames = 0;
+  float longestDelta = 0;
+  int framesWithTarget = 0;  // frames that went on to draw into the watched renderer's target
+  const platform::Renderer* watchedRenderer = nullptr;
   bool focused = true;
   bool paused = false;
 
@@ -55,6 +59,8 @@ class ScriptProbe : public platform::Component {
 
   void OnFrame() override {
     ++frames;
+    longestDelta = std::max(longestDelta, platform::Clock::FrameDelta());
+    if (watchedRenderer && watchedRenderer->HasTarget()) ++framesWithTarget;
     if (platform::Input::KeyWentDown(platform::Key::Space)) ++spaceDowns;
     if (platform::Input::KeyHeld(platform::Key::Space)) ++spaceHeldFrames;
     for (const auto& event : platform::Input::PointerEvents()) {
