@@ -44,6 +44,17 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   return platform::RunInWindow(std::move(engine), window);
 }
 
+// --replay: the replay's own input and frame lengths, shown in a window; the player's saves stay as they are.
+int WatchInWindow(const platform::CommandLineOptions& options) {
+  if (!platform::DisplayAvailable()) {
+    std::cerr << "emberline: --replay needs a display; --headless --script " << options.replay.string()
+              << " plays the replay without one\n";
+    return 1;
+  }
+  const std::unique_ptr<platform::FrameWatcher> window = platform::OpenReplayWindow();
+  return window ? platform::WatchReplay(options, *window) : 1;
+}
+
 bool HasOption(int argc, char** argv, std::string_view option) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
@@ -62,6 +73,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   BindGameTypes();
+  if (!options.replay.empty()) return WatchInWindow(options);
   const bool asked = options.headless || !options.script.empty() || options.help || options.helpScript;
   if (!asked && !platform::DisplayAvailable()) {
     if (options.screenshot.empty())

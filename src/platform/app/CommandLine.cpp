@@ -51,6 +51,7 @@ constexpr Option kOptions[] = {
     {"--assets", "a folder", Store<&CommandLineOptions::assets>},
     {"--screenshot", "a file", Store<&CommandLineOptions::screenshot>},
     {"--record", "a file", Store<&CommandLineOptions::record>},
+    {"--replay", "a file", Store<&CommandLineOptions::replay>},
     {"--seed", "a whole number from 0 to 4294967295",
      [](CommandLineOptions& o, std::string_view v) { return ParseNumberText(v, o.seed); }},
     {"--dt", "a positive number of seconds, at most 1",
@@ -118,8 +119,9 @@ std::string_view CommandLineUsage() {
   --screen WxH          the headless screen size in pixels (default 1920x1080, sides up to 4096)
   --assets DIR          the game's data folder (default: assets)
   --screenshot FILE     after the run, a PNG of the last frame (drawn by SDL's software renderer)
-  --record FILE         write each run, as it ends, to FILE as a replay (a scenario script); a window
-                        also keeps replays/last.scn and replays/best.scn beside the save
+  --record FILE         write each run's replay (a scenario script) to FILE as the run ends; a window
+                        writes replays/last.scn beside the save otherwise, and replays/best.scn for a new best
+  --replay FILE         watch a replay in a window (any key or tap leaves; saves stay untouched)
   --trace               print a line for every scene load, message, delayed call, routine and log line
   --debug               show the debug overlay (frame rate, warnings, exceptions) from the start; F3 toggles it
   --help-script         print the scenario script reference

@@ -26,6 +26,7 @@ struct CommandLineOptions {
   std::filesystem::path settingsFile;  // empty: the player's own settings file
   std::filesystem::path assets = BuildSettings::kDefaultAssetRoot;
   std::filesystem::path screenshot;  // empty: none
+  std::filesystem::path replay;      // empty: play; else watch that replay in a window
   std::filesystem::path record;      // empty: a window keeps its runs beside the save, headless none
   std::uint32_t seed = 1;
   double frameDelta = 1.0 / 60.0;

@@ -81,6 +81,14 @@ void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& ou
   out << '\n';
 }
 
+bool OpenScript(const std::filesystem::path& path, std::ifstream& file, std::ostream& err) {
+  // A folder opens like a file and reads as nothing: a script run would pass with no lines.
+  std::error_code error;
+  if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
+  if (!file.is_open()) err << "cannot read the script " << path << '\n';
+  return file.is_open();
+}
+
 // --screenshot: the last frame, after the run.
 bool WriteScreenshotIfAsked(Engine& engine, const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
   if (options.screenshot.empty()) return true;
@@ -102,8 +110,9 @@ void StartEngine(std::optional<Engine>& engine, const CommandLineOptions& option
   engine->app.SetDebugMode(options.debug);
 }
 
-// `script` is null for a run of frames.
-int RunInEngine(const CommandLineOptions& options, std::istream* script, std::ostream& out, std::ostream& err) {
+// `script` is null for a run of frames; `watcher` shows its frames.
+int RunInEngine(const CommandLineOptions& options, std::istream* script, std::ostream& out, std::ostream& err,
+                FrameWatcher* watcher = nullptr) {
   LogRecorder log;
   const Log::Subscription printing = PrintLogLines(err);
   const ThrowAwaySettings settings(options.settingsFile);
@@ -115,6 +124,7 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
     engine.recorder.Start({options.seed, glm::vec2(options.screen), scene}, engine.settings, {options.record, {}});
   int exitCode = 1;
   ScriptContext context{engine, log, out, options.frameDelta};
+  context.watcher = watcher;
   context.relaunch = [&](std::uint32_t seed, glm::vec2 screen, const std::string& launchScene) {
     StartEngine(running, options, settings.File(), seed, screen);
     return running->LoadSceneNow(launchScene);
@@ -123,6 +133,7 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
     err << "scene " << scene << " did not load\n";
   } else if (script) {
     exitCode = RunScript(*script, context).failed == 0 ? 0 : 1;
+    if (watcher) watcher->Ended(engine);
     if (!WriteScreenshotIfAsked(engine, options, out, err)) exitCode = 1;
   } else {
     context.RunFrames(options.frames);
@@ -150,18 +161,18 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
   if (options.script == "-") {
     script = &in;
   } else if (!options.script.empty()) {
-    // A folder opens like a file and reads as nothing: a script run would pass with no lines.
-    std::error_code error;
-    if (!std::filesystem::is_directory(options.script, error)) file.open(options.script, std::ios::binary);
-    if (!file.is_open()) {
-      err << "cannot read the script " << options.script << '\n';
-      return 1;
-    }
+    if (!OpenScript(options.script, file, err)) return 1;
     script = &file;
   }
   std::optional<TraceTo> tracing;
   if (options.trace) tracing.emplace(out);
   return RunInEngine(options, script, out, err);
+}
+
+int WatchReplay(const CommandLineOptions& options, FrameWatcher& watcher, std::ostream& out, std::ostream& err) {
+  std::ifstream file;
+  if (!OpenScript(options.replay, file, err)) return 1;
+  return RunInEngine(options, &file, out, err, &watcher);
 }
 
 }  // namespace platform

@@ -6,11 +6,17 @@
 #include <iostream>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/script/ScriptContext.h"
 
 namespace platform {
 
 // The process's exit code: 0 when the run went as asked (and, with a script, nothing failed).
 int RunHeadless(const CommandLineOptions& options, std::istream& in = std::cin, std::ostream& out = std::cout,
+                std::ostream& err = std::cerr);
+
+// --replay: the replay's script runs as a headless one does (on a throw-away save unless --settings
+// names one), and `watcher` shows its frames.
+int WatchReplay(const CommandLineOptions& options, FrameWatcher& watcher, std::ostream& out = std::cout,
                 std::ostream& err = std::cerr);
 
 }  // namespace platform

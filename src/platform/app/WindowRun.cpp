@@ -389,7 +389,71 @@ class WindowLoop {
   double firstFrameAfter_ = 0;
 };
 
+// Shows a replay (OpenReplayWindow). The engine draws the recorded screen, which SDL scales into the
+// window whatever its size.
+class ReplayWindow : public FrameWatcher {
+ public:
+  ReplayWindow() : window_(WindowOptions{}) {}
+  bool Ready() const { return window_.Ready(); }
+
+  void ShowFromHere(Engine& engine) override {
+    showing_ = true;
+    shownAt_ = SDL_GetPerformanceCounter();
+    shownAtGameTime_ = engine.clock.RealTime();
+    Aim(engine);
+  }
+
+  void FrameRan(Engine& engine) override {
+    if (LeaveAsked()) App::Quit();
+    if (!showing_) return;
+    SDL_RenderPresent(window_.Renderer());
+    Aim(engine);  // a launch may have put a new engine in place
+    const double due = engine.clock.RealTime() - shownAtGameTime_;
+    const double now = Seconds(SDL_GetPerformanceCounter() - shownAt_);
+    if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
+  }
+
+  void Ended(Engine& engine) override {
+    engine.renderer.SetTarget(nullptr);
+    const Uint64 until = SDL_GetPerformanceCounter() + 2 * SDL_GetPerformanceFrequency();
+    while (showing_ && SDL_GetPerformanceCounter() < until && !LeaveAsked()) SDL_Delay(20);
+  }
+
+ private:
+  static double Seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  void Aim(Engine& engine) {
+    const glm::vec2 screen = Input::SurfaceSize();
+    SDL_RenderSetLogicalSize(window_.Renderer(), static_cast<int>(screen.x), static_cast<int>(screen.y));
+    engine.renderer.SetTarget(window_.Renderer());
+  }
+
+  static bool LeaveAsked() {
+    SDL_Event event;
+    bool leave = false;
+    while (SDL_PollEvent(&event)) {
+      leave = leave || event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && !event.key.repeat) ||
+              event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
+    }
+    return leave;
+  }
+
+  Window window_;
+  bool showing_ = false;
+  Uint64 shownAt_ = 0;
+  double shownAtGameTime_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<FrameWatcher> OpenReplayWindow() {
+  auto window = std::make_unique<ReplayWindow>();
+  if (window->Ready()) return window;
+  Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+  return nullptr;
+}
 
 bool DisplayAvailable() {
 #if defined(__EMSCRIPTEN__)

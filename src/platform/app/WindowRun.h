@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/app/Engine.h"
+#include "platform/app/script/ScriptContext.h"
 
 namespace platform {
 
@@ -25,5 +26,10 @@ bool DisplayAvailable();
 // Runs the engine in a window. Returns the process exit code. In a browser the page's frame loop takes
 // over and this returns at once; the engine lives on with it.
 int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options);
+
+// A window that shows a replay's frames: unseen and as fast as they run until its run starts, then at
+// the pace they were played, held a moment at the end. Any key, click or touch, or closing the window,
+// ends the replay. Null, with the reason logged, when no window opens.
+std::unique_ptr<FrameWatcher> OpenReplayWindow();
 
 }  // namespace platform

@@ -66,7 +66,10 @@ LineOutcome ExpectFrame(ScriptContext& context, ScriptWords arguments) {
 }
 
 // Only a replay watched in a window tells the frames apart; a headless run goes on.
-LineOutcome WatchFromHere(ScriptContext&, ScriptWords) { return LineOutcome::Done(); }
+LineOutcome WatchFromHere(ScriptContext& context, ScriptWords) {
+  if (context.watcher) context.watcher->ShowFromHere(context.engine);
+  return LineOutcome::Done();
+}
 
 LineOutcome ExpectScene(ScriptContext&, ScriptWords arguments) {
   return Expectation(Scenes::ActiveName(), ParseComparison(arguments[0].text), arguments[1].text);
