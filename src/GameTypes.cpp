@@ -13,6 +13,7 @@
 #include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/FlyingEnemyController.h"
+#include "enemies/SeenEnemyHealth.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
 #include "player/FloatingJoystick.h"
@@ -89,6 +90,8 @@ void BindGameTypes() {
     FixedJoystick::Bind();
     FloatingJoystick::Bind();
     VariableJoystick::Bind();
+    // What scripts that list the view show as an enemy's health.
+    platform::SetHealthSource(&ListEnemyHealth);
     return true;
   }();
   (void)bound;

@@ -1,14 +1,17 @@
 // emberline: plays in a window when a display is there, or runs headless (scripts, automation, tests).
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "GameTypes.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/DataFolder.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 #include "platform/app/WindowRun.h"
 
 namespace {
@@ -26,6 +29,8 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
     if (!trace.empty()) std::cerr << " (" << trace << ")";
     std::cerr << "\n";
   });
+  if (options.trace)
+    platform::Trace::SetSink([](std::string_view line) { std::cout << "trace: " << line << std::endl; });
   platform::EngineOptions engineOptions;
   engineOptions.assets = options.assets;
   engineOptions.settingsFile = options.settingsFile;
@@ -40,7 +45,10 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
                          {options.record.empty() ? replays / "last.scn" : options.record, replays / "best.scn"});
   if (!engine->LoadSceneNow(scene)) return 1;
   platform::WindowOptions window;
+  window.title = "Emberline";
   if (framesGiven) window.frames = options.frames;
+  window.icon = options.assets / "icon.svg";
+  window.screenshot = options.screenshot;
   return platform::RunInWindow(std::move(engine), window);
 }
 
@@ -51,7 +59,10 @@ int WatchInWindow(const platform::CommandLineOptions& options) {
               << " plays the replay without one\n";
     return 1;
   }
-  const std::unique_ptr<platform::FrameWatcher> window = platform::OpenReplayWindow();
+  platform::WindowOptions shown;
+  shown.title = "Emberline - replay of " + options.replay.filename().string();
+  shown.icon = options.assets / "icon.svg";
+  const std::unique_ptr<platform::FrameWatcher> window = platform::OpenReplayWindow(shown);
   return window ? platform::WatchReplay(options, *window) : 1;
 }
 
@@ -63,6 +74,22 @@ bool HasOption(int argc, char** argv, std::string_view option) {
   return false;
 }
 
+// The data folder the run uses, in place of the --assets default; false (told) when there is none.
+bool FindData(int argc, char** argv, platform::CommandLineOptions& options) {
+  const char* variable = std::getenv("EMBERLINE_DATA");
+  const platform::DataSearch search{HasOption(argc, argv, "--assets") ? options.assets : std::filesystem::path(),
+                                    variable ? std::optional<std::string>(variable) : std::nullopt,
+                                    platform::RunningExecutable(argv[0]), platform::BuildSettings::kDefaultAssetRoot};
+  std::string error;
+  const auto data = platform::FindDataFolder(search, error);
+  if (!data) {
+    std::cerr << "emberline: " << error << "\n";
+    return false;
+  }
+  options.assets = *data;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,9 +99,11 @@ int main(int argc, char** argv) {
     std::cerr << "emberline: " << error << "\n\n" << platform::CommandLineUsage();
     return 2;
   }
+  const bool printsOnly = options.help || options.helpScript || options.version;
+  const bool asked = options.headless || !options.script.empty() || printsOnly;
+  if (!printsOnly && !FindData(argc, argv, options)) return 1;
   BindGameTypes();
   if (!options.replay.empty()) return WatchInWindow(options);
-  const bool asked = options.headless || !options.script.empty() || options.help || options.helpScript;
   if (!asked && !platform::DisplayAvailable()) {
     if (options.screenshot.empty())
       std::cerr << "emberline: no display, so the game runs headless; add --screenshot FILE to see its last frame\n";

@@ -130,10 +130,9 @@ void GameController::OnFrame() {
 
   const bool pauseKey =
       platform::Input::KeyWentDown(platform::Key::Escape) || platform::Input::KeyWentDown(platform::Key::PadStart);
-  if (pauseKey && !isEndgame && OnTheMove(playerState)) {
+  if (pauseKey && CanPauseRun()) {
     SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
-    PauseGame(true);
-    menuManager->ShowMenu("PauseMenu");
+    PauseRun();
   }
 
   if (playerState == PlayerState::Areal) {
@@ -199,6 +198,19 @@ void GameController::PlayerJump() {
   playerState = PlayerState::Areal;
   soundManager->PlaySound(SoundTable::PLAYER_JUMP);
   PlayBodyState(jumpedOnce ? "PlayerJump" : "PlayerJump2");
+}
+
+// A player who looks away (another window, the window minimised) comes back to the pause menu rather
+// than to a death; the key's click is left out, as nobody pressed anything.
+void GameController::OnFocusChanged(bool focused) {
+  if (!focused && CanPauseRun()) PauseRun();
+}
+
+bool GameController::CanPauseRun() const { return !paused && !isEndgame && OnTheMove(playerState); }
+
+void GameController::PauseRun() {
+  PauseGame(true);
+  menuManager->ShowMenu("PauseMenu");
 }
 
 void GameController::PauseGame(bool p) {

@@ -61,10 +61,15 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   void OnStart() override;
   void OnFrame() override;
+  void OnFocusChanged(bool focused) override;
 
   void Jump();
   void PlayerJump();
   void PauseGame(bool p);
+  // Pauses a live run behind the pause menu, as Escape does; only while running or in the air, never in
+  // the ending or when already paused.
+  bool CanPauseRun() const;
+  void PauseRun();
   void PlayerStart();
   void PlayerLand();
   void PlayerDie();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/app/App.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/input/Input.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"
@@ -30,6 +31,7 @@ void DebugTool::Bind() {
       .Field("timeleft", &D::timeleft)
       .Field("fpsText", &D::fpsText)
       .Field("panel", &D::panel)
+      .Field("aboutText", &D::aboutText)
       .Operation("ShowDetailsOfLastEvent", &D::ShowDetailsOfLastEvent)
       .Operation("CloseStackTrace", &D::CloseStackTrace);
 }
@@ -44,6 +46,7 @@ void DebugTool::OnCreate() {
 void DebugTool::OnStart() {
   timeleft = updateInterval;
   UpdateNumbers();
+  if (aboutText) aboutText->text = std::string("Emberline ") + platform::BuildSettings::kVersion;
   panel->SetActive(platform::App::DebugMode());
 }
 

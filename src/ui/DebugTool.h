@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen diagnostic panel: the frame rate averaged over updateInterval, coloured by health, and
 // the counts of warnings and exceptions logged, with the stack trace of the latest of either on demand.
-// The panel shows from the start with --debug, and F3 shows or hides it; the counting always runs.
+// The panel shows from the start with --debug, and F3 shows or hides it; the counting always runs. Its
+// about line names the build's version, for reports.
 
 #include "platform/base/Log.h"
 #include "platform/gui/Text.h"
@@ -26,6 +27,7 @@ class DebugTool : public platform::Component {
   float timeleft = 0;
   platform::Ref<platform::Text> fpsText;
   platform::Ref<platform::SceneObject> panel;  // what --debug and F3 show
+  platform::Ref<platform::Text> aboutText;      // the game's name and version
 
   void OnCreate() override;
   void OnStart() override;

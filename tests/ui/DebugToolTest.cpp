@@ -35,6 +35,12 @@ TEST_F(DebugToolTest, TheRateIsTheMeanOverTheIntervalColouredByHealth) {
   }
 }
 
+// The version comes from the build, so a report with a picture of the overlay names what was played.
+TEST_F(DebugToolTest, TheAboutLineNamesTheGameAndTheBuildsVersion) {
+  harness.Frames(1);
+  EXPECT_EQ(Tool().aboutText->text, std::string("Emberline ") + platform::BuildSettings::kVersion);
+}
+
 TEST_F(DebugToolTest, AFrameWithoutTimeAddsNothingToTheMean) {
   harness.Frames(1);
   const float accum = Tool().accum;

@@ -1,5 +1,6 @@
 #include "platform/app/CommandLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/NumberText.h"
@@ -20,13 +21,6 @@ bool ParseScreen(std::string_view text, glm::ivec2& size) {
          ParseNumberText(text.substr(x + 1), size.y) && IsScreenSide(size.x) && IsScreenSide(size.y);
 }
 
-struct Option {
-  std::string_view name;
-  std::string_view wants;  // what the value must be; empty for a flag
-  // False for a bad value.
-  bool (*apply)(CommandLineOptions& options, std::string_view value);
-};
-
 template <auto Field>
 bool SetFlag(CommandLineOptions& options, std::string_view) {
   options.*Field = true;
@@ -39,34 +33,61 @@ bool Store(CommandLineOptions& options, std::string_view value) {
   return true;
 }
 
-constexpr Option kOptions[] = {
-    {"--headless", "", SetFlag<&CommandLineOptions::headless>},
-    {"--help", "", SetFlag<&CommandLineOptions::help>},
-    {"--help-script", "", SetFlag<&CommandLineOptions::helpScript>},
-    {"--trace", "", SetFlag<&CommandLineOptions::trace>},
-    {"--debug", "", SetFlag<&CommandLineOptions::debug>},
-    {"--scene", "a scene name", Store<&CommandLineOptions::scene>},
-    {"--script", "a file", Store<&CommandLineOptions::script>},
-    {"--settings", "a file", Store<&CommandLineOptions::settingsFile>},
-    {"--assets", "a folder", Store<&CommandLineOptions::assets>},
-    {"--screenshot", "a file", Store<&CommandLineOptions::screenshot>},
-    {"--record", "a file", Store<&CommandLineOptions::record>},
-    {"--replay", "a file", Store<&CommandLineOptions::replay>},
-    {"--seed", "a whole number from 0 to 4294967295",
+// The one list of options: parsing, --help and the manual page all read it.
+constexpr CommandLineOption kOptions[] = {
+    {"--headless", "", "", "", "run without a window (also when there is no display)",
+     SetFlag<&CommandLineOptions::headless>},
+    {"--scene", "", "NAME", "a scene name", "start in that scene instead of the project's first",
+     Store<&CommandLineOptions::scene>},
+    {"--script", "", "FILE", "a file",
+     "run a scenario script (see --help-script); exits 0 only when nothing failed;\n"
+     "FILE - reads it from standard input, each line run as it arrives",
+     Store<&CommandLineOptions::script>},
+    {"--frames", "", "N", "a whole number, 0 or more",
+     "run N frames, then quit (default: 600 headless without a script, then tell what\n"
+     "happened; in a window, until the player quits)",
+     [](CommandLineOptions& o, std::string_view v) { return ParseNumberText(v, o.frames) && o.frames >= 0; }},
+    {"--seed", "", "N", "a whole number from 0 to 4294967295",
+     "seed of the game's random generator (default: 1 headless, the clock in a window)",
      [](CommandLineOptions& o, std::string_view v) { return ParseNumberText(v, o.seed); }},
-    {"--dt", "a positive number of seconds, at most 1",
+    {"--settings", "", "FILE", "a file",
+     "the stored settings file (default: the player's own in a window, a throw-away\n"
+     "one headless)",
+     Store<&CommandLineOptions::settingsFile>},
+    {"--dt", "", "SECONDS", "a positive number of seconds, at most 1",
+     "the time of one headless frame (default 1/60, at most 1)",
      [](CommandLineOptions& o, std::string_view v) {
        return ParseNumberText(v, o.frameDelta) && o.frameDelta > 0 && o.frameDelta <= kLongestHeadlessFrame;
      }},
-    {"--screen", "WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080",
+    {"--screen", "", "WxH", "WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080",
+     "the headless screen size in pixels (default 1920x1080, sides up to 4096)",
      [](CommandLineOptions& o, std::string_view v) { return ParseScreen(v, o.screen); }},
-    {"--frames", "a whole number, 0 or more",
-     [](CommandLineOptions& o, std::string_view v) { return ParseNumberText(v, o.frames) && o.frames >= 0; }},
+    {"--assets", "", "DIR", "a folder",
+     "the game's data folder (default: EMBERLINE_DATA, else ../share/emberline beside the\n"
+     "program, else the assets of the checkout it was built from)",
+     Store<&CommandLineOptions::assets>},
+    {"--screenshot", "", "FILE", "a file",
+     "after the run, a PNG of the last frame (headless: drawn by SDL's software renderer)",
+     Store<&CommandLineOptions::screenshot>},
+    {"--record", "", "FILE", "a file",
+     "write each run's replay (a scenario script) to FILE as the run ends; a window\n"
+     "writes replays/last.scn beside the save otherwise, and replays/best.scn for a new best",
+     Store<&CommandLineOptions::record>},
+    {"--replay", "", "FILE", "a file", "watch a replay in a window (any key or tap leaves; saves stay untouched)",
+     Store<&CommandLineOptions::replay>},
+    {"--trace", "", "", "", "print a line for every scene load, message, delayed call, routine and log line",
+     SetFlag<&CommandLineOptions::trace>},
+    {"--debug", "", "", "",
+     "show the debug overlay (frame rate, warnings, exceptions) from the start; F3 toggles it",
+     SetFlag<&CommandLineOptions::debug>},
+    {"--help-script", "", "", "", "print the scenario script reference", SetFlag<&CommandLineOptions::helpScript>},
+    {"--version", "", "", "", "print the name and version", SetFlag<&CommandLineOptions::version>},
+    {"--help", "-h", "", "", "print this", SetFlag<&CommandLineOptions::help>},
 };
 
-const Option* FindOption(std::string_view name) {
-  for (const Option& option : kOptions)
-    if (option.name == name) return &option;
+const CommandLineOption* FindOption(std::string_view name) {
+  for (const CommandLineOption& option : kOptions)
+    if (option.name == name || (!option.alias.empty() && option.alias == name)) return &option;
   return nullptr;
 }
 
@@ -79,12 +100,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
     const std::string_view word = argv[i];
     const size_t equals = word.find('=');
     const std::string_view name = word.substr(0, equals);
-    const Option* option = FindOption(name);
+    const CommandLineOption* option = FindOption(name);
     if (!option) {
       error = (word.starts_with("-") ? "unknown option " : "unexpected argument ") + Quoted(name);
       return false;
     }
-    const bool flag = option->wants.empty();
+    const bool flag = option->value.empty();
     const bool hasInlineValue = equals != std::string_view::npos;
     if (flag && hasInlineValue) {
       error = std::string(name) + " takes no value";
@@ -105,28 +126,30 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
   return true;
 }
 
-std::string_view CommandLineUsage() {
-  return R"(usage: emberline [OPTION ...]
-  --headless            run without a window (also when there is no display)
-  --scene NAME          start in that scene instead of the project's first
-  --script FILE         run a scenario script (see --help-script); exits 0 only when nothing failed;
-                        FILE - reads it from standard input, each line run as it arrives
-  --frames N            without a script, run N frames (default 600) and tell what happened
-  --seed N              seed of the game's random generator (default: 1 headless, the clock in a window)
-  --settings FILE       the stored settings file (default: the player's own in a window, a
-                        throw-away one headless)
-  --dt SECONDS          the time of one headless frame (default 1/60, at most 1)
-  --screen WxH          the headless screen size in pixels (default 1920x1080, sides up to 4096)
-  --assets DIR          the game's data folder (default: assets)
-  --screenshot FILE     after the run, a PNG of the last frame (drawn by SDL's software renderer)
-  --record FILE         write each run's replay (a scenario script) to FILE as the run ends; a window
-                        writes replays/last.scn beside the save otherwise, and replays/best.scn for a new best
-  --replay FILE         watch a replay in a window (any key or tap leaves; saves stay untouched)
-  --trace               print a line for every scene load, message, delayed call, routine and log line
-  --debug               show the debug overlay (frame rate, warnings, exceptions) from the start; F3 toggles it
-  --help-script         print the scenario script reference
-  --help                print this
-)";
+std::span<const CommandLineOption> CommandLineOptionTable() { return kOptions; }
+
+std::string OptionSynopsis(const CommandLineOption& option) {
+  std::string synopsis = option.alias.empty() ? "" : std::string(option.alias) + ", ";
+  synopsis += option.name;
+  if (!option.value.empty()) synopsis += " " + std::string(option.value);
+  return synopsis;
+}
+
+std::string CommandLineUsage() {
+  constexpr size_t kHelpColumn = 24;
+  std::string usage = "usage: emberline [OPTION ...]\n";
+  for (const CommandLineOption& option : kOptions) {
+    std::string line = "  " + OptionSynopsis(option);
+    line.resize(std::max(line.size() + 2, kHelpColumn), ' ');
+    std::string_view help = option.help;
+    for (size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+      usage += line + std::string(help.substr(0, end)) + "\n";
+      line.assign(kHelpColumn, ' ');
+      help.remove_prefix(end + 1);
+    }
+    usage += line + std::string(help) + "\n";
+  }
+  return usage;
 }
 
 }  // namespace platform

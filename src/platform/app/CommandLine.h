@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct CommandLineOptions {
   bool headless = false;
   bool help = false;        // print the usage
   bool helpScript = false;  // print the script reference
+  bool version = false;     // print the name and version
   bool trace = false;
   bool debug = false;  // show the debug overlay from the start
   std::string scene;                   // empty: the project's first scene
@@ -38,6 +40,20 @@ struct CommandLineOptions {
 // option, a stray argument, and a missing or bad value.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& options, std::string& error);
 
-std::string_view CommandLineUsage();
+// One option of the table that parsing, the usage and the manual page share.
+struct CommandLineOption {
+  std::string_view name;   // "--scene"
+  std::string_view alias;  // a short form ("-h"), or empty
+  std::string_view value;  // the value's name in the usage ("NAME"); empty for a flag
+  std::string_view wants;  // what the value must be, for the error about a bad one
+  std::string_view help;   // what it does; lines apart by '\n'
+  // False for a bad value.
+  bool (*apply)(CommandLineOptions& options, std::string_view value);
+};
+
+std::span<const CommandLineOption> CommandLineOptionTable();
+// "-h, --help" or "--scene NAME"
+std::string OptionSynopsis(const CommandLineOption& option);
+std::string CommandLineUsage();
 
 }  // namespace platform

@@ -151,6 +151,10 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
     out << CommandLineUsage();
     return 0;
   }
+  if (options.version) {
+    out << "emberline " << BuildSettings::kVersion << '\n';
+    return 0;
+  }
   if (options.helpScript) {
     out << ScriptReference();
     return 0;

@@ -1,6 +1,7 @@
 #include "platform/app/WindowRun.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -17,7 +19,6 @@
 #include "platform/app/SteppedFrame.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
-#include "platform/object/Scenes.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -55,6 +56,31 @@ bool ToKey(SDL_Keycode code, Key& key) {
   return false;
 }
 
+// The display the window goes to, for messages: the display ":0" (DISPLAY).
+std::string DisplayName() {
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"})
+    if (const char* name = std::getenv(variable); name && *name)
+      return std::string("the display \"") + name + "\" (" + variable + ")";
+  return "the default display";
+}
+
+// SDL's stand-ins for a display draw where nobody sees.
+bool ShowsNothing(const char* driver) {
+  return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+// The first window: the size asked for, made smaller (same shape) to leave a tenth of the usable desktop
+// around it, room for the window manager's frame and title, and centred on that area.
+SDL_Rect FirstWindowPlace(const WindowOptions& options) {
+  SDL_Rect usable{0, 0, options.width, options.height};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  constexpr double kShare = 0.9;
+  const double scale = std::min({1.0, kShare * usable.w / options.width, kShare * usable.h / options.height});
+  const int width = std::max(options.minimumWidth, static_cast<int>(options.width * scale));
+  const int height = std::max(options.minimumHeight, static_cast<int>(options.height * scale));
+  return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+}
+
 class Window {
  public:
   explicit Window(const WindowOptions& options) {
@@ -63,15 +89,34 @@ class Window {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     SetRenderHints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error_ = "cannot open " + DisplayName() + ": " + SDL_GetError();
+      return;
+    }
     started_ = true;
-    window_ = SDL_CreateWindow("Emberline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) return;
-    SDL_SetWindowMinimumSize(window_, 320, 180);
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+      error_ = "cannot open " + DisplayName() + ": SDL fell back to its " + SDL_GetCurrentVideoDriver() +
+               " video driver, which shows nothing (use --headless for a run without a window)";
+      return;
+    }
+    const SDL_Rect place = FirstWindowPlace(options);
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window_) {
+      error_ = std::string("cannot open a window on ") + DisplayName() + ": " + SDL_GetError();
+      return;
+    }
+    SetIcon(options.icon);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_) SDL_GetRendererInfo(renderer_, &info_);
+    if (!renderer_) {
+      error_ = std::string("cannot draw in a window on ") + DisplayName() + ": " + SDL_GetError();
+      return;
+    }
+    SDL_GetRendererInfo(renderer_, &info_);
+    // Making the renderer may make the window again, which forgets its minimum size.
+    SDL_SetWindowMinimumSize(window_, options.minimumWidth, options.minimumHeight);
+    SDL_ShowWindow(window_);
   }
   ~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -81,7 +126,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  bool Ready() const { return renderer_ != nullptr; }
+  // Empty when the window is there to draw in; otherwise why not, naming the display.
+  const std::string& Error() const { return error_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   const char* RendererName() const { return info_.name ? info_.name : "unknown"; }
   bool Vsync() const { return (info_.flags & SDL_RENDERER_PRESENTVSYNC) != 0; }
@@ -100,14 +146,25 @@ class Window {
     const glm::vec2 scale(pixels.x / static_cast<float>(std::max(w, 1)), pixels.y / static_cast<float>(std::max(h, 1)));
     return {static_cast<float>(x) * scale.x, pixels.y - static_cast<float>(y) * scale.y};
   }
+  // A window without its icon is still a window: a missing or broken file is only logged.
+  void SetIcon(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+      Log::Warning("the window's icon " + file.string() + " did not load: " + IMG_GetError());
+      return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
   void ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
-  void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
  private:
   bool started_ = false;
+  std::string error_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_RendererInfo info_{};
@@ -259,11 +316,13 @@ class EventPump {
     switch (window.event) {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         ReleaseAll();
-        engine_.NotifyFocus(false);
+        Focus(false);
         break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.NotifyFocus(true); break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true); break;
       case SDL_WINDOWEVENT_MINIMIZED:
+        // Some window managers minimise without taking the focus away first.
         ReleaseAll();
+        Focus(false);
         Pause(true);
         break;
       case SDL_WINDOWEVENT_RESTORED:
@@ -273,7 +332,12 @@ class EventPump {
     }
   }
 
-  // Told once per change.
+  // Each told once per change.
+  void Focus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    engine_.NotifyFocus(focused);
+  }
   void Pause(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -284,6 +348,7 @@ class EventPump {
   Window& window_;
   Pointers pointers_;
   Gamepads gamepads_;
+  bool focused_ = true;
   bool paused_ = false;
 };
 
@@ -312,8 +377,8 @@ class WindowLoop {
 
   // Whether the window could open; logs why not.
   bool Open() {
-    if (!window_.Ready()) {
-      Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!window_.Error().empty()) {
+      Log::Error(window_.Error());
       return false;
     }
     engine_->renderer.SetTarget(window_.Renderer());
@@ -340,10 +405,6 @@ class WindowLoop {
     SDL_RenderPresent(window_.Renderer());
     if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
     tally_.Add(engine_->renderer.LastFrame());
-    if (titledScene_ != Scenes::ActiveName()) {
-      titledScene_ = Scenes::ActiveName();
-      window_.SetTitle("Emberline - " + titledScene_);
-    }
     if (engine_->QuitRequested()) return false;
     if (kMayRest && !window_.Vsync()) {
       const double spent = Seconds(SDL_GetPerformanceCounter() - now);
@@ -352,10 +413,28 @@ class WindowLoop {
     return true;
   }
 
-  void Finish() {
+  // False when the screenshot asked for could not be written.
+  bool Finish() {
     engine_->NotifyQuit();
+    const bool pictured = WriteScreenshotIfAsked();
     engine_->renderer.SetTarget(nullptr);
-    if (options_.frames < 0) return;
+    if (options_.frames >= 0) PrintTally();
+    return pictured;
+  }
+
+ private:
+  bool WriteScreenshotIfAsked() {
+    if (options_.screenshot.empty()) return true;
+    std::string error;
+    if (!engine_->renderer.WriteScreenshot(options_.screenshot, error)) {
+      Log::Error("--screenshot: " + error);
+      return false;
+    }
+    std::cout << "wrote " << options_.screenshot.string() << std::endl;
+    return true;
+  }
+
+  void PrintTally() const {
     const Tally& t = tally_;
     std::cout << "window: " << t.frames << " frames drawn at " << screen_.x << "x" << screen_.y << " by the "
               << window_.RendererName() << " renderer (vsync " << (window_.Vsync() ? "on" : "off") << ") in "
@@ -366,7 +445,6 @@ class WindowLoop {
               << std::lround(firstFrameAfter_ * 1000.0) << " ms after the start" << std::endl;
   }
 
- private:
 #if defined(__EMSCRIPTEN__)
   static constexpr bool kMayRest = false;  // the browser paces the frames
 #else
@@ -384,7 +462,6 @@ class WindowLoop {
   Tally tally_;
   Uint64 start_ = 0;
   long long lastMicros_ = 0;  // of the last frame's start, since start_
-  std::string titledScene_;
   glm::vec2 screen_{0.0f};
   double firstFrameAfter_ = 0;
 };
@@ -393,8 +470,8 @@ class WindowLoop {
 // window whatever its size.
 class ReplayWindow : public FrameWatcher {
  public:
-  ReplayWindow() : window_(WindowOptions{}) {}
-  bool Ready() const { return window_.Ready(); }
+  explicit ReplayWindow(const WindowOptions& options) : window_(options) {}
+  const std::string& Error() const { return window_.Error(); }
 
   void ShowFromHere(Engine& engine) override {
     showing_ = true;
@@ -448,10 +525,10 @@ class ReplayWindow : public FrameWatcher {
 
 }  // namespace
 
-std::unique_ptr<FrameWatcher> OpenReplayWindow() {
-  auto window = std::make_unique<ReplayWindow>();
-  if (window->Ready()) return window;
-  Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+std::unique_ptr<FrameWatcher> OpenReplayWindow(const WindowOptions& options) {
+  auto window = std::make_unique<ReplayWindow>(options);
+  if (window->Error().empty()) return window;
+  Log::Error(window->Error());
   return nullptr;
 }
 
@@ -486,8 +563,7 @@ int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options) {
   if (!loop.Open()) return 1;
   while (loop.Step()) {
   }
-  loop.Finish();
-  return 0;
+  return loop.Finish() ? 0 : 1;
 #endif
 }
 

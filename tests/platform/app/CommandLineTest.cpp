@@ -32,6 +32,8 @@ TEST(CommandLineTest, OptionsFillTheirFields) {
   } cases[] = {
       {{"--headless", "--trace"}, [](const auto& o) { return o.headless && o.trace; }},
       {{"--help"}, [](const auto& o) { return o.help; }},
+      {{"-h"}, [](const auto& o) { return o.help; }},
+      {{"--version"}, [](const auto& o) { return o.version; }},
       {{"--help-script"}, [](const auto& o) { return o.helpScript; }},
       {{"--scene", "Level1"}, [](const auto& o) { return o.scene == "Level1"; }},
       {{"--scene=Level1"}, [](const auto& o) { return o.scene == "Level1"; }},
@@ -78,6 +80,8 @@ TEST(CommandLineTest, BadWordsAreNamedInTheError) {
       {{"--screen", "4097x1"}, screen + "\"4097x1\""},
       {{"--script"}, "--script needs a file"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"-h=1"}, "-h takes no value"},
+      {{"-v"}, "unknown option \"-v\""},
   };
   for (const auto& [words, expected] : cases) {
     SCOPED_TRACE(expected);
@@ -86,6 +90,31 @@ TEST(CommandLineTest, BadWordsAreNamedInTheError) {
     EXPECT_FALSE(Parse(words, options, error));
     EXPECT_EQ(error, expected);
   }
+}
+
+// The usage is made from the option table: each option starts a line with its synopsis, and every
+// line of its help is there, those after the first under the first.
+TEST(CommandLineTest, TheUsageListsEveryOptionOfTheTable) {
+  const std::string usage = CommandLineUsage();
+  for (const CommandLineOption& option : CommandLineOptionTable()) {
+    SCOPED_TRACE(option.name);
+    std::string expected = "\n  " + OptionSynopsis(option);
+    const size_t at = usage.find(expected);
+    ASSERT_NE(at, std::string::npos);
+    const size_t column = usage.find_first_not_of(' ', at + expected.size()) - at - 1;
+    std::string_view help = option.help;
+    size_t from = at;
+    for (size_t end = help.find('\n');; end = help.find('\n')) {
+      const std::string line(help.substr(0, end));
+      from = usage.find(line, from);
+      ASSERT_NE(from, std::string::npos) << line;
+      EXPECT_EQ(from - usage.rfind('\n', from) - 1, column) << line;
+      if (end == std::string_view::npos) break;
+      help.remove_prefix(end + 1);
+    }
+  }
+  EXPECT_TRUE(usage.starts_with("usage: emberline [OPTION ...]\n"));
+  EXPECT_NE(usage.find("\n  -h, --help "), std::string::npos);
 }
 
 }  // namespace

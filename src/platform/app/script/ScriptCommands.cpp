@@ -29,8 +29,9 @@ LineOutcome Expectation(const Value& actual, const Comparison& comparison, const
 }
 
 std::span<const ScriptCommandArea> ScriptCommandAreas() {
-  static constexpr ScriptCommandArea kAreas[] = {FrameCommands, InputCommands, ObjectCommands, SettingCommands,
-                                                 LogCommands,   AdCommands,     HostCommands};
+  static constexpr ScriptCommandArea kAreas[] = {FrameCommands, InputCommands, ObjectCommands,
+                                                 SightCommands, SettingCommands, LogCommands,
+                                                 AdCommands,    HostCommands};
   return kAreas;
 }
 

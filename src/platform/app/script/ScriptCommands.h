@@ -47,6 +47,7 @@ std::span<const ScriptCommand> SettingCommands();  // setting ..., expect settin
 std::span<const ScriptCommand> LogCommands();      // log clear, expect log, expect no log, echo
 std::span<const ScriptCommand> AdCommands();       // ads ..., expect ads
 std::span<const ScriptCommand> HostCommands();     // expect host call
+std::span<const ScriptCommand> SightCommands();    // view, find: what a player would see
 
 // Every command, area by area, in the order --help-script lists them.
 using ScriptCommandArea = std::span<const ScriptCommand> (*)();
