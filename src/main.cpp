@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GameTypes.h"
+#include "bot/Autopilot.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/Engine.h"
@@ -20,6 +21,20 @@ namespace {
 // that scripts repeat.
 std::uint32_t SeedFromClock() {
   return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// An hour of frames at 60 a second.
+constexpr int kLongestAutopilotRun = 60 * 60 * 60;
+
+// --autopilot: each engine gets one, seeded from the game's seed so that a seed plays one run. `runs`:
+// how many it plays before the game quits (0: no end).
+platform::EngineSetup AutopilotSetup(const platform::CommandLineOptions& options, std::uint32_t seed, int runs) {
+  if (!options.autopilot) return {};
+  const BotTraits traits{options.autopilotDelay, options.autopilotError, BotTraits::Human().aimNoiseDegrees};
+  return [traits, seed, runs](platform::Engine& engine) {
+    auto pilot = std::make_shared<Autopilot>(traits, seed * 7919u + 13u, runs);
+    engine.inputSource = [pilot](platform::Engine& running) { pilot->Feed(running); };
+  };
 }
 
 int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, bool seedGiven) {
@@ -38,6 +53,7 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   engineOptions.headless = false;
   auto engine = std::make_unique<platform::Engine>(engineOptions);
   engine->app.SetDebugMode(options.debug);
+  if (const platform::EngineSetup autopilot = AutopilotSetup(options, engineOptions.seed, 0)) autopilot(*engine);
   const std::string scene = options.scene.empty() ? engine->project.firstScene : options.scene;
   // Every run is kept as a replay beside the save: the last one, and the best.
   const std::filesystem::path replays = engine->settings.File().parent_path() / "replays";
@@ -100,15 +116,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool printsOnly = options.help || options.helpScript || options.version;
-  const bool asked = options.headless || !options.script.empty() || printsOnly;
+  bool asked = options.headless || !options.script.empty() || printsOnly;
   if (!printsOnly && !FindData(argc, argv, options)) return 1;
   BindGameTypes();
   if (!options.replay.empty()) return WatchInWindow(options);
+  const bool framesGiven = HasOption(argc, argv, "--frames");
   if (!asked && !platform::DisplayAvailable()) {
     if (options.screenshot.empty())
       std::cerr << "emberline: no display, so the game runs headless; add --screenshot FILE to see its last frame\n";
-    return platform::RunHeadless(options);
+    asked = true;
   }
-  if (asked) return platform::RunHeadless(options);
-  return PlayInWindow(options, HasOption(argc, argv, "--frames"), HasOption(argc, argv, "--seed"));
+  if (asked) {
+    // Headless, the autopilot plays its one run to the end, however long it takes.
+    if (options.autopilot && options.script.empty() && !framesGiven) options.frames = kLongestAutopilotRun;
+    return platform::RunHeadless(options, std::cin, std::cout, std::cerr, AutopilotSetup(options, options.seed, 1));
+  }
+  return PlayInWindow(options, framesGiven, HasOption(argc, argv, "--seed"));
 }

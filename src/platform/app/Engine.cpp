@@ -71,6 +71,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double delta) {
   clock.BeginFrame(delta);
   ads.DeliverDue(clock.RealTime());
+  if (inputSource) inputSource(*this);
   input.BeginFrame();
   recorder.RecordFrame(delta, input);
   pointerRouter.Route(input.PointerEvents(), input.ScreenSize());

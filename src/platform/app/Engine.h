@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,9 @@ class Engine {
   Scenes scenes;
   PointerRouter pointerRouter;
   Renderer renderer;  // draws only while it has a target (a window, a screenshot)
+  // What plays in a player's place (the game's autopilot): it queues each frame's input just before the
+  // frame reads it. Empty: only the window or the script gives input.
+  std::function<void(Engine&)> inputSource;
 
  private:
   CurrentService<Resources>::Scope resourcesScope_;

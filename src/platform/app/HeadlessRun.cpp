@@ -102,22 +102,23 @@ bool WriteScreenshotIfAsked(Engine& engine, const CommandLineOptions& options, s
 }
 
 // A headless engine as the options ask, started on `seed` and `screen`.
-void StartEngine(std::optional<Engine>& engine, const CommandLineOptions& options,
+void StartEngine(std::optional<Engine>& engine, const CommandLineOptions& options, const EngineSetup& setup,
                  const std::filesystem::path& settings, std::uint32_t seed, glm::vec2 screen) {
   engine.reset();  // the old one goes first: each engine's services are the current ones while it lives
   engine.emplace(EngineOptions{options.assets, settings, seed, screen, true});
   engine->app.SetOpensAddresses(false);
   engine->app.SetDebugMode(options.debug);
+  if (setup) setup(*engine);
 }
 
 // `script` is null for a run of frames; `watcher` shows its frames.
-int RunInEngine(const CommandLineOptions& options, std::istream* script, std::ostream& out, std::ostream& err,
-                FrameWatcher* watcher = nullptr) {
+int RunInEngine(const CommandLineOptions& options, const EngineSetup& setup, std::istream* script,
+                std::ostream& out, std::ostream& err, FrameWatcher* watcher = nullptr) {
   LogRecorder log;
   const Log::Subscription printing = PrintLogLines(err);
   const ThrowAwaySettings settings(options.settingsFile);
   std::optional<Engine> running;
-  StartEngine(running, options, settings.File(), options.seed, glm::vec2(options.screen));
+  StartEngine(running, options, setup, settings.File(), options.seed, glm::vec2(options.screen));
   Engine& engine = *running;  // a launch puts its new engine in the same place
   const std::string scene = options.scene.empty() ? engine.project.firstScene : options.scene;
   if (!options.record.empty())
@@ -126,7 +127,7 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
   ScriptContext context{engine, log, out, options.frameDelta};
   context.watcher = watcher;
   context.relaunch = [&](std::uint32_t seed, glm::vec2 screen, const std::string& launchScene) {
-    StartEngine(running, options, settings.File(), seed, screen);
+    StartEngine(running, options, setup, settings.File(), seed, screen);
     return running->LoadSceneNow(launchScene);
   };
   if (!engine.LoadSceneNow(scene)) {
@@ -146,7 +147,8 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
 
 }  // namespace
 
-int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+                const EngineSetup& setup) {
   if (options.help) {
     out << CommandLineUsage();
     return 0;
@@ -170,13 +172,13 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
   }
   std::optional<TraceTo> tracing;
   if (options.trace) tracing.emplace(out);
-  return RunInEngine(options, script, out, err);
+  return RunInEngine(options, setup, script, out, err);
 }
 
 int WatchReplay(const CommandLineOptions& options, FrameWatcher& watcher, std::ostream& out, std::ostream& err) {
   std::ifstream file;
   if (!OpenScript(options.replay, file, err)) return 1;
-  return RunInEngine(options, &file, out, err, &watcher);
+  return RunInEngine(options, {}, &file, out, err, &watcher);
 }
 
 }  // namespace platform
