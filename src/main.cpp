@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "GameTypes.h"
-#include "bot/Autopilot.h"
+#include "bot/AttractMode.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/Engine.h"
@@ -26,10 +26,16 @@ std::uint32_t SeedFromClock() {
 // An hour of frames at 60 a second.
 constexpr int kLongestAutopilotRun = 60 * 60 * 60;
 
-// --autopilot: each engine gets one, seeded from the game's seed so that a seed plays one run. `runs`:
-// how many it plays before the game quits (0: no end).
-platform::EngineSetup AutopilotSetup(const platform::CommandLineOptions& options, std::uint32_t seed, int runs) {
-  if (!options.autopilot) return {};
+// What plays when the player does not: with --autopilot the autopilot, seeded from the game's seed so
+// that a seed plays one run (`runs` of them before the game quits; 0: no end), else the main menu's
+// attract mode.
+platform::EngineSetup PlayerStandIn(const platform::CommandLineOptions& options, std::uint32_t seed, int runs) {
+  if (!options.autopilot) {
+    return [seed](platform::Engine& engine) {
+      auto attract = std::make_shared<AttractMode>(seed);
+      engine.inputSource = [attract](platform::Engine& running) { attract->Feed(running); };
+    };
+  }
   const BotTraits traits{options.autopilotDelay, options.autopilotError, BotTraits::Human().aimNoiseDegrees};
   return [traits, seed, runs](platform::Engine& engine) {
     auto pilot = std::make_shared<Autopilot>(traits, seed * 7919u + 13u, runs);
@@ -53,7 +59,7 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   engineOptions.headless = false;
   auto engine = std::make_unique<platform::Engine>(engineOptions);
   engine->app.SetDebugMode(options.debug);
-  if (const platform::EngineSetup autopilot = AutopilotSetup(options, engineOptions.seed, 0)) autopilot(*engine);
+  PlayerStandIn(options, engineOptions.seed, 0)(*engine);
   const std::string scene = options.scene.empty() ? engine->project.firstScene : options.scene;
   // Every run is kept as a replay beside the save: the last one, and the best.
   const std::filesystem::path replays = engine->settings.File().parent_path() / "replays";
@@ -129,7 +135,7 @@ int main(int argc, char** argv) {
   if (asked) {
     // Headless, the autopilot plays its one run to the end, however long it takes.
     if (options.autopilot && options.script.empty() && !framesGiven) options.frames = kLongestAutopilotRun;
-    return platform::RunHeadless(options, std::cin, std::cout, std::cerr, AutopilotSetup(options, options.seed, 1));
+    return platform::RunHeadless(options, std::cin, std::cout, std::cerr, PlayerStandIn(options, options.seed, 1));
   }
   return PlayInWindow(options, framesGiven, HasOption(argc, argv, "--seed"));
 }

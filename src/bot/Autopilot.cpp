@@ -33,16 +33,24 @@ GameController* FindGame() {
   return holder ? holder->GetComponent<GameController>() : nullptr;
 }
 
-void Press(platform::Engine& engine, platform::Key key) {
-  engine.input.QueueKeyDown(key);
-  engine.input.QueueKeyUp(key);
-}
-
 }  // namespace
 
-Autopilot::Autopilot(BotTraits traits, std::uint32_t seed, int runs) : brain_(traits, seed), runs_(runs) {}
+Autopilot::Autopilot(BotTraits traits, std::uint32_t seed, int runs, bool quitWhenDone)
+    : brain_(traits, seed), runs_(runs), quitWhenDone_(quitWhenDone) {}
+
+void Autopilot::Press(platform::Engine& engine, platform::Key key) {
+  engine.input.QueueKeyDown(key);
+  engine.input.QueueKeyUp(key);
+  pressed_.push_back(key);
+}
+
+void Autopilot::HoldStick(platform::Engine& engine, glm::vec2 stick) {
+  engine.input.SetRightStick(stick);
+  stick_ = stick;
+}
 
 void Autopilot::Feed(platform::Engine& engine) {
+  pressed_.clear();
   const double now = engine.clock.GameTime();
   GameController* game = FindGame();
   const bool live = game && !game->paused && !game->isEndgame &&
@@ -52,17 +60,15 @@ void Autopilot::Feed(platform::Engine& engine) {
     Play(engine);
     return;
   }
-  if (aiming_) {
-    engine.input.SetRightStick(glm::vec2(0.0f));
-    aiming_ = false;
-  }
+  if (stick_ != glm::vec2(0.0f)) HoldStick(engine, glm::vec2(0.0f));
   if (playing_) {
     playing_ = false;
     ++runsPlayed_;
   }
   const bool runOver = !game || game->menuManager->IsSpecificMenuOpen("GameOverMenu");
-  if (runs_ > 0 && runsPlayed_ >= runs_ && runOver) {
-    engine.app.Quit();
+  done_ = runs_ > 0 && runsPlayed_ >= runs_ && runOver;
+  if (done_) {
+    if (quitWhenDone_) engine.app.Quit();
     return;
   }
   // The intro and the main menu (PLAY), the start menu (RUN), the game-over menu (AGAIN), a pause (RESUME):
@@ -76,8 +82,7 @@ void Autopilot::Play(platform::Engine& engine) {
   if (inputs.jump) Press(engine, platform::Key::Space);
   if (!inputs.aiming) return;
   const float radians = inputs.aimDegrees * std::numbers::pi_v<float> / 180.0f;
-  engine.input.SetRightStick({std::cos(radians), std::sin(radians)});
-  aiming_ = true;
+  HoldStick(engine, {std::cos(radians), std::sin(radians)});
 }
 
 void Autopilot::PressWhenDue(platform::Engine& engine, double now) {

@@ -5,8 +5,11 @@
 // AGAIN). So a run it plays is recorded, and replays, like anyone's.
 
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <vector>
 
 #include "bot/BotBrain.h"
+#include "platform/input/Key.h"
 
 namespace platform {
 class Engine;
@@ -14,22 +17,32 @@ class Engine;
 
 class Autopilot {
  public:
-  // `runs`: how many runs to play before asking the game to quit; 0 for no end.
-  Autopilot(BotTraits traits, std::uint32_t seed, int runs = 0);
+  // `runs`: how many runs to play; 0 for no end. Then it asks the game to quit, when `quitWhenDone`.
+  Autopilot(BotTraits traits, std::uint32_t seed, int runs = 0, bool quitWhenDone = true);
 
   // The input of the frame about to run.
   void Feed(platform::Engine& engine);
 
   int RunsPlayed() const { return runsPlayed_; }
+  // What it gave the frame it fed last: the keys it pressed, and where it held the stick.
+  const std::vector<platform::Key>& Pressed() const { return pressed_; }
+  glm::vec2 Stick() const { return stick_; }
+  // Its runs are played out and it waits at the game-over menu (or the game is back in the main menu).
+  bool Done() const { return done_; }
 
  private:
   void Play(platform::Engine& engine);
   void PressWhenDue(platform::Engine& engine, double now);
+  void Press(platform::Engine& engine, platform::Key key);
+  void HoldStick(platform::Engine& engine, glm::vec2 stick);
 
   BotBrain brain_;
   int runs_;
+  bool quitWhenDone_;
   int runsPlayed_ = 0;
   bool playing_ = false;
-  bool aiming_ = false;
+  bool done_ = false;
+  std::vector<platform::Key> pressed_;
+  glm::vec2 stick_{0.0f};
   double nextMenuPress_ = 0;
 };

@@ -127,7 +127,8 @@ int RunInEngine(const CommandLineOptions& options, const EngineSetup& setup, std
   ScriptContext context{engine, log, out, options.frameDelta};
   context.watcher = watcher;
   context.relaunch = [&](std::uint32_t seed, glm::vec2 screen, const std::string& launchScene) {
-    StartEngine(running, options, setup, settings.File(), seed, screen);
+    // A replay's input is all in its lines: nothing stands in for the player there.
+    StartEngine(running, options, {}, settings.File(), seed, screen);
     return running->LoadSceneNow(launchScene);
   };
   if (!engine.LoadSceneNow(scene)) {

@@ -137,14 +137,14 @@ void RunRecorder::RecordLoad(std::string_view scene) {
 
 void RunRecorder::RunStarted() {
   RunRecorder& recorder = Current();
-  if (!recorder.recording_) return;
+  if (!recorder.recording_ || !recorder.keepRuns_) return;
   recorder.FlushFrames();
   recorder.runStart_ = recorder.text_.size();
 }
 
 void RunRecorder::RunEnded(const SceneObject& holder, std::vector<std::string> properties, bool newBest) {
   RunRecorder& recorder = Current();
-  if (!recorder.recording_) return;
+  if (!recorder.recording_ || !recorder.keepRuns_) return;
   recorder.ends_.push_back({Ref<SceneObject>(const_cast<SceneObject*>(&holder)), std::move(properties), newBest});
 }
 

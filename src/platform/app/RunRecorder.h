@@ -43,6 +43,8 @@ class RunRecorder : public CurrentService<RunRecorder> {
   // Starts the session's script, before its first frame and scene load.
   void Start(const Launch& launch, const StoredSettings& settings, ReplayFiles files);
   bool Recording() const { return recording_; }
+  // While off, runs that start and end are not kept (the game playing itself); the session goes on.
+  void KeepRuns(bool keep) { keepRuns_ = keep; }
 
   // The engine's part: each frame right after the input became that frame's, the notices between
   // frames as their script lines ("focus lost"), and the end of each frame.
@@ -67,6 +69,7 @@ class RunRecorder : public CurrentService<RunRecorder> {
   void Write(const std::filesystem::path& file, const std::string& script) const;
 
   bool recording_ = false;
+  bool keepRuns_ = true;
   ReplayFiles files_;
   std::string text_;
   size_t runStart_ = std::string::npos;  // where the current run begins in text_
