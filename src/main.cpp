@@ -133,9 +133,11 @@ int main(int argc, char** argv) {
     asked = true;
   }
   if (asked) {
-    // Headless, the autopilot plays its one run to the end, however long it takes.
+    // Headless, the autopilot plays its one run to the end however long it takes, or with --frames runs on
+    // for that many frames.
     if (options.autopilot && options.script.empty() && !framesGiven) options.frames = kLongestAutopilotRun;
-    return platform::RunHeadless(options, std::cin, std::cout, std::cerr, PlayerStandIn(options, options.seed, 1));
+    const int runs = framesGiven ? 0 : 1;
+    return platform::RunHeadless(options, std::cin, std::cout, std::cerr, PlayerStandIn(options, options.seed, runs));
   }
   return PlayInWindow(options, framesGiven, HasOption(argc, argv, "--seed"));
 }

@@ -1,6 +1,8 @@
 #include "bot/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include "core/GameController.h"
 #include "platform/app/Engine.h"
 #include "platform/app/script/SeenHealth.h"
+#include "platform/base/Log.h"
 #include "ui/MenuManager.h"
 
 namespace {
@@ -56,7 +59,6 @@ void Autopilot::Feed(platform::Engine& engine) {
   const bool live = game && !game->paused && !game->isEndgame &&
                     (game->playerState == PlayerState::Running || game->playerState == PlayerState::Areal);
   if (live) {
-    playing_ = true;
     Play(engine);
     return;
   }
@@ -64,6 +66,7 @@ void Autopilot::Feed(platform::Engine& engine) {
   if (playing_) {
     playing_ = false;
     ++runsPlayed_;
+    if (game) ReportRun(*game, now);
   }
   const bool runOver = !game || game->menuManager->IsSpecificMenuOpen("GameOverMenu");
   done_ = runs_ > 0 && runsPlayed_ >= runs_ && runOver;
@@ -78,11 +81,46 @@ void Autopilot::Feed(platform::Engine& engine) {
 }
 
 void Autopilot::Play(platform::Engine& engine) {
-  const BotInputs inputs = brain_.Think(SightOf(engine.world, engine.clock.GameTime()));
+  if (!playing_) {
+    firstSeen_.clear();
+    runStartedAt_ = engine.clock.GameTime();
+  }
+  playing_ = true;
+  lastSight_ = SightOf(engine.world, engine.clock.GameTime());
+  for (const SeenThing& thing : lastSight_.things) firstSeen_.emplace(thing.id, lastSight_.time);
+  const BotInputs inputs = brain_.Think(lastSight_);
   if (inputs.jump) Press(engine, platform::Key::Space);
   if (!inputs.aiming) return;
   const float radians = inputs.aimDegrees * std::numbers::pi_v<float> / 180.0f;
   HoldStick(engine, {std::cos(radians), std::sin(radians)});
+}
+
+namespace {
+
+// Gap between two boxes (0 when they touch or overlap).
+float Gap(const SeenThing& a, const SeenThing& b) {
+  const float dx = std::max({0.0f, a.Left() - b.Right(), b.Left() - a.Right()});
+  const float dy = std::max({0.0f, a.Bottom() - b.Top(), b.Bottom() - a.Top()});
+  return std::hypot(dx, dy);
+}
+
+}  // namespace
+
+void Autopilot::ReportRun(const GameController& game, double now) const {
+  std::string cause = game.isEndgame ? "-" : game.deathCause == "KillZone" ? "fell" : game.deathCause;
+  double inView = 0;
+  const SeenThing* player = lastSight_.FirstTagged("Player");
+  const SeenThing* killer = nullptr;
+  for (const SeenThing& thing : lastSight_.things)
+    if (player && thing.tag == "Enemy" && (!killer || Gap(thing, *player) < Gap(*killer, *player))) killer = &thing;
+  if (game.deathCause == "Enemy" && killer) {
+    cause = killer->name.substr(0, killer->name.find("(Clone)"));
+    inView = lastSight_.time - firstSeen_.at(killer->id);
+  }
+  char line[256];
+  std::snprintf(line, sizeof line, "autopilot: seconds=%.1f score=%d end=%s cause=%s in_view=%.2f", now - runStartedAt_, game.score,
+                game.isEndgame ? "won" : "died", cause.c_str(), inView);
+  platform::Log::Info(line);
 }
 
 void Autopilot::PressWhenDue(platform::Engine& engine, double now) {

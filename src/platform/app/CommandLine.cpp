@@ -78,7 +78,8 @@ constexpr CommandLineOption kOptions[] = {
     {"--autopilot", "", "[D,E]", "two numbers of seconds from 0 to 1, such as 0.2,0.1",
      "the game plays itself as a good player would, from what the camera shows: it\n"
      "reacts D seconds late and presses up to E seconds off (default 0.2,0.1);\n"
-     "headless it plays one run, to the game-over menu or the ending",
+     "headless it plays one run, to the game-over menu or the ending (with --frames N,\n"
+     "runs after runs for N frames)",
      [](CommandLineOptions& o, std::string_view v) {
        o.autopilot = true;
        if (v.empty()) return true;
