@@ -16,7 +16,8 @@ if [ "$sanitize" = ON ]; then
   export LSAN_OPTIONS="suppressions=$PWD/tests/system-library-leaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The benchmarks are built too, so that a change that breaks one is seen here (scripts/bench runs them).
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DEMBERLINE_BENCHMARKS=ON \
   -DEMBERLINE_WERROR="$werror" -DEMBERLINE_SANITIZE="$sanitize" > /dev/null
 jobs=${EMBERLINE_JOBS:-$(nproc)}
 cmake --build "$build" -j "$jobs"

@@ -17,7 +17,7 @@ export NODE_PATH=/usr/share/nodejs  # the toolchain's own scripts need Debian's 
 say "preparing the toolchain and the libraries (built once from Debian's sources into build/web-deps)"
 prefix=$(scripts/web-deps build/web-deps)
 say "building the game for the web"
-emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release -DEMBERLINE_TESTS=OFF \
+emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DEMBERLINE_PAGE_DIR="$PWD/build/web" > /dev/null
 cmake --build build/web-build -j "$jobs"
 say "built build/web/ (index.html, index.js, index.wasm, index.data): any static web server can serve it"
@@ -35,7 +35,7 @@ for script in tests/scenarios/*.scn; do
   name=$(basename "$script" .scn)
   if ! result=$(node build/web-build/emberline.js --headless --assets assets --settings "$saves/$name.json" \
                   --script "$script" 2>&1); then
-    echo "$result" | grep -E '^FAIL' || true
+    echo "$result" | grep -E ':[0-9]+: FAIL ' || true
     say "FAILED $name: $(echo "$result" | tail -n 1)"
     failed=1
   fi

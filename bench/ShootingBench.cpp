@@ -1,6 +1,6 @@
 // A shooting run: multishot on, a volley every 0.05 s, aiming up and to the right for a minute of game
-// time, on the lasting run of the frame benchmarks (plain ground, the player unhurt, enemies and the
-// first boss as they come). Bullets are copies of a template, so a frame allocates for the copies it
+// time, on the lasting run of the frame benchmarks (plain ground, no enemies, the player unhurt,
+// the first boss as it comes). Bullets are copies of a template, so a frame allocates for the copies it
 // makes; a quiet frame (nothing entered or destroyed) allocates only for the text of the collision
 // messages of its contacts. The bullets in flight must level off, since the gun cleans up those that
 // left the play field.

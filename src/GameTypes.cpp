@@ -31,6 +31,7 @@
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
 #include "ui/QuitButton.h"
+#include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
@@ -63,6 +64,7 @@ void BindGameTypes() {
     GMS::Bind();
     MenuManager::Bind();
     QuitButton::Bind();
+    RewardVideoButton::Bind();
     DebugTool::Bind();
     IntroManager::Bind();
     IntroMotion::Bind();

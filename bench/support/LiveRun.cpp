@@ -5,6 +5,7 @@
 
 #include "GameTypes.h"
 #include "core/GameController.h"
+#include "enemies/EnemySpawner.h"
 #include "platform/base/BuildSettings.h"
 #include "world/GroundController.h"
 
@@ -34,6 +35,8 @@ LiveRun::LiveRun() {
   game_->PlayerStart();
   game_->isGod = true;
   game_->isGodTimeMax = 1e30f;
+  // After PlayerStart, which sets the crowd's size for a new run.
+  platform::Find("EnemySpawner")->RequireComponent<EnemySpawner>().maximumEnemies = 0;
 }
 
 LiveRun::~LiveRun() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// A run of the gameplay scene that lasts: plain ground only, the player unhurt, a jump every second. The
-// benchmarks of whole frames measure this, not a game-over screen.
+// A run of the gameplay scene that lasts: plain ground only, no enemies, the player unhurt, a jump every
+// second. The benchmarks of whole frames measure this, not a game-over screen.
 
 #include <memory>
 

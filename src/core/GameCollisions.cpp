@@ -3,6 +3,7 @@
 #include "core/GameController.h"
 
 #include "common/CollisionTags.h"
+#include "platform/time/Clock.h"
 #include "ui/SoundManager.h"
 
 using CommonObjectModel::CollisionMessage;
@@ -58,9 +59,12 @@ void GameController::ShieldHit() {
       shieldLevel = 0;
       break;
   }
+  if (!isShieldOn) shieldSpentInFrame_ = platform::Clock::FrameCount();
   isGod = true;
   isGodDuration = 0;
 }
+
+bool GameController::ShieldSpentThisFrame() const { return shieldSpentInFrame_ == platform::Clock::FrameCount(); }
 
 void GameController::OnGameObjectCollision(CollisionMessage cm) {
   if (paused) return;

@@ -65,6 +65,7 @@ void GameController::Bind() {
       .Field("isEndgame", &G::isEndgame)
       .Field("deathFrame", &G::deathFrame)
       .Field("deathCause", &G::deathCause)
+      .Field("hiddenInEnding", &G::hiddenInEnding)
       .Operation("Jump", &G::Jump)
       .Operation("PlayerJump", &G::PlayerJump)
       .Operation("PauseGame", &G::PauseGame)
@@ -167,6 +168,8 @@ void GameController::UpdateTimers() {
 void GameController::UpdateDisplay() {
   MenuManager& menus = *menuManager;
   menus.shotgun->fillAmount = isShotGunON ? 1 - shotgunDuration / maxShotgunDuration : 0;
+  for (const auto& part : menus.shotgunGauge)
+    if (part) part->SetActive(isShotGunON);
   menus.shield1->GetObject().SetActive(isShieldOn && shieldLevel > 0);
   menus.shield2->GetObject().SetActive(isShieldOn && shieldLevel > 1);
   menus.shield3->GetObject().SetActive(isShieldOn && shieldLevel > 2);

@@ -3,8 +3,11 @@
 // the run's display, the handling of the player's collision messages (GameCollisions.cpp), the powerup
 // effects (GamePowerups.cpp) and the ending of a won run (GameEnding.cpp).
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/CollisionMessage.h"
 #include "common/PlayerState.h"
@@ -58,6 +61,9 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   // or killed by a call rather than a touch). Replays check them.
   int deathFrame = 0;
   std::string deathCause;
+  // What the ending hides with the controls (the HUD, the controls and their labels), so that its lines
+  // stand alone.
+  std::vector<platform::Ref<platform::SceneObject>> hiddenInEnding;
 
   void OnStart() override;
   void OnFrame() override;
@@ -95,6 +101,10 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   bool IsNewBest() const { return score > bestAtRunStart_; }
   // The run is over (the game-over menu opens, or the ending's last line shows): its replay is kept.
   void KeepReplay() const;
+  // Whether a shield hit of this frame took the last level. One touch reaches the game twice, from the
+  // player's side and from the enemy's, in either order; a touch that spends the shield still counts as
+  // shielded on the enemy's side, whichever report came first.
+  bool ShieldSpentThisFrame() const;
 
  private:
   platform::RigidBody& PlayerBody() const;
@@ -115,4 +125,5 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   std::deque<std::string> collisionMsgQueue_;
   int bestAtRunStart_ = 0;
+  std::optional<std::uint64_t> shieldSpentInFrame_;
 };

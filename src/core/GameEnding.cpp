@@ -90,6 +90,8 @@ void GameController::TakeAwayControls() {
   pose.joystickAimed = false;
   ShieldVisual(1).SetActive(false);
   ShieldVisual(2).SetActive(false);
+  for (const auto& shown : hiddenInEnding)
+    if (shown) shown->SetActive(false);
 }
 
 void GameController::StoreCompletion() {

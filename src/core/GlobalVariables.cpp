@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "common/ProcessWideInstance.h"
 #include "platform/base/Log.h"
 #include "platform/app/StoredSettings.h"
+#include "platform/object/Scenes.h"
 #include "platform/reflect/Bind.h"
+#include "platform/reflect/ComponentType.h"
 
 namespace {
 
@@ -60,7 +63,10 @@ void GlobalVariables::Bind() {
 }
 
 void GlobalVariables::OnCreate() {
-  if (!ClaimProcessWideInstance(Instance, *this)) return;
+  if (!ClaimProcessWideInstance(Instance, *this)) {
+    WarnOfIgnoredValues();
+    return;
+  }
   const auto& settings = platform::StoredSettings::Current();
   LoadCount(settings, kScoreBest, bestScore);
   LoadCount(settings, kTotalGems, totalGems);
@@ -68,6 +74,22 @@ void GlobalVariables::OnCreate() {
   // does not.
   LoadCount(settings, kShieldHits, shieldHits, HighestPricedLevel(shieldHitsUpgradeCostPerHit));
   LoadCount(settings, kShotgunDuration, shotganDuration, HighestPricedLevel(shotganDurationUpgradeCostPerSecond));
+}
+
+// A balance value typed into a later scene's GlobalVariables would otherwise pass unseen: the live
+// instance is the first scene's. Every field this copy holds other than its default was set by the data.
+void GlobalVariables::WarnOfIgnoredValues() {
+  const platform::ComponentType& type = Type();
+  const std::unique_ptr<platform::Component> defaults = type.Create();
+  for (const platform::FieldDesc& field : *type.Fields()) {
+    const std::string given = field.type->Get(field.address(type.Data(*this))).ToString();
+    const std::string standard = field.type->Get(field.address(type.Data(*defaults))).ToString();
+    if (given == standard) continue;
+    const std::string kept = field.type->Get(field.address(type.Data(*Instance.Get()))).ToString();
+    platform::Log::Warning("scene " + platform::Scenes::ActiveName() + ": GlobalVariables." + field.name + " = " +
+                           given + " is ignored; only the first scene's GlobalVariables counts, which keeps " +
+                           kept);
+  }
 }
 
 // A later scene's copy lives until the end of its first frame; it must not save its defaults over the

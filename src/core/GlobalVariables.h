@@ -1,6 +1,7 @@
 #pragma once
 // The progress that outlives runs and launches: best score, gems, upgrade levels, and the shop's caps and
-// prices. One process-wide instance, loaded from the stored settings when it is created.
+// prices. One process-wide instance, loaded from the stored settings when it is created: the first
+// scene's. A later scene's copy goes at once, and a value its scene data sets is ignored, with a warning.
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -34,4 +35,5 @@ class GlobalVariables : public platform::Component {
 
  private:
   bool IsTheInstance() const;
+  void WarnOfIgnoredValues();
 };

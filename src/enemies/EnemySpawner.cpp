@@ -59,6 +59,7 @@ void EnemySpawner::Bind() {
       .Field("meteorShowerTime", &E::meteorShowerTime)
       .Field("meteorSpawnPoint", &E::meteorSpawnPoint)
       .Field("meteor", &E::meteor)
+      .Field("meteorMarker", &E::meteorMarker)
       .Operation("StartGame", &E::StartGame)
       .Operation("Restart", &E::Restart)
       .Operation("AddToVisibleEnemies", &E::AddToVisibleEnemies)
@@ -96,12 +97,14 @@ void EnemySpawner::Restart() {
   }
   maximumEnemies = kMaximumEnemiesAfterRestart;
   visibleEnemies.clear();
+  ForgetMeteorAim();
 }
 
 platform::Routine EnemySpawner::SpawnEnemy() {
   for (;;) {
     co_await platform::WaitSeconds(spawnInterval);
-    if (!game->paused && static_cast<int>(activeEnemies.size()) < maximumEnemies) SpawnOneEnemy();
+    // The ending has cleared the sky; nothing new comes, and no taunt overwrites its lines.
+    if (!game->paused && !game->isEndgame && static_cast<int>(activeEnemies.size()) < maximumEnemies) SpawnOneEnemy();
   }
 }
 

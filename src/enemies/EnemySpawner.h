@@ -40,6 +40,8 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   float meteorShowerTime = 5;
   platform::Ref<platform::SceneObject> meteorSpawnPoint;
   platform::Ref<platform::SceneObject> meteor;
+  // Shown at the top edge where the next meteor will enter, through its warning; none: no marker.
+  platform::Ref<platform::SceneObject> meteorMarker;
 
   void OnCreate() override;
   void OnFrame() override;
@@ -66,9 +68,14 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void RunMeteorShower();
   bool MeteorInFlight() const;
   void PushMeteor() const;
+  // Chooses where the next meteor starts and shows the marker where it will enter the view.
+  void AimMeteor();
+  void ForgetMeteorAim();
+  void ShowMeteorMarker() const;
   void HitByProjectile(platform::SceneObject& sender);
   // The first entry of activeEnemies for that object, or the end.
   std::vector<CommonObjectModel::EnemyDescription>::iterator FindActive(const platform::SceneObject& object);
 
   float lastShowerTime = 0;  // seconds since scene load at the start of the meteor period
+  bool meteorAimed_ = false;
 };

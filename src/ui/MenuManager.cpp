@@ -35,6 +35,7 @@ void MenuManager::Bind() {
       .Field("shield2", &M::shield2)
       .Field("shield3", &M::shield3)
       .Field("shotgun", &M::shotgun)
+      .Field("shotgunGauge", &M::shotgunGauge)
       .Field("multishotDurationCurrent", &M::multishotDurationCurrent)
       .Field("multishotUpgradeCost", &M::multishotUpgradeCost)
       .Field("shieldHitsCurrent", &M::shieldHitsCurrent)

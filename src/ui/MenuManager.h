@@ -32,6 +32,8 @@ class MenuManager : public platform::Component {
   platform::Ref<platform::Text> gemValue;
   platform::Ref<platform::Image> shield1, shield2, shield3;
   platform::Ref<platform::Image> shotgun;
+  // The multishot gauge's parts (frame, fill, label): shown only while the multishot runs.
+  std::vector<platform::Ref<platform::SceneObject>> shotgunGauge;
   platform::Ref<platform::Text> multishotDurationCurrent, multishotUpgradeCost, shieldHitsCurrent, shieldUpgradeCost,
       totalGems;
   std::vector<platform::Ref<platform::SceneObject>> tutorialPages;

@@ -55,9 +55,9 @@ void GroundController::OnGameObjectCollision(CollisionMessage cm) {
   if (!sender) return;
   EnemySpawner& spawner = *EnemySpawner::Instance;
   if (!spawner.IsOnScreen(*sender)) return;  // only enemies in view react
-  // The player's own report of the same touch may come first and spend the last shield level, which
-  // leaves the short invulnerability behind: that shield still counts.
-  const bool shielded = game->isShieldOn || game->isGod;
+  // The player's own report of the same touch may come first and spend the last shield level: that
+  // shield still counts. The invulnerability after an earlier hit protects the player only.
+  const bool shielded = game->isShieldOn || game->ShieldSpentThisFrame();
   const bool hit = cm.colliderName == CollisionTags::kProjectile ||
                    (cm.colliderName == CollisionTags::kPlayer && shielded);
   if (!hit) return;

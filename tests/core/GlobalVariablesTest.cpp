@@ -7,6 +7,7 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/object/World.h"
+#include "platform/app/Engine.h"
 #include "support/TestEngine.h"
 #include "ui/SoundManager.h"
 
@@ -37,6 +38,44 @@ TEST_F(GlobalVariablesTest, ALaterScenesCopyIsDestroyedWithoutSavingItsDefaultsO
   for (const auto& root : harness.World().Roots()) copies += root->name == "GlobalVariables";
   EXPECT_EQ(copies, 1);
   EXPECT_EQ(GlobalVariables::Instance->bestScore, 42);
+}
+
+// Balance values belong in the first scene: a later scene's copy goes at once, so what its data sets
+// must not pass unseen.
+TEST(ProcessWideProgressTest, AValueALaterSceneSetsIsIgnoredWithAWarningNamingSceneFieldAndKeptValue) {
+  BindGameTypes();
+  test::TestAssets scratch;
+  scratch.Write("scenes/First.json",
+                R"({"objects": [{"name": "Progress", "components": [{"type": "GlobalVariables", "maxShieldHits": 4}]}]})");
+  scratch.Write("scenes/Later.json", R"({"objects": [{"name": "Progress", "components": [
+      {"type": "GlobalVariables", "maxShieldHits": 4, "shieldHitsUpgradeCostPerHit": 9, "totalGems": 3}]}]})");
+  platform::EngineOptions options;
+  options.assets = scratch.Root();
+  options.settingsFile = scratch.Root() / "settings.json";
+  platform::Engine engine(options);
+  test::LogCapture log;
+  ASSERT_TRUE(engine.LoadSceneNow("First"));
+  EXPECT_TRUE(log.lines.empty());
+
+  ASSERT_TRUE(engine.LoadSceneNow("Later"));
+  // Only the field whose value differs from its default is named; one equal to the default cannot be told
+  // from a field left alone, and changes nothing.
+  ASSERT_EQ(log.lines.size(), 2u) << ::testing::PrintToString(log.lines);
+  EXPECT_EQ(log.lines[0],
+            "warning: scene Later: GlobalVariables.maxShieldHits = 4 is ignored; only the first scene's "
+            "GlobalVariables counts, which keeps 4");
+  EXPECT_EQ(log.lines[1],
+            "warning: scene Later: GlobalVariables.shieldHitsUpgradeCostPerHit = 9 is ignored; only the first "
+            "scene's GlobalVariables counts, which keeps 3");
+  EXPECT_EQ(GlobalVariables::Instance->shieldHitsUpgradeCostPerHit, 3);
+  EXPECT_EQ(GlobalVariables::Instance->maxShieldHits, 4);
+}
+
+TEST_F(GlobalVariablesTest, TheGamesOwnScenesSetNothingALaterCopyWouldLose) {
+  test::LogCapture log;
+  ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
+  ASSERT_TRUE(harness.engine->LoadSceneNow("MainMenu"));
+  EXPECT_FALSE(log.Contains("only the first scene's GlobalVariables counts"));
 }
 
 TEST_F(GlobalVariablesTest, QuittingSavesTheProgressAndTheSoundChoice) {

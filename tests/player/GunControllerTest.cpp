@@ -6,6 +6,7 @@
 #include "platform/object/Copy.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
+#include "platform/object/World.h"
 #include "platform/physics/RigidBody.h"
 #include "player/PlayerSceneTest.h"
 #include "world/GroundController.h"
@@ -131,10 +132,14 @@ TEST_F(GunControllerTest, CleanupKeepsBulletsOutOnOneAxisAndRemovesThoseOutOnBot
   for (const Case& c : cases) {
     gun->bullets.clear();
     gun->FireBullet();
-    platform::SceneObject& shot = *gun->bullets.front();
-    shot.GetTransform().SetPosition({c.at, 0});
+    const platform::Ref<platform::SceneObject> shot = gun->bullets.front();
+    shot->GetTransform().SetPosition({c.at, 0});
     gun->CleanProjectiles();
     EXPECT_EQ(gun->bullets.size(), c.kept ? 1u : 0u) << c.what;
+    // Off the list is out of the world: the frame's last step takes it.
+    platform::World::Current().DestroyPending();
+    EXPECT_EQ(static_cast<bool>(shot), c.kept) << c.what;
+    if (shot) platform::Destroy(*shot);
   }
 }
 

@@ -91,7 +91,7 @@ TEST_P(PlayerFootingTest, AWallCarriesThePlayerBackUntilItDiesAtTheLeftEdge) {
   EXPECT_LE(deepest, kResting);
 }
 
-TEST_P(PlayerFootingTest, ThePlayerJumpsOntoAWallItIsPressedAgainstAndThenRunsBackToTheMiddle) {
+TEST_P(PlayerFootingTest, JumpsOntoAWallItIsPressedAgainstThenRunsBackToTheMiddle) {
   RunInto("SegmentPlain");
   RaiseNewestGround(3);
   for (float t = 0; t < 8 && X() > -2.0f; t += Delta()) Frame();
@@ -108,7 +108,7 @@ TEST_P(PlayerFootingTest, ThePlayerJumpsOntoAWallItIsPressedAgainstAndThenRunsBa
 // The high step: a gap of 4 reaches the player after 3 s, the step's face 0.67 s later.
 constexpr float kHighStepTop = 3.8f;
 
-TEST_P(PlayerFootingTest, AJumpTooLowForTheHighStepIsPushedBackByItsFaceAndFallsIntoTheGap) {
+TEST_P(PlayerFootingTest, AJumpTooLowForTheHighStepIsPushedBackAndFallsIntoTheGap) {
   RunInto("SegmentHighStep");
   RunFor(3.25f);  // just over the gap, so that the jump meets the face
   Jump();

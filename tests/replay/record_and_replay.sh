@@ -28,10 +28,12 @@ code=$?
 echo "$out"
 [ $code -eq 0 ] && echo "$out" | grep -q '^6 passed, 0 failed$' || { echo "the replay did not end as recorded"; exit 1; }
 
-# One line of the run damaged: that line fails by its number, and the run no longer ends as recorded.
+# One line of the run damaged: it fails as FILE:LINE:, and the run no longer ends as recorded.
 line=$(grep -n '^frames ' "$replay" | tail -n 1 | cut -d: -f1)
 sed "${line}s/^frames .*/frames many/" "$replay" >"$folder/damaged.scn"
 out=$("$game" --headless --assets "$assets" --settings "$folder/damaged.json" --script "$folder/damaged.scn" 2>&1)
 code=$?
 echo "$out"
-[ $code -ne 0 ] && echo "$out" | grep -q "FAIL.*frames many" && echo "$out" | grep -q 'FAIL expect /GameController'
+[ $code -ne 0 ] && echo "$out" | grep -q "^$folder/damaged.scn:$line: FAIL frames many: " &&
+  echo "$out" | grep -q ': FAIL expect /GameController '
+

@@ -15,6 +15,7 @@ class GMSTest : public ::testing::Test {
  protected:
   void SetUp() override {
     BindGameTypes();
+    harness.engine->ads.SetMode(platform::AdMode::TestPlaceholders);
     ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
     harness.Frames(1, 0.5);  // the service starts: the pacing counts from 0.5 s
     canvas = platform::Find("Canvas");

@@ -19,6 +19,7 @@ void Probe::Bind() {
         .Field("label", &Reading::label)
         .Field("amount", &Reading::amount)
         .Field("source", &Reading::source);
+    platform::BindRecord<Gust>("Gust").Field("strength", &Gust::strength);
     platform::BindComponent<Probe>("Probe")
         .Field("flag", &Probe::flag)
         .Field("count", &Probe::count)
@@ -38,6 +39,7 @@ void Probe::Bind() {
         .Operation("Hit", static_cast<void (Probe::*)(int)>(&Probe::Hit))
         .Operation("Hit", static_cast<void (Probe::*)(std::string)>(&Probe::Hit))
         .Operation("Hit", static_cast<void (Probe::*)(Reading)>(&Probe::Hit))
+        .Operation("Hit", static_cast<void (Probe::*)(Gust)>(&Probe::Hit))
         .Operation("SetMood", &Probe::SetMood)
         .Operation("Scaled", &Probe::Scaled)
         .Operation("UseTarget", &Probe::UseTarget)

@@ -22,6 +22,11 @@ struct Reading {
   platform::Ref<platform::SceneObject> source;
 };
 
+// A second record type, so that a message name reaching overloads for two records can be tested.
+struct Gust {
+  float strength = 0;
+};
+
 // Every Probe appends "<object>.<event>" here.
 std::vector<std::string>& Events();
 
@@ -55,6 +60,7 @@ class Probe : public platform::Component {
   void Hit(int amount) { Record("Hit(int " + std::to_string(amount) + ")"); }
   void Hit(std::string what) { Record("Hit(string " + what + ")"); }
   void Hit(Reading r) { Record("Hit(Reading " + r.label + ")"); }
+  void Hit(Gust g) { Record("Hit(Gust " + std::to_string(static_cast<int>(g.strength)) + ")"); }
   void SetMood(Mood value) { mood = value; }
   float Scaled(float factor, int times) const { return speed * factor * static_cast<float>(times); }
   void UseTarget() { Record("UseTarget " + target->name); }

@@ -250,3 +250,33 @@ TEST(GroundSceneTest, ASegmentSizeOfZeroOrLessRefusesTheScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every template, drawn many times: the piece's top (its silhouette) is within the band, always in view
+// above the ground, and the piece reaches down past the bottom of the view, so that no floating slab
+// shows.
+TEST_F(GroundControllerTest, BackgroundPiecesShowTheirSilhouetteInView) {
+  ground->bgSegments.clear();
+  for (int i = 0; i < 60; ++i) ground->SpawnBackgroundObject2(0, 0);
+  for (const auto& piece : ground->bgSegments) {
+    platform::Bounds drawn;
+    ASSERT_TRUE(piece.segment->RequireComponent<platform::ShapeRenderer>().WorldBounds(drawn));
+    SCOPED_TRACE(piece.segment->name);
+    EXPECT_GE(drawn.max.y, ground->bgSilhouetteTops.x - 1e-4f);
+    EXPECT_LE(drawn.max.y, ground->bgSilhouetteTops.y + 1e-4f);
+    EXPECT_LT(drawn.max.y, ground->topLeft.y - 1);
+    EXPECT_LT(drawn.min.y, ground->bottomLeft.y);
+  }
+}
+
+// Sunk into the backdrop: see-through, and drawn smaller than life size so that none reads as an enemy.
+TEST_F(GroundControllerTest, DecorativeFlyersAreTintedIntoTheBackdropAndSmall) {
+  for (const auto& flyer : ground->bgFlyingEnemies) {
+    const auto& body = flyer.pointer->Child(0).RequireComponent<platform::ShapeRenderer>();
+    EXPECT_LE(body.material.color.a, 0.5f);
+    EXPECT_LE(flyer.pointer->GetTransform().LocalScale().y, 1.0f);
+  }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Animator.h"
 #include "platform/time/Clock.h"
+#include "support/CaseName.h"
 #include "support/GameplayScene.h"
 #include "world/GroundEnemyController.h"
 
@@ -106,14 +107,86 @@ TEST_F(GroundEnemiesTest, ABulletOrTheShieldedPlayerKillsItInViewWithTheSoundAnd
   EXPECT_EQ(sounds->groundEnemyDie->playCount, 2);
   const glm::vec3 home = riser.GetTransform().Position();
   EXPECT_EQ(BurstAt(1), glm::vec3(home.x, home.y + 3, -2));
+}
 
-  // The player's report of the same touch came first and spent the last level: that shield still counts.
-  SceneObject& last = EnemyOf(Segment("SegmentStep", 2));
+// The player touching a beast in view: the shield as it was before the touch decides, whichever of the
+// touch's two reports (the player's to the game, the beast's to the ground) comes first. The
+// invulnerability after an earlier hit spares the player and not the beast.
+struct ShieldTouch {
+  const char* name;
+  int shieldLevel;  // 0: no shield
+  bool invulnerable;
+  bool playerReportsFirst;
+  bool beastDies, playerDies;
+  int shieldLevelAfter;
+};
+
+class ShieldTouchTest : public GroundEnemiesTest, public ::testing::WithParamInterface<ShieldTouch> {};
+
+TEST_P(ShieldTouchTest, TheShieldBeforeTheTouchDecides) {
+  const ShieldTouch& touch = GetParam();
+  StartRun();
+  SceneObject& beast = EnemyOf(Segment("SegmentLedge", 0));
   harness.Frames(1);
-  game->isShieldOn = false;
-  game->isGod = true;
-  ground->OnGameObjectCollision(Touch(last, player));
-  EXPECT_FALSE(last.ActiveSelf());
+  ASSERT_TRUE(spawner->IsOnScreen(beast));
+  game->shieldLevel = touch.shieldLevel;
+  game->isShieldOn = touch.shieldLevel > 0;
+  game->isGod = touch.invulnerable;
+  game->isGodDuration = touch.invulnerable ? 0.1f : 0;
+
+  SceneObject& player = *game->player;
+  auto playerReports = [&] { player.RequireComponent<CollisionMessageHandler>().Report(beast); };
+  auto beastReports = [&] { beast.RequireComponent<CollisionMessageHandler>().Report(player); };
+  if (touch.playerReportsFirst) {
+    playerReports();
+    beastReports();
+  } else {
+    beastReports();
+    playerReports();
+  }
+
+  EXPECT_EQ(!beast.ActiveSelf(), touch.beastDies);
+  EXPECT_EQ(sounds->groundEnemyDie->playCount, touch.beastDies ? 1 : 0);
+  EXPECT_EQ(game->playerState == PlayerState::Dead, touch.playerDies);
+  EXPECT_EQ(game->shieldLevel, touch.shieldLevelAfter);
+  EXPECT_EQ(game->isShieldOn, touch.shieldLevelAfter > 0);
+  EXPECT_EQ(game->isGod, !touch.playerDies) << "a hit the shield took, or one met invulnerable";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, ShieldTouchTest,
+    ::testing::Values(
+        ShieldTouch{"NoShield_PlayerFirst", 0, false, true, false, true, 0},
+        ShieldTouch{"NoShield_BeastFirst", 0, false, false, false, true, 0},
+        ShieldTouch{"NoShieldInvulnerable_PlayerFirst", 0, true, true, false, false, 0},
+        ShieldTouch{"NoShieldInvulnerable_BeastFirst", 0, true, false, false, false, 0},
+        ShieldTouch{"LastLevel_PlayerFirst", 1, false, true, true, false, 0},
+        ShieldTouch{"LastLevel_BeastFirst", 1, false, false, true, false, 0},
+        ShieldTouch{"LastLevelInvulnerable_PlayerFirst", 1, true, true, true, false, 1},
+        ShieldTouch{"LastLevelInvulnerable_BeastFirst", 1, true, false, true, false, 1},
+        ShieldTouch{"TwoLevels_PlayerFirst", 2, false, true, true, false, 1},
+        ShieldTouch{"TwoLevels_BeastFirst", 2, false, false, true, false, 1}),
+    test::CaseName());
+
+// The touch that spent the shield counts for its own frame only: another beast met in a later frame,
+// the shield gone and the invulnerability still on, spares the player and is spared.
+TEST_F(GroundEnemiesTest, ASpentShieldCountsOnlyForTheFrameOfItsTouch) {
+  StartRun();
+  SceneObject& first = EnemyOf(Segment("SegmentLedge", 0));
+  SceneObject& second = EnemyOf(Segment("SegmentGap", -5));
+  harness.Frames(1);
+  game->shieldLevel = 1;
+  game->isShieldOn = true;
+  SceneObject& player = *game->player;
+  player.RequireComponent<CollisionMessageHandler>().Report(first);
+  first.RequireComponent<CollisionMessageHandler>().Report(player);
+  EXPECT_FALSE(first.ActiveSelf());
+  harness.Frames(1);
+  ASSERT_TRUE(game->isGod);
+  second.RequireComponent<CollisionMessageHandler>().Report(player);
+  player.RequireComponent<CollisionMessageHandler>().Report(second);
+  EXPECT_TRUE(second.ActiveSelf());
+  EXPECT_NE(game->playerState, PlayerState::Dead);
 }
 
 TEST_F(GroundEnemiesTest, TheGunsBulletReachesItThroughThePhysics) {

@@ -7,19 +7,18 @@ namespace platform {
 
 namespace {
 
-// Which components a pass calls: the hooks most types leave alone are called only where overridden.
-constexpr auto kEveryType = [](const ComponentType&) { return true; };
-constexpr auto kTicksPhysics = [](const ComponentType& type) { return type.TicksPhysics(); };
-constexpr auto kTicksFrames = [](const ComponentType& type) { return type.TicksFrames(); };
-
-// Calls one hook on every live component whose type has it, each guarded.
-template <class Hook, class Has = decltype(kEveryType)>
-void CallOnAll(World& world, const char* hookName, Hook&& hook, Has has = kEveryType) {
-  world.ForEachLiveComponent([&](Component& component) {
-    if (!has(component.Type())) return;
+// Calls a hook on one component, guarded.
+template <class Hook>
+auto Guarding(const char* hookName, Hook hook) {
+  return [hookName, hook](Component& component) {
     RunGuarded([&] { hook(component); },
                [&] { return component.Type().Name() + "." + hookName + " on " + component.GetObject().Path(); });
-  });
+  };
+}
+
+template <class Hook>
+void CallOnAll(World& world, const char* hookName, Hook hook) {
+  world.ForEachLiveComponent(Guarding(hookName, hook));
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void Engine::RunFrame(double delta) {
   pointerRouter.Route(input.PointerEvents(), input.ScreenSize());
   for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) PhysicsTick();
   world.StartNewComponents();
-  CallOnAll(world, "OnFrame", [](Component& c) { c.OnFrame(); }, kTicksFrames);
+  world.ForEachFrameTicker(Guarding("OnFrame", [](Component& c) { c.OnFrame(); }));
   scheduler.RunDue();
   animators.AdvanceAll(Clock::FrameDelta());
   renderWorld.AdvanceParticles(Clock::FrameDelta());
@@ -93,7 +92,7 @@ void Engine::RunFrame(double delta) {
 }
 
 void Engine::PhysicsTick() {
-  CallOnAll(world, "OnPhysicsTick", [](Component& c) { c.OnPhysicsTick(); }, kTicksPhysics);
+  world.ForEachPhysicsTicker(Guarding("OnPhysicsTick", [](Component& c) { c.OnPhysicsTick(); }));
   physics.Step();
 }
 

@@ -111,9 +111,10 @@ void StartEngine(std::optional<Engine>& engine, const CommandLineOptions& option
   if (setup) setup(*engine);
 }
 
-// `script` is null for a run of frames; `watcher` shows its frames.
+// `script` (named `scriptName` in its failures) is null for a run of frames; `watcher` shows its frames.
 int RunInEngine(const CommandLineOptions& options, const EngineSetup& setup, std::istream* script,
-                std::ostream& out, std::ostream& err, FrameWatcher* watcher = nullptr) {
+                const std::string& scriptName, std::ostream& out, std::ostream& err,
+                FrameWatcher* watcher = nullptr) {
   LogRecorder log;
   const Log::Subscription printing = PrintLogLines(err);
   const ThrowAwaySettings settings(options.settingsFile);
@@ -134,7 +135,7 @@ int RunInEngine(const CommandLineOptions& options, const EngineSetup& setup, std
   if (!engine.LoadSceneNow(scene)) {
     err << "scene " << scene << " did not load\n";
   } else if (script) {
-    exitCode = RunScript(*script, context).failed == 0 ? 0 : 1;
+    exitCode = RunScript(*script, scriptName, context).failed == 0 ? 0 : 1;
     if (watcher) watcher->Ended(engine);
     if (!WriteScreenshotIfAsked(engine, options, out, err)) exitCode = 1;
   } else {
@@ -173,13 +174,13 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
   }
   std::optional<TraceTo> tracing;
   if (options.trace) tracing.emplace(out);
-  return RunInEngine(options, setup, script, out, err);
+  return RunInEngine(options, setup, script, options.script.string(), out, err);
 }
 
 int WatchReplay(const CommandLineOptions& options, FrameWatcher& watcher, std::ostream& out, std::ostream& err) {
   std::ifstream file;
   if (!OpenScript(options.replay, file, err)) return 1;
-  return RunInEngine(options, {}, &file, out, err, &watcher);
+  return RunInEngine(options, {}, &file, options.replay.string(), out, err, &watcher);
 }
 
 }  // namespace platform

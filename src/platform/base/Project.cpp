@@ -1,8 +1,10 @@
 #include "platform/base/Project.h"
 
 #include <cmath>
+#include <utility>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 
@@ -10,17 +12,14 @@ namespace platform {
 
 namespace {
 
-// "ads": {"mode": "none" | "test" | "simulated", "appId", "interstitialUnitId", "videoUnitId"}
+// "ads": {"mode": "none" | "test" | "simulated", "appId", "interstitialUnitId", "videoUnitId"}; without a
+// mode the build's holds.
 AdSettings ReadAdSettings(const nlohmann::json& json, AdSettings ads) {
-  const std::string mode = json.value("mode", std::string("test"));
-  if (mode == "none")
-    ads.mode = AdMode::None;
-  else if (mode == "test")
-    ads.mode = AdMode::TestPlaceholders;
-  else if (mode == "simulated")
-    ads.mode = AdMode::Simulated;
-  else
-    throw std::invalid_argument("ads.mode must be \"none\", \"test\" or \"simulated\", not \"" + mode + "\"");
+  if (json.contains("mode")) {
+    const std::string mode = json.at("mode").get<std::string>();
+    if (!ParseAdMode(mode, ads.mode))
+      throw std::invalid_argument("ads.mode must be \"none\", \"test\" or \"simulated\", not \"" + mode + "\"");
+  }
   ads.appId = json.value("appId", ads.appId);
   ads.interstitialUnitId = json.value("interstitialUnitId", ads.interstitialUnitId);
   ads.videoUnitId = json.value("videoUnitId", ads.videoUnitId);
@@ -28,6 +27,23 @@ AdSettings ReadAdSettings(const nlohmann::json& json, AdSettings ads) {
 }
 
 }  // namespace
+
+bool ParseAdMode(std::string_view name, AdMode& mode) {
+  constexpr std::pair<std::string_view, AdMode> kModes[] = {
+      {"none", AdMode::None}, {"test", AdMode::TestPlaceholders}, {"simulated", AdMode::Simulated}};
+  for (const auto& [modeName, value] : kModes) {
+    if (name != modeName) continue;
+    mode = value;
+    return true;
+  }
+  return false;
+}
+
+AdMode BuildAdMode() {
+  AdMode mode = AdMode::None;
+  ParseAdMode(BuildSettings::kAdMode, mode);
+  return mode;
+}
 
 Project Project::Load(const Resources& resources) {
   Project project;

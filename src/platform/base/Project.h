@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -14,9 +15,14 @@ class Resources;
 // the simulated network of platform/ads.
 enum class AdMode { None, TestPlaceholders, Simulated };
 
+// "none", "test" or "simulated"; false for another word.
+bool ParseAdMode(std::string_view name, AdMode& mode);
+// The mode the game is built with (EMBERLINE_AD_MODE; "none" unless asked for).
+AdMode BuildAdMode();
+
 // The ad settings of the build: the mode and the three identifiers the network is given.
 struct AdSettings {
-  AdMode mode = AdMode::TestPlaceholders;
+  AdMode mode = BuildAdMode();
   std::string appId;
   std::string interstitialUnitId;
   std::string videoUnitId;

@@ -1,19 +1,71 @@
 #include "platform/object/Component.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/Log.h"
 #include "platform/object/Guarded.h"
 #include "platform/object/SceneObject.h"
+#include "platform/object/World.h"
 #include "platform/reflect/ComponentType.h"
+#include "platform/reflect/Types.h"
 #include "platform/time/Routine.h"
 #include "platform/time/Scheduler.h"
 
 namespace platform {
 
+namespace {
+
+// Reads and writes as a bool, each write through the flag so that its component hears of it.
+class EnabledFlagDesc final : public TypeDesc {
+ public:
+  EnabledFlagDesc() : TypeDesc("bool", TypeKind::Bool) {}
+  Value Get(const void* data) const override { return Value(static_cast<bool>(Flag(data))); }
+  int Match(const Value& value) const override { return BoolType().Match(value); }
+  bool Set(void* data, const Value& value) const override {
+    bool written = false;
+    if (!BoolType().Set(&written, value)) return false;
+    Flag(data) = written;
+    return true;
+  }
+  void Copy(void* destination, const void* source, const RefRemap&) const override {
+    Flag(destination) = static_cast<bool>(Flag(source));
+  }
+  void Read(void* data, const nlohmann::json& json, DataReader& reader) const override {
+    bool read = Flag(data);
+    BoolType().Read(&read, json, reader);
+    Flag(data) = read;
+  }
+
+ private:
+  static EnabledFlag& Flag(const void* data) { return *static_cast<EnabledFlag*>(const_cast<void*>(data)); }
+};
+
+}  // namespace
+
+const TypeDesc& EnabledFlagType() {
+  static const EnabledFlagDesc type;
+  return type;
+}
+
+EnabledFlag& EnabledFlag::operator=(bool value) {
+  value_ = value;
+  owner_.EnabledWritten();
+  return *this;
+}
+
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
 
 void Component::SetEnabled(bool value) {
-  enabled = value;
+  enabled.value_ = value;
   RefreshLive();
+}
+
+void Component::EnabledWritten() {
+  if (enabledWriteQueued_ || !created_ || enabled == liveSawEnabled_) return;
+  if (World* world = object_->GetWorld()) {
+    enabledWriteQueued_ = true;
+    world->EnabledWritten(*this);
+  }
 }
 
 void Component::RefreshLive() {
@@ -22,6 +74,7 @@ void Component::RefreshLive() {
                     !object_->IsBeingDestroyed();
   if (live == live_) return;
   live_ = live;
+  if (World* world = object_->GetWorld()) world->LiveChanged(*this);
   auto where = [this] { return type_->Name() + (live_ ? ".OnEnable on " : ".OnDisable on ") + object_->Path(); };
   if (live)
     RunGuarded([this] { OnEnable(); }, where);

@@ -2,25 +2,44 @@
 // Component: a behaviour on a scene object. The engine calls its hooks (all optional) in the order of the
 // frame; see docs/ARCHITECTURE.md. Everything a component does later is a delayed call or a routine.
 
+#include <cstdint>
 #include <string_view>
 
+#include "platform/object/PassList.h"
 #include "platform/object/Tracked.h"
 
 namespace platform {
 
+class Component;
 class SceneObject;
 class Transform;
 class ComponentType;
 class Routine;
 struct Contact;
 
+// A component's `enabled` as data, scripts and code write it: it reads as a bool, and a write tells its
+// component, whose live state follows at the world's next pass.
+class EnabledFlag {
+ public:
+  explicit EnabledFlag(Component& owner) : owner_(owner) {}
+  EnabledFlag(const EnabledFlag&) = delete;
+  EnabledFlag& operator=(const EnabledFlag& other) { return *this = other.value_; }
+  EnabledFlag& operator=(bool value);
+  operator bool() const { return value_; }
+
+ private:
+  friend class Component;
+  Component& owner_;
+  bool value_ = true;
+};
+
 class Component : public Tracked {
  public:
   Component() = default;
   virtual ~Component() = default;
 
-  // Writing it directly takes effect at the next tick; SetEnabled at once.
-  bool enabled = true;
+  // Writing it directly takes effect at the next pass (tick); SetEnabled at once.
+  EnabledFlag enabled{*this};
   void SetEnabled(bool value);
   // Enabled, on an object active in a world, and created.
   bool IsLive() const { return live_; }
@@ -28,6 +47,8 @@ class Component : public Tracked {
   SceneObject& GetObject() const { return *object_; }
   Transform& GetTransform() const;
   const ComponentType& Type() const { return *type_; }
+  // Its place among the components that entered the world: the passes call them in this order.
+  std::uint64_t CreationOrder() const { return creationOrder_; }
 
   // Routines end when they finish, are stopped, or their object is deactivated or destroyed.
   void StartRoutine(std::string_view routineName);
@@ -57,10 +78,12 @@ class Component : public Tracked {
   friend class SceneObject;
   friend class World;
   friend class Scheduler;
+  friend class EnabledFlag;
 
   // Brings the live state in line with the flags, calling OnEnable or OnDisable on a change. Called
-  // whenever one of them changes; `enabled`, which may be written directly, is caught by the passes.
+  // whenever one of them changes; a write of `enabled` is caught at the world's next pass.
   void RefreshLive();
+  void EnabledWritten();
   void NoticeEnabledWritten() {
     if (enabled != liveSawEnabled_) RefreshLive();
   }
@@ -72,6 +95,10 @@ class Component : public Tracked {
   bool live_ = false;
   bool liveSawEnabled_ = true;  // `enabled` as the live state last saw it
   size_t worldIndex_ = 0;
+  std::uint64_t creationOrder_ = 0;
+  // In the world's lists of live components: not started yet, with an OnFrame, with an OnPhysicsTick.
+  PassPlace startPlace_, framePlace_, physicsPlace_;
+  bool enabledWriteQueued_ = false;
   int runningRoutines_ = 0;
 };
 

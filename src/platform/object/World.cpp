@@ -78,12 +78,35 @@ void World::Enter(std::vector<std::unique_ptr<SceneObject>> roots, SceneObject* 
 
 void World::CreateComponent(Component& component) {
   components_.Add(component);
-  unstarted_.push_back(&component);
+  component.creationOrder_ = ++componentsCreated_;
   ++componentCount_;
   component.created_ = true;
   RunGuarded([&] { component.OnCreate(); },
              [&] { return component.Type().Name() + ".OnCreate on " + component.GetObject().Path(); });
   component.RefreshLive();
+}
+
+void World::LiveChanged(Component& component) {
+  if (!component.IsLive()) {
+    unstarted_.Leave(component);
+    frameTickers_.Leave(component);
+    physicsTickers_.Leave(component);
+    return;
+  }
+  if (!component.started_) unstarted_.Join(component);
+  if (component.Type().TicksFrames()) frameTickers_.Join(component);
+  if (component.Type().TicksPhysics()) physicsTickers_.Join(component);
+}
+
+void World::CatchUpWrittenEnabled() {
+  // Index loop: an OnEnable or OnDisable may write more.
+  for (size_t i = 0; i < enabledWritten_.size(); ++i) {
+    if (Component* component = enabledWritten_[i].Get()) {
+      component->enabledWriteQueued_ = false;
+      component->NoticeEnabledWritten();
+    }
+  }
+  enabledWritten_.clear();
 }
 
 void World::ObjectActivityChanged(SceneObject& object) {
@@ -172,29 +195,17 @@ void World::FreeRetired() {
 
 void World::CompactComponents() {
   components_.Compact();
-  std::erase_if(unstarted_, [](const Ref<Component>& c) { return !c; });
 }
 
 void World::StartNewComponents() {
-  // Components that are not live yet stay in the list until they are.
-  size_t kept = 0;
-  const size_t count = unstarted_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = unstarted_[i].Get();
-    if (!component) continue;
-    component->RefreshLive();
-    if (!component->IsLive()) {
-      unstarted_[kept++] = component;
-      continue;
-    }
-    component->started_ = true;
-    RunGuarded([&] { component->OnStart(); },
-               [&] { return component->Type().Name() + ".OnStart on " + component->GetObject().Path(); });
-  }
-  // Components created by those OnStart calls were appended; keep them too.
-  std::move(unstarted_.begin() + static_cast<std::ptrdiff_t>(count), unstarted_.end(),
-            unstarted_.begin() + static_cast<std::ptrdiff_t>(kept));
-  unstarted_.resize(kept + (unstarted_.size() - count));
+  // Components that become live during these OnStart calls start next frame.
+  auto start = [this](Component& component) {
+    unstarted_.Leave(component);
+    component.started_ = true;
+    RunGuarded([&] { component.OnStart(); },
+               [&] { return component.Type().Name() + ".OnStart on " + component.GetObject().Path(); });
+  };
+  ForEachIn(unstarted_, start);
 }
 
 SceneObject* World::Find(std::string_view path) const {

@@ -48,8 +48,14 @@ class World : public CurrentService<World> {
   SceneObject* Find(std::string_view path) const;
   const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
 
-  // Frame passes, in creation order; components created during a pass wait for the next one.
+  // Frame passes, in creation order; components created during a pass wait for the next one. Each
+  // visits only the live components it calls: OnStart, OnFrame (types that have one), OnPhysicsTick.
   void StartNewComponents();
+  template <class Hook>
+  void ForEachFrameTicker(Hook&& hook) { ForEachIn(frameTickers_, hook); }
+  template <class Hook>
+  void ForEachPhysicsTicker(Hook&& hook) { ForEachIn(physicsTickers_, hook); }
+  // Every live component (notifications between frames).
   template <class Hook>
   void ForEachLiveComponent(Hook&& hook);
   void DestroyPending();
@@ -63,6 +69,13 @@ class World : public CurrentService<World> {
 
   void Register(Component& component);
   void CreateComponent(Component& component);
+  // A component became live or stopped being live: it joins or leaves the passes.
+  void LiveChanged(Component& component);
+  // Its `enabled` was written: the live state follows at the next pass.
+  void EnabledWritten(Component& component) { enabledWritten_.push_back(&component); }
+  void CatchUpWrittenEnabled();
+  template <class List, class Hook>
+  void ForEachIn(List& list, Hook& hook);
   void ObjectActivityChanged(SceneObject& object);
   // Destruction in two steps, so that however many objects go at once it stays linear: each retired
   // tree runs its hooks and leaves the passes; then every child list that lost members is compacted
@@ -73,7 +86,12 @@ class World : public CurrentService<World> {
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   StableList<Component, &Component::worldIndex_> components_;  // creation order
-  std::vector<Ref<Component>> unstarted_;
+  // Live components not started yet; those of inactive objects wait outside it until they are live.
+  PassList<Component, &Component::startPlace_> unstarted_;
+  PassList<Component, &Component::framePlace_> frameTickers_;
+  PassList<Component, &Component::physicsPlace_> physicsTickers_;
+  std::vector<Ref<Component>> enabledWritten_;
+  std::uint64_t componentsCreated_ = 0;
   std::vector<Ref<SceneObject>> pendingDestroy_;
   std::vector<Ref<SceneObject>> parentsOfRetired_;
   bool rootsRetired_ = false;
@@ -81,14 +99,23 @@ class World : public CurrentService<World> {
   WorldWork work_;
 };
 
+template <class List, class Hook>
+void World::ForEachIn(List& list, Hook& hook) {
+  CatchUpWrittenEnabled();
+  list.Tidy();
+  // Those that join during the pass are after `count`; those that leave leave a hole.
+  const size_t count = list.Size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* component = list[i]) hook(*component);
+}
+
 template <class Hook>
 void World::ForEachLiveComponent(Hook&& hook) {
+  CatchUpWrittenEnabled();
   const size_t count = components_.Size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = components_[i];
-    if (!component) continue;
-    component->NoticeEnabledWritten();
-    if (component->IsLive()) hook(*component);
+    if (component && component->IsLive()) hook(*component);
   }
 }
 

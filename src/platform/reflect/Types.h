@@ -18,8 +18,11 @@ namespace platform {
 
 class SceneObject;
 class Component;
+class EnabledFlag;
 
 const TypeDesc& BoolType();
+// A component's `enabled`: a bool whose writes its component hears of (object/Component.cpp).
+const TypeDesc& EnabledFlagType();
 const TypeDesc& IntType();
 const TypeDesc& FloatType();
 const TypeDesc& StringType();
@@ -190,6 +193,8 @@ template <class T>
 const TypeDesc& TypeOf() {
   if constexpr (std::is_same_v<T, bool>) {
     return BoolType();
+  } else if constexpr (std::is_same_v<T, EnabledFlag>) {
+    return EnabledFlagType();
   } else if constexpr (std::is_same_v<T, int>) {
     return IntType();
   } else if constexpr (std::is_same_v<T, float>) {

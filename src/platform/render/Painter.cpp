@@ -134,17 +134,11 @@ bool Painter::GlyphFor(const GlyphAtlas::Face& face, std::uint32_t codePoint, Gl
   return Atlas().Find(face, codePoint, glyph);
 }
 
-void Painter::Text(std::string_view text, glm::vec2 min, glm::vec2 max, int alignment, const TextStyle& style) {
-  if (text.empty() || style.pixelSize <= 0 || (style.color.a <= 0 && style.shadow.a <= 0)) return;
-  const GlyphAtlas::Face* face = Atlas().FaceFor(style.pixelSize, style.bold);
-  if (!face) return;
-  Decode(text, codePoints_);
-
-  // Lay out: words wrap at the box's width; a word longer than the box overflows it.
+// Words wrap at the box's width; a word longer than the box overflows it. Reads codePoints_.
+void Painter::LayOutLines(const GlyphAtlas::Face& face, int width) {
   placed_.clear();
   lines_.clear();
-  const int width = static_cast<int>(max.x - min.x);
-  const int space = Advance(face->font, ' ');
+  const int space = Advance(face.font, ' ');
   size_t lineFirst = 0;
   int pen = 0;
   std::uint32_t previous = 0;
@@ -163,7 +157,7 @@ void Painter::Text(std::string_view text, glm::vec2 min, glm::vec2 max, int alig
     if (codePoints_[i] == ' ') {
       ++i;
       if (placed_.size() > lineFirst || pen > 0) {
-        pen += space + Atlas().Kerning(*face, previous, ' ');
+        pen += space + Atlas().Kerning(face, previous, ' ');
         previous = ' ';
       }
       continue;
@@ -172,16 +166,16 @@ void Painter::Text(std::string_view text, glm::vec2 min, glm::vec2 max, int alig
     int wordWidth = 0;
     std::uint32_t inWord = 0;
     while (end < codePoints_.size() && codePoints_[end] != ' ' && codePoints_[end] != '\n') {
-      wordWidth += Atlas().Kerning(*face, inWord, codePoints_[end]) + Advance(face->font, codePoints_[end]);
+      wordWidth += Atlas().Kerning(face, inWord, codePoints_[end]) + Advance(face.font, codePoints_[end]);
       inWord = codePoints_[end++];
     }
     if (placed_.size() > lineFirst && pen + wordWidth > width) {
       endLine();
     }
     for (; i < end; ++i) {
-      pen += Atlas().Kerning(*face, previous, codePoints_[i]);
+      pen += Atlas().Kerning(face, previous, codePoints_[i]);
       placed_.push_back({codePoints_[i], pen});
-      pen += Advance(face->font, codePoints_[i]);
+      pen += Advance(face.font, codePoints_[i]);
       previous = codePoints_[i];
     }
   }
@@ -189,8 +183,30 @@ void Painter::Text(std::string_view text, glm::vec2 min, glm::vec2 max, int alig
   for (Line& line : lines_)
     if (line.count > 0) {
       const Placed& last = placed_[line.first + line.count - 1];
-      line.width = last.x + Advance(face->font, last.codePoint);
+      line.width = last.x + Advance(face.font, last.codePoint);
     }
+
+}
+
+Painter::TextExtent Painter::MeasureText(std::string_view text, float width, int pixelSize, bool bold) {
+  const GlyphAtlas::Face* face = text.empty() || pixelSize <= 0 ? nullptr : Atlas().FaceFor(pixelSize, bold);
+  if (!face) return {};
+  Decode(text, codePoints_);
+  LayOutLines(*face, static_cast<int>(width));
+  TextExtent extent;
+  extent.lines = static_cast<int>(lines_.size());
+  for (const Line& line : lines_) extent.widest = std::max(extent.widest, line.width);
+  extent.height = static_cast<float>(face->lineSkip) * static_cast<float>(lines_.size() - 1) + static_cast<float>(face->height);
+  return extent;
+}
+
+void Painter::Text(std::string_view text, glm::vec2 min, glm::vec2 max, int alignment, const TextStyle& style) {
+  if (text.empty() || style.pixelSize <= 0 || (style.color.a <= 0 && style.shadow.a <= 0)) return;
+  const GlyphAtlas::Face* face = Atlas().FaceFor(style.pixelSize, style.bold);
+  if (!face) return;
+  Decode(text, codePoints_);
+
+  LayOutLines(*face, static_cast<int>(max.x - min.x));
 
   const float blockHeight = static_cast<float>(face->lineSkip) * static_cast<float>(lines_.size() - 1) +
                             static_cast<float>(face->height);

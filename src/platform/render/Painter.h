@@ -57,9 +57,18 @@ class Painter {
   // 0 left, 1 centre, 2 right.
   void Text(std::string_view text, glm::vec2 min, glm::vec2 max, int alignment, const TextStyle& style);
 
+  struct TextExtent {
+    int lines = 0;
+    int widest = 0;       // pixels
+    float height = 0.0f;  // of the block of lines, which Text centres in its box
+  };
+  // How Text lays out `text` in a box `width` pixels wide; nothing for empty text or a missing font.
+  TextExtent MeasureText(std::string_view text, float width, int pixelSize, bool bold);
+
   GlyphAtlas& Atlas();
 
  private:
+  void LayOutLines(const GlyphAtlas::Face& face, int width);
   void Flush();
   void Vertex(glm::vec2 screen, const Color& color, glm::vec2 uv);
   bool GlyphFor(const GlyphAtlas::Face& face, std::uint32_t codePoint, GlyphAtlas::Glyph& glyph);

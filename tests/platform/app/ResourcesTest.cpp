@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -94,17 +95,23 @@ TEST_F(ResourcesTest, SymlinksMustStayInsideTheRoot) {
   }
 }
 
-class RefusedNameTest : public ResourcesTest, public ::testing::WithParamInterface<std::string> {};
+class RefusedNameTest : public ResourcesTest, public ::testing::WithParamInterface<test::NamedText> {};
 
 TEST_P(RefusedNameTest, IsRefusedWithAnError) {
   const Resources resources(Root());
-  EXPECT_EQ(resources.PathOf(GetParam()), std::nullopt);
+  EXPECT_EQ(resources.PathOf(GetParam().text), std::nullopt);
   EXPECT_EQ(errors_.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
-                         ::testing::Values("../x", "/etc/passwd", "a/../b", "a//b", "a\\b", "", "./a", "a/",
-                                           "a/.", std::string("a\0b", 3), "a\nb", "a\x7f"));
+                         ::testing::Values(test::NamedText{"UpFirst", "../x"}, test::NamedText{"Absolute", "/etc/passwd"},
+                                           test::NamedText{"UpInside", "a/../b"}, test::NamedText{"EmptyStep", "a//b"},
+                                           test::NamedText{"Backslash", "a\\b"}, test::NamedText{"Empty", ""},
+                                           test::NamedText{"DotFirst", "./a"}, test::NamedText{"SlashLast", "a/"},
+                                           test::NamedText{"DotLast", "a/."},
+                                           test::NamedText{"ZeroByte", std::string("a\0b", 3)},
+                                           test::NamedText{"LineFeed", "a\nb"}, test::NamedText{"Delete", "a\x7f"}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace platform

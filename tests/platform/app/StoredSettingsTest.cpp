@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -198,33 +199,39 @@ TEST_F(StoredSettingsTest, SaveFailureIsLoggedNotThrown) {
   EXPECT_TRUE(Logged(LogKind::Error, file.string()));
 }
 
-class CorruptFileTest : public StoredSettingsTest, public ::testing::WithParamInterface<std::string> {};
+class CorruptFileTest : public StoredSettingsTest, public ::testing::WithParamInterface<test::NamedText> {
+ protected:
+  const std::string& Damaged() const { return GetParam().text; }
+};
 
 TEST_P(CorruptFileTest, IsKeptAsideAndTheGoodBackupLoaded) {
-  Write(File(), GetParam());
+  Write(File(), Damaged());
   Write(Beside(".bak"), R"({"lives": 2})");
 
   const StoredSettings settings(File());
   EXPECT_EQ(settings.GetInt("lives"), 2);
-  EXPECT_EQ(Contents(Beside(".corrupt")), GetParam());
+  EXPECT_EQ(Contents(Beside(".corrupt")), Damaged());
   EXPECT_FALSE(fs::exists(File()));
   EXPECT_TRUE(Logged(LogKind::Error, File().string()));
   EXPECT_TRUE(Logged(LogKind::Warning, Beside(".bak").string()));
 }
 
 TEST_P(CorruptFileTest, StartsFromDefaultsWhenTheBackupIsBadToo) {
-  Write(File(), GetParam());
-  Write(Beside(".bak"), GetParam());
+  Write(File(), Damaged());
+  Write(Beside(".bak"), Damaged());
 
   const StoredSettings settings(File());
   EXPECT_FALSE(settings.HasKey("lives"));
-  EXPECT_EQ(Contents(Beside(".corrupt")), GetParam());
+  EXPECT_EQ(Contents(Beside(".corrupt")), Damaged());
   EXPECT_TRUE(Logged(LogKind::Error, File().string()));
   EXPECT_TRUE(Logged(LogKind::Error, Beside(".bak").string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
-                         ::testing::Values(R"({"lives": 3, "volu)", "", std::string("\0\xff", 2), "[1, 2]"));
+                         ::testing::Values(test::NamedText{"CutOff", R"({"lives": 3, "volu)"}, test::NamedText{"Empty", ""},
+                                           test::NamedText{"Binary", std::string("\0\xff", 2)},
+                                           test::NamedText{"NotAnObject", "[1, 2]"}),
+                         test::CaseName());
 
 TEST_F(StoredSettingsTest, AnOversizedFileIsDamagedAndTheBackupLoaded) {
   Write(File(), R"({"lives": 3, "padding": ")" + std::string(5 << 20, 'x') + R"("})");
@@ -253,10 +260,10 @@ TEST_F(StoredSettingsTest, ADeviceOrFolderIsNeitherReadNorMovedNorReplaced) {
 }
 
 // One value that cannot be stored must not cost the player every other value.
-class BadValueTest : public StoredSettingsTest, public ::testing::WithParamInterface<std::string> {};
+class BadValueTest : public StoredSettingsTest, public ::testing::WithParamInterface<test::NamedText> {};
 
 TEST_P(BadValueTest, FallsBackAloneWithAWarningAndTheFileIsKeptAsCorrupt) {
-  const std::string original = R"({"lives": 3, "best": )" + GetParam() + R"(, "name": "ada"})";
+  const std::string original = R"({"lives": 3, "best": )" + GetParam().text + R"(, "name": "ada"})";
   Write(File(), original);
   Write(Beside(".bak"), R"({"lives": 2})");
 
@@ -275,8 +282,13 @@ TEST_P(BadValueTest, FallsBackAloneWithAWarningAndTheFileIsKeptAsCorrupt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadValueTest,
-                         ::testing::Values("[3]", "null", "true", "{}", "4294967296", "-2147483649", "1e39",
-                                           "1e300"));
+                         ::testing::Values(test::NamedText{"List", "[3]"}, test::NamedText{"Null", "null"},
+                                           test::NamedText{"Bool", "true"}, test::NamedText{"Object", "{}"},
+                                           test::NamedText{"IntTooLarge", "4294967296"},
+                                           test::NamedText{"IntTooSmall", "-2147483649"},
+                                           test::NamedText{"FloatTooLarge", "1e39"},
+                                           test::NamedText{"FarBeyondFloat", "1e300"}),
+                         test::CaseName());
 
 class DefaultFileTest : public ::testing::Test {
  protected:

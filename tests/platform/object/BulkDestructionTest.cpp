@@ -49,6 +49,11 @@ TEST_P(BulkDestructionTest, DestroyingChildrenInOneFrameIsLinear) {
   ASSERT_EQ(parent.ChildCount(), 1u);
   EXPECT_EQ(&parent.Child(0), &keeper);
   EXPECT_EQ(harness.engine->physics.Simulation().GetBodyCount(), 0);
+
+  // The parent's list is compacted again in a later frame: what it learnt in the first round is spent.
+  platform::Destroy(keeper);
+  harness.Frames(1);
+  EXPECT_EQ(parent.ChildCount(), 0u);
 }
 
 TEST_P(BulkDestructionTest, UnloadingAndDeactivatingAreLinearAndMakeNoBodies) {
@@ -72,6 +77,7 @@ TEST_P(BulkDestructionTest, UnloadingAndDeactivatingAreLinearAndMakeNoBodies) {
   EXPECT_TRUE(harness.World().Roots().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, BulkDestructionTest, ::testing::Values(size_t{1}, size_t{10}, size_t{1000}));
+INSTANTIATE_TEST_SUITE_P(Counts, BulkDestructionTest, ::testing::Values(size_t{1}, size_t{10}, size_t{1000}),
+                         [](const ::testing::TestParamInfo<size_t>& count) { return "Of" + std::to_string(count.param); });
 
 }  // namespace

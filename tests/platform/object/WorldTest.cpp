@@ -46,13 +46,16 @@ TEST_F(WorldTest, NamedMessagesReachEveryFittingReceiverAndNoneIsFine) {
 TEST_F(WorldTest, NamedMessagesSentAgainReachTheSameOverloadsAndEnumNamesAreCheckedEachTime) {
   Probe& probe = AddProbe("Target");
   test::Reading reading{"boom", 1, {}};
+  test::Gust gust{4};
+  // Two record types under one name: what the first found must not answer for the second.
   const platform::Value arguments[] = {platform::Value(3), platform::Value("crate"),
-                                       platform::Value(platform::Reflected{&platform::TypeOf<test::Reading>(), &reading})};
+                                       platform::Value(platform::Reflected{&platform::TypeOf<test::Reading>(), &reading}),
+                                       platform::Value(platform::Reflected{&platform::TypeOf<test::Gust>(), &gust})};
   for (int round = 0; round < 2; ++round) {
     Events().clear();
     for (const auto& argument : arguments) probe.GetObject().SendNamedMessage("Hit", argument);
     EXPECT_EQ(Events(), (std::vector<std::string>{"Target.Hit(int 3)", "Target.Hit(string crate)",
-                                                  "Target.Hit(Reading boom)"}));
+                                                  "Target.Hit(Reading boom)", "Target.Hit(Gust 4)"}));
   }
   // Whether a word fits an enum depends on the word, not only on its being a string.
   probe.GetObject().SendNamedMessage("SetMood", platform::Value("Angry"));

@@ -12,6 +12,7 @@
 #include "platform/object/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "support/CaseName.h"
 #include "support/TestEngine.h"
 
 namespace test {
@@ -68,14 +69,6 @@ class PhysicsTest : public ::testing::Test {
 
   TestEngine harness;
   LogCapture log;
-};
-
-// Names the cases of a table by their `name`.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
-    return tested.param.name;
-  }
 };
 
 }  // namespace test

@@ -84,6 +84,28 @@ TEST_F(FrameTest, ComponentsAllStartBeforeTheirFirstFrameTick) {
   EXPECT_EQ(starts, (std::vector<std::string>{"A.OnStart", "B.OnStart"}));
 }
 
+// The passes call only live components, in creation order however they came back to life: an inactive
+// object's components wait unstarted, and a written `enabled` counts from the next pass.
+TEST_F(FrameTest, PassesFollowCreationOrderAndLeaveOutWhatIsInactiveOrSwitchedOff) {
+  Probe& a = harness.World().CreateObject("A").AddComponent<Probe>();
+  Probe& b = harness.World().CreateObject("B").AddComponent<Probe>();
+  harness.World().CreateObject("C").AddComponent<Probe>();
+  b.GetObject().SetActive(false);
+  a.enabled = false;  // a field write, as data and scripts do
+  Events().clear();
+  harness.Frames(1, 0.02);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"A.OnDisable", "P.OnPhysicsTick", "C.OnPhysicsTick", "C.OnStart",
+                                                "P.OnFrame", "C.OnFrame"}));
+
+  b.GetObject().SetActive(true);
+  a.enabled = true;
+  Events().clear();
+  harness.Frames(1, 0.02);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"A.OnEnable", "P.OnPhysicsTick", "A.OnPhysicsTick", "B.OnPhysicsTick",
+                                                "C.OnPhysicsTick", "A.OnStart", "B.OnStart", "P.OnFrame", "A.OnFrame",
+                                                "B.OnFrame", "C.OnFrame"}));
+}
+
 TEST_F(FrameTest, AWaitOfFiftyMillisecondsAtSixtyFramesResumesOnTheThirdFrameAfterNeverSooner) {
   probe->StartRoutine("WaitBriefly");  // between frames 1 and 2
   harness.Frames(2);

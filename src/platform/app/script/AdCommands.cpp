@@ -18,17 +18,13 @@ bool OnOrOff(const ScriptWord& word) {
 SimulatedAdNetwork& Network(ScriptContext& context) { return context.engine.ads.Simulated(); }
 
 LineOutcome Mode(ScriptContext& context, ScriptWords arguments) {
-  constexpr std::array<std::pair<std::string_view, AdMode>, 3> kModes{
-      {{"none", AdMode::None}, {"test", AdMode::TestPlaceholders}, {"simulated", AdMode::Simulated}}};
   if (context.engine.clock.Frame() > 0)
     throw ScriptError("the ad mode is chosen before the first frame, when the game's ad service starts");
-  for (const auto& [name, mode] : kModes) {
-    if (arguments[0].text == name) {
-      context.engine.ads.SetMode(mode);
-      return LineOutcome::Done();
-    }
-  }
-  throw ScriptError("unknown ad mode " + arguments[0].text + " (none, test, simulated)");
+  AdMode mode;
+  if (!ParseAdMode(arguments[0].text, mode))
+    throw ScriptError("unknown ad mode " + arguments[0].text + " (none, test, simulated)");
+  context.engine.ads.SetMode(mode);
+  return LineOutcome::Done();
 }
 
 LineOutcome Fill(ScriptContext& context, ScriptWords arguments) {

@@ -36,10 +36,11 @@ Comparisons: numbers compare as numbers, integers with floats too; ~ takes numbe
 == and != also take bools, strings, enums (against names or numbers), vectors and references (== null,
 == @Player); <, <=, > and >= take numbers only.
 
-Every expectation prints "ok LINE" or "FAIL LINE: expected ..., got ..." and the run goes on; a line that
-cannot run (an unknown command, selector, property or type) fails with the reason. When the game asks to
-quit, the run stops after that frame. The run ends with "N passed, M failed" and exits with 0 only when
-nothing failed.
+Every expectation prints "ok LINE" or "FILE:NUMBER: FAIL LINE: expected ..., got ..." and the run goes on;
+a line that cannot run (an unknown command, selector, property or type) fails with the reason, printed the
+same way. FILE is the script as given to --script ("-" for standard input, NUMBER counting its lines as
+they arrive), so an editor can jump to the line. When the game asks to quit, the run stops after that
+frame. The run ends with "N passed, M failed" and exits with 0 only when nothing failed.
 )";
 
 // "name usage" in the first column and the help beside it; a long first column puts the help below.

@@ -40,7 +40,7 @@ LineOutcome RunLine(ScriptContext& context, const ScriptLine& line) {
 // Runs the lines given one at a time and keeps the count.
 class ScriptRun {
  public:
-  explicit ScriptRun(ScriptContext& context) : context_(context) {}
+  ScriptRun(std::string_view name, ScriptContext& context) : name_(name), context_(context) {}
 
   // False when the game has quit: the script stops before this line.
   bool Run(const ScriptLine& line) {
@@ -58,7 +58,7 @@ class ScriptRun {
         break;
       case LineOutcome::Kind::Failed:
         ++summary_.failed;
-        context_.out << "FAIL " << line.text << ": " << outcome.reason << '\n';
+        context_.out << name_ << ':' << line.number << ": FAIL " << line.text << ": " << outcome.reason << '\n';
         break;
     }
     return true;
@@ -71,21 +71,22 @@ class ScriptRun {
   }
 
  private:
+  std::string_view name_;
   ScriptContext& context_;
   ScriptSummary summary_;
 };
 
 }  // namespace
 
-ScriptSummary RunScript(std::string_view script, ScriptContext& context) {
-  ScriptRun run(context);
+ScriptSummary RunScript(std::string_view script, std::string_view name, ScriptContext& context) {
+  ScriptRun run(name, context);
   for (const ScriptLine& line : ReadScriptLines(script))
     if (!run.Run(line)) break;
   return run.Finish();
 }
 
-ScriptSummary RunScript(std::istream& script, ScriptContext& context) {
-  ScriptRun run(context);
+ScriptSummary RunScript(std::istream& script, std::string_view name, ScriptContext& context) {
+  ScriptRun run(name, context);
   std::string text;
   for (int number = 1; std::getline(script, text); ++number) {
     const std::optional<ScriptLine> line = ReadScriptLine(number, text);

@@ -125,11 +125,11 @@ class ScriptFixture : public ::testing::Test {
     return engine_.world.CreateObject(std::move(name), parent).AddComponent<ScriptProbe>();
   }
 
-  // What the script printed; the counts land in summary_.
+  // What the script printed, as a script named "probe.scn"; the counts land in summary_.
   std::string Run(std::string_view script) {
     std::ostringstream out;
     platform::ScriptContext context{engine_, log_, out, 1.0 / 60.0};
-    summary_ = platform::RunScript(script, context);
+    summary_ = platform::RunScript(script, "probe.scn", context);
     return out.str();
   }
 

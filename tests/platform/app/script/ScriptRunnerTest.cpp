@@ -25,7 +25,7 @@ TEST_F(ScriptRunnerTest, ExpectationsReportEachLineAndTheRunEndsWithTheCounts) {
           "echo \"still\" running\n");
   EXPECT_EQ(output,
             "ok expect Probe ScriptProbe.count == 3\n"
-            "FAIL expect Probe ScriptProbe.count > 5: expected > 5, got 3\n"
+            "probe.scn:4: FAIL expect Probe ScriptProbe.count > 5: expected > 5, got 3\n"
             "still running\n"
             "1 passed, 1 failed\n");
   EXPECT_EQ(summary_.passed, 1);
@@ -85,7 +85,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
   for (const auto& [line, reason] : cases) {
     SCOPED_TRACE(line);
     const std::string output = Run(line);
-    EXPECT_THAT(output, HasSubstr("FAIL " + std::string(line) + ": " + reason));
+    EXPECT_THAT(output, HasSubstr("probe.scn:1: FAIL " + std::string(line) + ": " + reason));
     EXPECT_THAT(output, EndsWith("0 passed, 1 failed\n"));
     EXPECT_EQ(summary_.failed, 1);
   }

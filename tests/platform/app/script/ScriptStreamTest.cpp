@@ -65,17 +65,23 @@ TEST_F(ScriptStreamTest, ALineFromAStreamHasItsResultsDeliveredBeforeTheNextIsRe
   AddProbe("Probe");
   HeldOutput held;
   std::ostream out(&held);
-  LineByLine lines({"echo one", "", "frames 1", "expect Probe ScriptProbe.count == 3", "echo two"}, held);
+  LineByLine lines({"echo one", "", "frames 1", "expect Probe ScriptProbe.count == 3", "echo two",
+                    "expect Probe ScriptProbe.count == 4"},
+                   held);
   std::istream in(&lines);
   platform::ScriptContext context{engine_, log_, out, 1.0 / 60.0};
-  const platform::ScriptSummary summary = platform::RunScript(in, context);
+  const platform::ScriptSummary summary = platform::RunScript(in, "-", context);
 
-  ASSERT_EQ(lines.deliveredBefore.size(), 5u);
+  ASSERT_EQ(lines.deliveredBefore.size(), 6u);
   EXPECT_EQ(lines.deliveredBefore[1], "one\n");
   EXPECT_EQ(lines.deliveredBefore[4], "one\nok expect Probe ScriptProbe.count == 3\n");
-  // The end of the input ends the run as the end of a file does.
-  EXPECT_EQ(held.delivered, "one\nok expect Probe ScriptProbe.count == 3\ntwo\n1 passed, 0 failed\n");
+  // The end of the input ends the run as the end of a file does; a failure names the line by its count
+  // of lines read, blank ones included.
+  EXPECT_EQ(held.delivered,
+            "one\nok expect Probe ScriptProbe.count == 3\ntwo\n"
+            "-:6: FAIL expect Probe ScriptProbe.count == 4: expected == 4, got 3\n1 passed, 1 failed\n");
   EXPECT_EQ(summary.passed, 1);
+  EXPECT_EQ(summary.failed, 1);
 }
 
 }  // namespace

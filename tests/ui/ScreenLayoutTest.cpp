@@ -1,0 +1,175 @@
+// The gameplay screen read as a player reads it, on every shape the game meets and in both languages:
+// the taunt line (its longest texts, the ending's included) never covers the HUD, labels end before
+// the values beside them, one-line texts stay on one line, and the JUMP button leaves the right edge's
+// first unit of world, where obstacles and walkers come in, in view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameTypes.h"
+#include "platform/base/BuildSettings.h"
+#include "platform/gui/LayoutFrame.h"
+#include "platform/gui/Text.h"
+#include "platform/object/World.h"
+#include "platform/render/Painter.h"
+#include "support/TestEngine.h"
+#include "ui/LanguageManager.h"
+#include "world/GroundController.h"
+
+namespace {
+
+struct Box {
+  float left, bottom, right, top;
+  bool Overlaps(const Box& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+  }
+  bool Inside(const Box& other) const {
+    return left >= other.left && right <= other.right && bottom >= other.bottom && top <= other.top;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+  return out << "[" << box.left << ", " << box.bottom << " .. " << box.right << ", " << box.top << "]";
+}
+
+struct Shape {
+  const char* name;
+  glm::vec2 screen;
+};
+
+const Shape kShapes[] = {
+    {"4:3", {1024, 768}},          {"16:9", {1280, 720}},           {"16:9 large", {1920, 1080}},
+    {"21:9", {2560, 1080}},        {"phone landscape", {2400, 1080}}, {"phone portrait", {1080, 2400}},
+};
+const char* const kLanguages[] = {"en-US", "de-DE"};
+
+// The longest lines the taunt shows: the ending's and the spawner's and the bosses' taunts.
+const char* const kLongestTaunts[] = {
+    "And this crumbling world is now beyond.",
+    "The nightmare run has ended,",
+    "EVIL IS GETING STRONGER!",
+    "HE IS GOING TO GET YOU!",
+};
+
+class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<Shape, const char*>> {
+ protected:
+  void SetUp() override {
+    BindGameTypes();
+    const auto& [shape, language] = GetParam();
+    harness.engine->input.SetScreenSize(shape.screen);
+    ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
+    harness.Frames(1);
+    platform::Find("Canvas")->RequireComponent<LanguageManager>().SetLanguage(language);
+    // The widest values a run shows.
+    for (const char* value : {"Canvas/HUD/ScoreText", "Canvas/HUD/ScoreBestText"}) TextOf(value).text = "88888";
+    TextOf("Canvas/HUD/GemValue").text = "888";
+    harness.Frames(1);
+  }
+
+  static platform::Text& TextOf(const char* path) { return platform::Find(path)->RequireComponent<platform::Text>(); }
+
+  static Box RectOf(const platform::SceneObject& object) {
+    const platform::ScreenRect rect = platform::ScreenRectOf(object).value();
+    return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+  }
+
+  // Where the text's lines are drawn: centred vertically in its box, aligned in it across.
+  Box DrawnText(const platform::SceneObject& object) {
+    const auto& text = object.RequireComponent<platform::Text>();
+    const platform::LayoutFrame frame = platform::LayoutFrame::Of(object, platform::Input::ScreenSize());
+    const Box box = RectOf(object);
+    const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * frame.scale));
+    const auto extent = painter.MeasureText(text.text, box.right - box.left, pixels, text.bold);
+    const float middle = (box.bottom + box.top) / 2, width = static_cast<float>(extent.widest);
+    const float left = text.alignment == platform::TextAlignment::Left     ? box.left
+                       : text.alignment == platform::TextAlignment::Right ? box.right - width
+                                                                          : (box.left + box.right - width) / 2;
+    return {left, middle - extent.height / 2, left + width, middle + extent.height / 2};
+  }
+
+  int LinesOf(const char* path) {
+    const platform::SceneObject& object = *platform::Find(path);
+    const auto& text = object.RequireComponent<platform::Text>();
+    const platform::LayoutFrame frame = platform::LayoutFrame::Of(object, platform::Input::ScreenSize());
+    const Box box = RectOf(object);
+    const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * frame.scale));
+    return painter.MeasureText(text.text, box.right - box.left, pixels, text.bold).lines;
+  }
+
+  // Every element of the HUD: its box, and its drawn text where that reaches beyond.
+  std::vector<std::pair<std::string, Box>> HudParts() {
+    std::vector<std::pair<std::string, Box>> parts;
+    const platform::SceneObject& root = *platform::Find("Canvas/HUD");
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+      const platform::SceneObject& part = root.Child(i);
+      Box box = RectOf(part);
+      if (part.GetComponent<platform::Text>()) {
+        const Box drawn = DrawnText(part);
+        box = {std::min(box.left, drawn.left), std::min(box.bottom, drawn.bottom), std::max(box.right, drawn.right),
+               std::max(box.top, drawn.top)};
+      }
+      parts.emplace_back(part.name, box);
+    }
+    return parts;
+  }
+
+  test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
+  platform::Painter painter;
+};
+
+TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) {
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  const Box whole{0, 0, screen.x, screen.y};
+  const auto hud = HudParts();
+  platform::SceneObject& taunt = *platform::Find("Canvas/Taunt");
+  for (const char* line : kLongestTaunts) {
+    SCOPED_TRACE(line);
+    taunt.RequireComponent<platform::Text>().text = line;
+    const Box drawn = DrawnText(taunt);
+    EXPECT_TRUE(drawn.Inside(whole)) << drawn;
+    EXPECT_TRUE(drawn.Inside(RectOf(taunt))) << drawn << " overflows its box " << RectOf(taunt);
+    for (const auto& [name, box] : hud) EXPECT_FALSE(drawn.Overlaps(box)) << drawn << " covers " << name << " " << box;
+  }
+}
+
+TEST_P(ScreenLayoutTest, LabelsEndBeforeValuesAndOneLineTextsStayOnOne) {
+  const std::pair<const char*, const char*> besides[] = {
+      {"Canvas/UpgradesMenu/#gp_UpgradeMultishot", "Canvas/UpgradesMenu/MultishotCurrent"},
+      {"Canvas/UpgradesMenu/#gp_UpgradeShield", "Canvas/UpgradesMenu/ShieldCurrent"},
+      {"Canvas/HUD/#gp_Best", "Canvas/HUD/ScoreBestText"},
+      {"Canvas/GameOverMenu/#gp_RunScore", "Canvas/GameOverMenu/RunScoreValue"},
+  };
+  // Reference pixels between a label and its value, so that the label never reads as part of it.
+  constexpr float kGap = 16;
+  for (const auto& [label, value] : besides) {
+    SCOPED_TRACE(label);
+    const platform::SceneObject& labelObject = *platform::Find(label);
+    const float gap = kGap * platform::LayoutFrame::Of(labelObject, platform::Input::ScreenSize()).scale;
+    EXPECT_LT(DrawnText(labelObject).right + gap, RectOf(*platform::Find(value)).left);
+  }
+  for (const char* path : {"Canvas/StartGameMenu/#gp_Controls", "Canvas/HUD/#gp_Multishot",
+                           "Canvas/UpgradesMenu/#gp_UpgradeMultishot", "Canvas/GameOverMenu/#gp_RunScore"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(LinesOf(path), 1);
+  }
+}
+
+TEST_P(ScreenLayoutTest, JumpButtonLeavesTheRightEdgesFirstUnitInView) {
+  const GroundController& ground = platform::Find("GroundController")->RequireComponent<GroundController>();
+  const float pixelsPerUnit = platform::Input::ScreenSize().y / (ground.topLeft.y - ground.bottomLeft.y);
+  const Box button = RectOf(*platform::Find("Canvas/UIRoot/btnJump"));
+  EXPECT_LT(button.right, platform::Input::ScreenSize().x - pixelsPerUnit);
+}
+
+std::string NameOf(const ::testing::TestParamInfo<ScreenLayoutTest::ParamType>& info) {
+  std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kLanguages)), NameOf);
+
+}  // namespace
