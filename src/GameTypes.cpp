@@ -31,6 +31,7 @@
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
 #include "ui/QuitButton.h"
+#include "ui/WatchBestRun.h"
 #include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
 #include "ui/SoundLabel.h"
@@ -64,6 +65,7 @@ void BindGameTypes() {
     GMS::Bind();
     MenuManager::Bind();
     QuitButton::Bind();
+    WatchBestRun::Bind();
     RewardVideoButton::Bind();
     DebugTool::Bind();
     IntroManager::Bind();

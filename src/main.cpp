@@ -43,6 +43,26 @@ platform::EngineSetup PlayerStandIn(const platform::CommandLineOptions& options,
   };
 }
 
+// The game's engine in a window, started in `scene` (the project's first when empty): every run it plays
+// is kept as a replay beside the save (the last one, and the best).
+std::unique_ptr<platform::Engine> StartWindowEngine(const platform::CommandLineOptions& options, std::uint32_t seed,
+                                                    std::string scene) {
+  platform::EngineOptions engineOptions;
+  engineOptions.assets = options.assets;
+  engineOptions.settingsFile = options.settingsFile;
+  engineOptions.seed = seed;
+  engineOptions.headless = false;
+  auto engine = std::make_unique<platform::Engine>(engineOptions);
+  engine->app.SetDebugMode(options.debug);
+  PlayerStandIn(options, seed, 0)(*engine);
+  if (scene.empty()) scene = engine->project.firstScene;
+  platform::ReplayFiles replays = platform::RunRecorder::FilesBeside(engine->settings.File());
+  if (!options.record.empty()) replays.last = options.record;
+  engine->recorder.Start({seed, engineOptions.screen, scene}, engine->settings, replays);
+  if (!engine->LoadSceneNow(scene)) return nullptr;
+  return engine;
+}
+
 int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, bool seedGiven) {
   // Kept for the life of the process: in a browser the game goes on after this function returns.
   static auto console = platform::Log::Listen([](std::string_view message, std::string_view trace, platform::LogKind kind) {
@@ -52,25 +72,21 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   });
   if (options.trace)
     platform::Trace::SetSink([](std::string_view line) { std::cout << "trace: " << line << std::endl; });
-  platform::EngineOptions engineOptions;
-  engineOptions.assets = options.assets;
-  engineOptions.settingsFile = options.settingsFile;
-  engineOptions.seed = seedGiven ? options.seed : SeedFromClock();
-  engineOptions.headless = false;
-  auto engine = std::make_unique<platform::Engine>(engineOptions);
-  engine->app.SetDebugMode(options.debug);
-  PlayerStandIn(options, engineOptions.seed, 0)(*engine);
-  const std::string scene = options.scene.empty() ? engine->project.firstScene : options.scene;
-  // Every run is kept as a replay beside the save: the last one, and the best.
-  const std::filesystem::path replays = engine->settings.File().parent_path() / "replays";
-  engine->recorder.Start({engineOptions.seed, engineOptions.screen, scene}, engine->settings,
-                         {options.record.empty() ? replays / "last.scn" : options.record, replays / "best.scn"});
-  if (!engine->LoadSceneNow(scene)) return 1;
+  auto engine = StartWindowEngine(options, seedGiven ? options.seed : SeedFromClock(), options.scene);
+  if (!engine) return 1;
   platform::WindowOptions window;
   window.title = "Emberline";
   if (framesGiven) window.frames = options.frames;
   window.icon = options.assets / "icon.svg";
   window.screenshot = options.screenshot;
+  // WATCH BEST RUN: the replay on a throw-away save, then the game again in its main menu.
+  window.watchReplay = [options](const std::filesystem::path& replay, platform::FrameWatcher& watcher) {
+    platform::CommandLineOptions watching = options;
+    watching.replay = replay;
+    watching.settingsFile.clear();
+    platform::WatchReplay(watching, watcher);
+  };
+  window.relaunch = [options] { return StartWindowEngine(options, SeedFromClock(), "MainMenu"); };
   return platform::RunInWindow(std::move(engine), window);
 }
 

@@ -59,6 +59,11 @@ std::string PointerLine(const PointerEvent& event) {
 
 }  // namespace
 
+ReplayFiles RunRecorder::FilesBeside(const std::filesystem::path& settingsFile) {
+  const std::filesystem::path folder = settingsFile.parent_path() / "replays";
+  return {folder / "last.scn", folder / "best.scn"};
+}
+
 void RunRecorder::Start(const Launch& launch, const StoredSettings& settings, ReplayFiles files) {
   recording_ = true;
   files_ = std::move(files);

@@ -40,6 +40,9 @@ struct ReplayFiles {
 
 class RunRecorder : public CurrentService<RunRecorder> {
  public:
+  // Where a game keeps its replays: the folder "replays" beside the save.
+  static ReplayFiles FilesBeside(const std::filesystem::path& settingsFile);
+
   // Starts the session's script, before its first frame and scene load.
   void Start(const Launch& launch, const StoredSettings& settings, ReplayFiles files);
   bool Recording() const { return recording_; }

@@ -8,6 +8,7 @@
 // minimising does too; minimising or going to the background pauses it, coming back unpauses it.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,11 @@ struct WindowOptions {
   int frames = -1;  // quit after this many frames (and print what was drawn); < 0 runs until the player quits
   std::filesystem::path icon;        // an image SDL_image reads (SVG or PNG); empty: none
   std::filesystem::path screenshot;  // a PNG of the last frame, written at the end; empty: none
+  // When the game asks to watch a replay (App::WatchReplay): `watchReplay` plays it to the watcher, the
+  // game's engine gone meanwhile, and `relaunch` makes the engine the game comes back with. Without
+  // both the request is let go.
+  std::function<void(const std::filesystem::path& replay, FrameWatcher& watcher)> watchReplay;
+  std::function<std::unique_ptr<Engine>()> relaunch;
 };
 
 // True when a display is there to open a window on.
