@@ -34,6 +34,7 @@
 #include "ui/WatchBestRun.h"
 #include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
+#include "ui/CameraShake.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -75,6 +76,7 @@ void BindGameTypes() {
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    CameraShake::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
     PowerUp::Bind();

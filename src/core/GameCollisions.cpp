@@ -39,6 +39,7 @@ void GameController::ProcessCollision(std::string msg) {
 }
 
 void GameController::ShieldHit() {
+  soundManager->PlaySound(SoundTable::SHIELD_BREAK);
   const int level = --shieldLevel;
   switch (level) {
     case 3: break;

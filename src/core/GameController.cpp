@@ -15,6 +15,7 @@
 #include "platform/time/Clock.h"
 #include "player/PlayerBodyDecorator.h"
 #include "services/GMS.h"
+#include "ui/CameraShake.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
 #include "world/GroundController.h"
@@ -38,6 +39,7 @@ void GameController::Bind() {
       .Field("playerState", &G::playerState)
       .Field("jumpForce", &G::jumpForce)
       .Field("score", &G::score)
+      .Field("kills", &G::kills)
       .Field("ground", &G::ground)
       .Field("menuManager", &G::menuManager)
       .Field("soundManager", &G::soundManager)
@@ -66,6 +68,7 @@ void GameController::Bind() {
       .Field("deathFrame", &G::deathFrame)
       .Field("deathCause", &G::deathCause)
       .Field("hiddenInEnding", &G::hiddenInEnding)
+      .Field("cameraShake", &G::cameraShake)
       .Operation("Jump", &G::Jump)
       .Operation("PlayerJump", &G::PlayerJump)
       .Operation("PauseGame", &G::PauseGame)
@@ -226,6 +229,7 @@ void GameController::PauseGame(bool p) {
 
 void GameController::PlayerStart() {
   bestAtRunStart_ = GlobalVariables::Instance->bestScore;
+  passedBest_ = false;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();
@@ -256,6 +260,7 @@ void GameController::PlayerDie() {
   deathFrame = static_cast<int>(platform::Clock::FrameCount());
   ground->moving = false;
   soundManager->PlaySound(SoundTable::PLAYER_DIE);
+  if (cameraShake) cameraShake->Shake(1);
   PlayBodyState("PlayerDie");
   PlayerBodyPose().DieAnimation();
   menuManager->ShowTauntMessage("YOU DIED");
@@ -277,6 +282,7 @@ void GameController::RestartGame() {
   score = 0;
   deathFrame = 0;
   deathCause.clear();
+  kills = 0;
   shotgunDuration = 0;
   GlobalVariables& progress = *GlobalVariables::Instance;
   menuManager->scoreText->text = std::to_string(score);
@@ -304,6 +310,11 @@ void GameController::AddScore(int ammount) {
   if (score > progress.bestScore) {
     progress.bestScore = score;
     menuManager->scoreBestText->text = std::to_string(score);
+  }
+  // Once a run, when it first passes a best that an earlier run set.
+  if (!passedBest_ && bestAtRunStart_ > 0 && score > bestAtRunStart_) {
+    passedBest_ = true;
+    soundManager->PlaySound(SoundTable::ACH_SCORE_TOP);
   }
   if (score == 1000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_1K);
   if (score == 2000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_2K);

@@ -18,6 +18,7 @@
 class GroundController;
 class MenuManager;
 class SoundManager;
+class CameraShake;
 class EnemySpawner;
 class PlayerBodyDecorator;
 namespace platform {
@@ -32,9 +33,11 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   PlayerState playerState = PlayerState::Still;
   float jumpForce = 20.0f;
   int score = 0;
+  int kills = 0;  // enemies the run has killed: shown beside the score when it ends, which stays the distance
   platform::Ref<GroundController> ground;
   platform::Ref<MenuManager> menuManager;
   platform::Ref<SoundManager> soundManager;
+  platform::Ref<CameraShake> cameraShake;  // none: no shake
   bool paused = true;
   platform::Ref<EnemySpawner> enemyController;
   platform::Ref<platform::SceneObject> playerGun;
@@ -114,7 +117,7 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   void ShieldHit();
   void RaiseShield();
   void KillVisibleEnemies();
-  void FlashScreen() const;
+  void FlashScreen();
   void WipeOutEnemies();
   void TakeAwayControls();
   static void StoreCompletion();
@@ -126,4 +129,7 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   std::deque<std::string> collisionMsgQueue_;
   int bestAtRunStart_ = 0;
   std::optional<std::uint64_t> shieldSpentInFrame_;
+  bool passedBest_ = false;  // the jingle played this run
+  float lastFlash_ = -1;     // seconds since the scene's load at the last screen flash; none yet
+  static constexpr float kLeastSecondsBetweenFlashes = 1.0f / 3.0f;
 };

@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/CollisionTags.h"
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "enemies/EnemySpawner.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/time/Clock.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
 
@@ -84,6 +86,7 @@ void GameController::KillVisibleEnemies() {
   auto& visible = spawner.visibleEnemies;
   while (!visible.empty()) {
     const platform::Ref<platform::SceneObject> first = visible.front();
+    if (first && first->name != CollisionTags::kMeteorName) ++kills;
     spawner.KillEnemy(first);
     // KillEnemy takes the enemy off the list; an entry it cannot take (already destroyed) goes here,
     // so that the loop always ends.
@@ -91,7 +94,11 @@ void GameController::KillVisibleEnemies() {
   }
 }
 
-void GameController::FlashScreen() const {
+// Brief, dim and warm (the clip's), and never more than three a second, for players sensitive to flashes.
+void GameController::FlashScreen() {
+  const float now = platform::Clock::SinceSceneLoad();
+  if (lastFlash_ >= 0 && now - lastFlash_ < kLeastSecondsBetweenFlashes) return;
+  lastFlash_ = now;
   menuManager->GetObject().Child(0).RequireComponent<platform::Animator>().Play("Flash");
 }
 

@@ -93,6 +93,7 @@ void BossController::BossDefeated(Boss& boss) {
   if (currentBoss) EnemyOf(*currentBoss).phase = BossPhase::Defeated;
   currentBoss = nullptr;
   game->menuManager->ShowTauntMessage("GREAT DEMON SLAIN!");
+  ++game->kills;
   if (!bosses.empty() && &boss == &bosses[0]) GMS::Instance->LogAnalyticEvent(AnalyticEvent::BOSS_KILL_1);
   if (bosses.size() > 1 && &boss == &bosses[1]) GMS::Instance->LogAnalyticEvent(AnalyticEvent::BOSS_KILL_2);
 }

@@ -8,11 +8,13 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Bind.h"
 #include "platform/time/Clock.h"
+#include "ui/CameraShake.h"
 #include "ui/SoundManager.h"
 
 namespace {
 
 constexpr int kBulletDamage = 10;
+constexpr float kHurtShake = 0.35f;
 
 bool Growls(int phase) { return phase == BossPhase::Stalking || phase == BossPhase::Attacking; }
 
@@ -71,6 +73,8 @@ void BossEnemy::HandleCollision(std::string tag) {
 void BossEnemy::AnimateHurt() {
   if (isDamageAnimationGoing) return;
   isDamageAnimationGoing = true;
+  // A light shake with each flash: the gun's every hit would shake without a pause.
+  if (game->cameraShake) game->cameraShake->Shake(kHurtShake);
   StartRoutine(HurtFlash(bodyParts, isDamageAnimationGoing));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
+#include "ui/CameraShake.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
 #include "world/GroundController.h"
@@ -28,6 +29,8 @@ constexpr int kLeastHealth = 1, kMostHealth = 7;
 constexpr size_t kTauntEvery = 7;
 constexpr int kMaximumEnemiesAfterRestart = 10;
 constexpr float kDeathParticleDepth = -2;
+// The meteor's impact shakes the view, a little less than the player's death.
+constexpr float kMeteorShake = 0.8f;
 
 // Movement towards the player's column (x = 0) and down.
 constexpr float kColumnHalfWidth = 0.3f, kDriftSpeed = 1.25f;
@@ -53,6 +56,7 @@ void EnemySpawner::Bind() {
       .Field("spawnVectors", &E::spawnVectors)
       .Field("visibleEnemies", &E::visibleEnemies)
       .Field("enemiDieParticles", &E::enemiDieParticles)
+      .Field("hitSparkParticles", &E::hitSparkParticles)
       .Field("ground", &E::ground)
       .Field("meteorTemplate", &E::meteorTemplate)
       .Field("lastShowerTime", &E::lastShowerTime)
@@ -177,7 +181,10 @@ void EnemySpawner::OnGameObjectCollision(CollisionMessage cm) {
   if (touched == CollisionTags::kGround || touched == CollisionTags::kKillZone || touched == CollisionTags::kPlayer) {
     DestroyEnemyObject(sender);
     RemoveFromVisibleEmenies(sender);
-    if (sender->name == CollisionTags::kMeteorName) game->soundManager->PlaySound(SoundTable::METEOR_CRASH);
+    if (sender->name == CollisionTags::kMeteorName) {
+      game->soundManager->PlaySound(SoundTable::METEOR_CRASH);
+      if (game->cameraShake) game->cameraShake->Shake(kMeteorShake);
+    }
   }
   if (touched == CollisionTags::kProjectile) HitByProjectile(*sender);
 }
@@ -189,10 +196,15 @@ void EnemySpawner::HitByProjectile(SceneObject& sender) {
   if (--entry->health > 0) {
     // The bullet's push is cancelled.
     if (auto* body = sender.GetComponent<platform::RigidBody>()) body->SetVelocity(glm::vec3(0.0f));
+    game->soundManager->PlaySound(SoundTable::ENEMY_HIT);
+    PlayHitSparks(sender.GetTransform().Position());
     return;
   }
   DestroyEnemyObject(&sender);
-  if (sender.name != CollisionTags::kMeteorName) game->soundManager->PlaySound(SoundTable::ENEMY_DIE);
+  if (sender.name != CollisionTags::kMeteorName) {
+    game->soundManager->PlaySound(SoundTable::ENEMY_DIE);
+    ++game->kills;
+  }
 }
 
 void EnemySpawner::DestroyEnemyObject(Ref<SceneObject> go) {
@@ -208,8 +220,13 @@ void EnemySpawner::DestroyEnemyObject(Ref<SceneObject> go) {
   PlayDeathParticle(object->GetTransform().Position());
 }
 
-void EnemySpawner::PlayDeathParticle(glm::vec3 pos) {
-  for (const auto& holder : enemiDieParticles) {
+void EnemySpawner::PlayDeathParticle(glm::vec3 pos) { PlayFromPool(enemiDieParticles, pos); }
+
+void EnemySpawner::PlayHitSparks(glm::vec3 pos) { PlayFromPool(hitSparkParticles, pos); }
+
+// The first of the pool not playing now; when all are, nothing.
+void EnemySpawner::PlayFromPool(const std::vector<Ref<SceneObject>>& pool, glm::vec3 pos) {
+  for (const auto& holder : pool) {
     if (!holder) continue;
     auto& particle = holder->RequireComponent<platform::ParticleSystem>();
     if (particle.IsPlaying()) continue;

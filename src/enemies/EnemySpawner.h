@@ -33,6 +33,7 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   std::vector<platform::Ref<platform::SceneObject>> spawnVectors;
   std::vector<platform::Ref<platform::SceneObject>> visibleEnemies;
   std::vector<platform::Ref<platform::SceneObject>> enemiDieParticles;
+  std::vector<platform::Ref<platform::SceneObject>> hitSparkParticles;  // a bullet's hit on one that lives on
 
   // The meteor shower
   platform::Ref<GroundController> ground;
@@ -53,6 +54,7 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void RemoveFromVisibleEmenies(platform::Ref<platform::SceneObject> obj);
   void DestroyEnemyObject(platform::Ref<platform::SceneObject> go);
   void PlayDeathParticle(glm::vec3 pos);
+  void PlayHitSparks(glm::vec3 pos);
   void KillEnemy(platform::Ref<platform::SceneObject> pointer);
   void OnGameObjectCollision(std::string msg) override;
   void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) override;
@@ -73,6 +75,7 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void ForgetMeteorAim();
   void ShowMeteorMarker() const;
   void HitByProjectile(platform::SceneObject& sender);
+  static void PlayFromPool(const std::vector<platform::Ref<platform::SceneObject>>& pool, glm::vec3 pos);
   // The first entry of activeEnemies for that object, or the end.
   std::vector<CommonObjectModel::EnemyDescription>::iterator FindActive(const platform::SceneObject& object);
 

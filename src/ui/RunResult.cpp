@@ -11,10 +11,12 @@ void RunResult::Bind() {
   platform::BindComponent<RunResult>("RunResult")
       .Field("game", &RunResult::game)
       .Field("scoreValue", &RunResult::scoreValue)
+      .Field("killsValue", &RunResult::killsValue)
       .Field("newBest", &RunResult::newBest);
 }
 
 void RunResult::OnEnable() {
   scoreValue->text = std::to_string(game->score);
+  if (killsValue) killsValue->text = std::to_string(game->kills);
   newBest->SetActive(game->IsNewBest());
 }

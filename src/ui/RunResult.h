@@ -1,6 +1,6 @@
 #pragma once
-// The game-over panel's account of the run: the run's score, and the new-best line when the run beat
-// the best score it started with. Written each time the panel opens.
+// The game-over panel's account of the run: the run's score (its distance), the enemies it killed, and
+// the new-best line when the run beat the best score it started with. Written each time the panel opens.
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -16,6 +16,7 @@ class RunResult : public platform::Component {
 
   platform::Ref<GameController> game;
   platform::Ref<platform::Text> scoreValue;
+  platform::Ref<platform::Text> killsValue;  // none: not shown
   platform::Ref<platform::SceneObject> newBest;
 
   void OnEnable() override;

@@ -28,6 +28,8 @@ void SoundManager::Bind() {
       .Field("dragonRoar", &SoundManager::dragonRoar)
       .Field("monsterGrowl", &SoundManager::monsterGrowl)
       .Field("pickup", &SoundManager::pickup)
+      .Field("enemyHit", &SoundManager::enemyHit)
+      .Field("shieldBreak", &SoundManager::shieldBreak)
       .Operation("PlaySound", static_cast<void (SoundManager::*)(SoundTable)>(&SoundManager::PlaySound))
       .Operation("PlaySound", static_cast<void (SoundManager::*)(std::string)>(&SoundManager::PlaySound))
       .Operation("SetSoundState", &SoundManager::SetSoundState)
@@ -51,7 +53,8 @@ platform::Ref<platform::AudioSource>& SoundManager::SourceOf(SoundTable sound) {
       &SoundManager::buttonClick,    &SoundManager::playerJump,        &SoundManager::playerDie,
       &SoundManager::scoreTop,       &SoundManager::enemyDie,          &SoundManager::gunShot,
       &SoundManager::groundEnemyDie, &SoundManager::groundEnemyCharge, &SoundManager::meteorCrash,
-      &SoundManager::dragonRoar,     &SoundManager::monsterGrowl,      &SoundManager::pickup};
+      &SoundManager::dragonRoar,     &SoundManager::monsterGrowl,      &SoundManager::pickup,
+      &SoundManager::enemyHit,       &SoundManager::shieldBreak};
   return this->*kSources[static_cast<int>(sound)];
 }
 

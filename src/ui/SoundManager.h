@@ -1,5 +1,5 @@
 #pragma once
-// Plays the game's twelve sound effects and the music, switches all sound on or off and remembers the
+// Plays the game's fourteen sound effects and the music, switches all sound on or off and remembers the
 // choice in the stored setting "SoundEnabled".
 
 #include <string>
@@ -16,7 +16,7 @@ class SoundManager : public platform::Component {
 
   bool soundEnabled = true;
   platform::Ref<platform::AudioSource> buttonClick, playerJump, playerDie, scoreTop, enemyDie, gunShot,
-      groundEnemyDie, groundEnemyCharge, meteorCrash, dragonRoar, monsterGrowl, pickup;
+      groundEnemyDie, groundEnemyCharge, meteorCrash, dragonRoar, monsterGrowl, pickup, enemyHit, shieldBreak;
 
   void OnCreate() override;
 

@@ -67,6 +67,7 @@ void GroundController::OnGameObjectCollision(CollisionMessage cm) {
 
   sender->SetActive(false);  // back home, off the screen list
   game->soundManager->PlaySound(SoundTable::GENEMY_DIE);
+  ++game->kills;
   spawner.RemoveFromVisibleEmenies(sender);
   glm::vec3 burst = sender->GetTransform().Position();
   if (enemy->type == GroundEnemyController::kRises) burst = {burst.x, burst.y + kRisingBurstHeight, kBurstDepth};

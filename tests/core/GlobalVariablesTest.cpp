@@ -40,13 +40,13 @@ TEST_F(GlobalVariablesTest, ALaterScenesCopyIsDestroyedWithoutSavingItsDefaultsO
   EXPECT_EQ(GlobalVariables::Instance->bestScore, 42);
 }
 
-// Balance values belong in the first scene: a later scene's copy goes at once, so what its data sets
-// must not pass unseen.
+// Only the first scene's GlobalVariables lives on: what a later scene's copy is given must not be lost
+// without a word.
 TEST(ProcessWideProgressTest, AValueALaterSceneSetsIsIgnoredWithAWarningNamingSceneFieldAndKeptValue) {
   BindGameTypes();
   test::TestAssets scratch;
-  scratch.Write("scenes/First.json",
-                R"({"objects": [{"name": "Progress", "components": [{"type": "GlobalVariables", "maxShieldHits": 4}]}]})");
+  scratch.Write("scenes/First.json", R"({"objects": [{"name": "Progress", "components": [
+      {"type": "GlobalVariables", "maxShieldHits": 4}]}]})");
   scratch.Write("scenes/Later.json", R"({"objects": [{"name": "Progress", "components": [
       {"type": "GlobalVariables", "maxShieldHits": 4, "shieldHitsUpgradeCostPerHit": 9, "totalGems": 3}]}]})");
   platform::EngineOptions options;

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <string>
 
 #include "core/GlobalVariables.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/object/Copy.h"
 #include "platform/render/Animator.h"
@@ -98,6 +100,7 @@ TEST_F(PowerupPickupTest, ShieldsRaiseTheLevelUpToTheCapAndOneMetAtTheCapIsLeftL
 
 TEST_F(PowerupPickupTest, ABombKillsWhatIsOnScreenAndFlashesEvenWithNothingThere) {
   for (int withEnemies = 0; withEnemies <= 1; ++withEnemies) {
+    harness.Frames(25);  // screen flashes come at most three a second
     platform::Ref<platform::SceneObject> near, far, offScreen;
     if (withEnemies) {
       near = &AddFlyer("Demon", {3, 4, 0}, 5);
@@ -119,6 +122,29 @@ TEST_F(PowerupPickupTest, ABombKillsWhatIsOnScreenAndFlashesEvenWithNothingThere
     EXPECT_EQ(static_cast<bool>(offScreen), withEnemies == 1);
   }
   EXPECT_EQ(EffectPlays("BombEffect"), 2);
+}
+
+// Photosensitivity: the bomb's flash is brief, dim and not white, and bombs in a row flash at most three
+// times a second.
+TEST_F(PowerupPickupTest, ABombsFlashIsBriefDimAndAtMostThreeASecond) {
+  const auto& flash = *platform::Find("Canvas/Flash")->GetComponent<platform::Image>();
+  game->HandlePowerupPickup(&Powerup("Bomb"));
+  float brightest = 0;
+  for (int frame = 0; frame < 21; ++frame) {  // 0.35 s
+    harness.Frames(1);
+    brightest = std::max(brightest, flash.color.a);
+    EXPECT_FALSE(flash.color.r == 1 && flash.color.g == 1 && flash.color.b == 1 && flash.color.a > 0) << frame;
+  }
+  EXPECT_GT(brightest, 0.2f);
+  EXPECT_LE(brightest, 0.5f);
+  EXPECT_EQ(flash.color.a, 0);
+
+  const int flashes = Flashes();
+  for (int bomb = 0; bomb < 6; ++bomb) {  // a bomb every 0.1 s
+    game->HandlePowerupPickup(&Powerup("Bomb"));
+    harness.Frames(6);
+  }
+  EXPECT_EQ(Flashes(), flashes + 2);  // at 0 and 0.4 s
 }
 
 TEST_F(PowerupPickupTest, ANameOfNoKindIsIgnoredEntirely) {

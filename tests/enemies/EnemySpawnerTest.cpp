@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/GameplayScene.h"
 
 namespace {
@@ -85,25 +87,37 @@ TEST_F(EnemySpawnerTest, EnemiesDriftToThePlayersColumnAndSinkFastOutsideTheBand
 
 TEST_F(EnemySpawnerTest, EachBulletCostsOneHealthOnScreenOnlyAndTheLastKillsWithTheDeathSound) {
   SceneObject& bullet = Thing("Projectile");
+  const auto sparksPlaying = [this] {
+    int playing = 0;
+    for (const auto& spark : spawner->hitSparkParticles)
+      playing += spark->RequireComponent<platform::ParticleSystem>().IsPlaying() ? 1 : 0;
+    return playing;
+  };
   for (const int health : {1, 7}) {
     SceneObject& enemy = AddFlyer("Demon", {2, 4, 0}, health);
     const platform::Ref<SceneObject> alive = &enemy;
     spawner->OnGameObjectCollision(Touch(enemy, bullet));  // not yet on screen
     EXPECT_EQ(spawner->activeEnemies.back().health, health);
     spawner->AddToVisibleEnemies(&enemy);
-    const int sounded = sounds->enemyDie->playCount;
+    const int sounded = sounds->enemyDie->playCount, hitSounds = sounds->enemyHit->playCount, kills = game->kills;
     for (int hit = 1; hit < health; ++hit) {
       enemy.RequireComponent<platform::RigidBody>().velocity = {3, 1, 0};
       spawner->OnGameObjectCollision(Touch(enemy, bullet));
       EXPECT_EQ(spawner->activeEnemies.back().health, health - hit);
       EXPECT_EQ(enemy.RequireComponent<platform::RigidBody>().velocity, glm::vec3(0.0f)) << "hit " << hit;
+      // Each hurt is heard and seen, as sparks from a pool of four.
+      EXPECT_EQ(sounds->enemyHit->playCount, hitSounds + hit);
+      EXPECT_EQ(sparksPlaying(), std::min(hit, 4));
     }
     EXPECT_EQ(sounds->enemyDie->playCount, sounded);
+    EXPECT_EQ(game->kills, kills);
     spawner->OnGameObjectCollision(Touch(enemy, bullet));
     EXPECT_TRUE(spawner->activeEnemies.empty());
     EXPECT_TRUE(spawner->visibleEnemies.empty());
     EXPECT_FALSE(enemy.ActiveSelf());
     EXPECT_EQ(sounds->enemyDie->playCount, sounded + 1);
+    EXPECT_EQ(sounds->enemyHit->playCount, hitSounds + health - 1);
+    EXPECT_EQ(game->kills, kills + 1);
     harness.Frames(1);
     EXPECT_FALSE(alive);
   }
@@ -123,10 +137,19 @@ TEST_F(EnemySpawnerTest, TouchingGroundKillZoneOrPlayerDestroysWithABurstAndOnly
   EXPECT_EQ(sounds->enemyDie->playCount, 0);
   EXPECT_EQ(sounds->meteorCrash->playCount, 0);
 
+  SceneObject& camera = *platform::Find("MainCamera");
+  const glm::vec3 rest = camera.GetTransform().Position();
+  harness.Frames(1);
+  EXPECT_EQ(camera.GetTransform().Position(), rest);
   spawner->SpawnMeteor();
   spawner->OnGameObjectCollision(Touch(*spawner->meteor, Thing("Player")));
   EXPECT_EQ(sounds->meteorCrash->playCount, 1);
   EXPECT_TRUE(spawner->activeEnemies.empty());
+  // The impact shakes the view, briefly.
+  harness.Frames(2);
+  EXPECT_GT(glm::length(camera.GetTransform().Position() - rest), 0.01f);
+  harness.Frames(30);
+  EXPECT_EQ(camera.GetTransform().Position(), rest);
 }
 
 TEST_F(EnemySpawnerTest, TheBurstIsPlayedInFrontWhereTheEnemyDiedAndAFullPoolShowsNothingElse) {

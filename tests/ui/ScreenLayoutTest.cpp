@@ -140,20 +140,43 @@ TEST_P(ScreenLayoutTest, LabelsEndBeforeValuesAndOneLineTextsStayOnOne) {
       {"Canvas/UpgradesMenu/#gp_UpgradeShield", "Canvas/UpgradesMenu/ShieldCurrent"},
       {"Canvas/HUD/#gp_Best", "Canvas/HUD/ScoreBestText"},
       {"Canvas/GameOverMenu/#gp_RunScore", "Canvas/GameOverMenu/RunScoreValue"},
+      {"Canvas/GameOverMenu/RunScoreValue", "Canvas/GameOverMenu/#gp_RunKills"},
+      {"Canvas/GameOverMenu/#gp_RunKills", "Canvas/GameOverMenu/RunKillsValue"},
   };
   // Reference pixels between a label and its value, so that the label never reads as part of it.
   constexpr float kGap = 16;
+  TextOf("Canvas/GameOverMenu/RunScoreValue").text = "88888";
   for (const auto& [label, value] : besides) {
     SCOPED_TRACE(label);
     const platform::SceneObject& labelObject = *platform::Find(label);
     const float gap = kGap * platform::LayoutFrame::Of(labelObject, platform::Input::ScreenSize()).scale;
-    EXPECT_LT(DrawnText(labelObject).right + gap, RectOf(*platform::Find(value)).left);
+    EXPECT_LT(DrawnText(labelObject).right + gap, DrawnText(*platform::Find(value)).left);
   }
   for (const char* path : {"Canvas/StartGameMenu/#gp_Controls", "Canvas/HUD/#gp_Multishot",
                            "Canvas/UpgradesMenu/#gp_UpgradeMultishot", "Canvas/GameOverMenu/#gp_RunScore"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(LinesOf(path), 1);
   }
+}
+
+// The run's account (score and kills) reads as one line of its own, between the subtitle and AGAIN.
+TEST_P(ScreenLayoutTest, GameOverAccountStandsApartFromSubtitleAndButtons) {
+  const char* const account[] = {"#gp_RunScore", "RunScoreValue", "#gp_RunKills", "RunKillsValue"};
+  const std::string panel = "Canvas/GameOverMenu/";
+  TextOf((panel + "RunScoreValue").c_str()).text = "88888";
+  TextOf((panel + "RunKillsValue").c_str()).text = "8888";
+  const platform::SceneObject& again = *platform::Find(panel + "Restart");
+  const float gap = 24 * platform::LayoutFrame::Of(again, platform::Input::ScreenSize()).scale;
+  const Box subtitle = DrawnText(*platform::Find(panel + "#gp_GameOverSubtitle"));
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  for (const char* part : account) {
+    SCOPED_TRACE(part);
+    const Box drawn = DrawnText(*platform::Find(panel + part));
+    EXPECT_GT(drawn.bottom, RectOf(again).top + gap);
+    EXPECT_LT(drawn.top + gap / 2, subtitle.bottom);
+    EXPECT_TRUE(drawn.Inside({0, 0, screen.x, screen.y})) << drawn;
+  }
+  EXPECT_TRUE(RectOf(*platform::Find(panel + "Shop")).Inside({0, 0, screen.x, screen.y}));
 }
 
 TEST_P(ScreenLayoutTest, JumpButtonLeavesTheRightEdgesFirstUnitInView) {

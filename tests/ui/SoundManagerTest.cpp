@@ -70,7 +70,7 @@ TEST_F(SoundManagerTest, NothingPlaysWhileTheSoundIsOffOrForAValueOutsideTheTabl
   EXPECT_EQ(Recorder().PlaysRecorded(), plays);
   sound->SetSoundState(true);
   const size_t withMusic = Recorder().PlaysRecorded();
-  sound->PlaySound(static_cast<SoundTable>(12));
+  sound->PlaySound(static_cast<SoundTable>(kSoundTableSize));
   sound->PlaySound(static_cast<SoundTable>(-1));
   EXPECT_EQ(Recorder().PlaysRecorded(), withMusic);
   EXPECT_TRUE(log.lines.empty());

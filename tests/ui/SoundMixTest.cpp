@@ -1,5 +1,6 @@
 // The game's sounds leave headroom: any effect over the music stays clear of full scale, and the music
-// sits well under every effect. The scenes play every source at full volume, so the clips carry the mix.
+// sits well under every effect but the soft ones heard with every shot and hit. The scenes play every
+// source at full volume, so the clips carry the mix.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 
 #include "platform/audio/SoundFile.h"
@@ -41,11 +43,18 @@ TEST(SoundMixTest, NoEffectOverTheMusicClipsAndTheMusicStaysUnderTheEffects) {
   ASSERT_TRUE(platform::ReadClipRecipes(text.str(), recipes, error)) << error;
   ASSERT_TRUE(recipes.contains("music"));
   const Level music = LevelOf(recipes.at("music"));
+  // Played with every volley and every hit, these stay soft: near the music's level, not above the rest.
+  const std::set<std::string> soft = {"gunShot", "enemyHit"};
   for (const auto& [name, recipe] : recipes) {
     if (name == "music") continue;
     const Level effect = LevelOf(recipe);
     EXPECT_LE(effect.peak + music.peak, 0.9f) << name;
-    EXPECT_LT(music.rms * 2, effect.rms) << name;
+    if (soft.contains(name)) {
+      EXPECT_GT(effect.rms, music.rms / 2) << name << " is lost under the music";
+      EXPECT_LT(effect.rms, music.rms * 2) << name << " is not soft";
+    } else {
+      EXPECT_LT(music.rms * 2, effect.rms) << name;
+    }
   }
 }
 

@@ -26,6 +26,12 @@ namespace platform {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+constexpr bool kInPage = true;
+#else
+constexpr bool kInPage = false;
+#endif
+
 // Frames longer than this (a breakpoint, a dragged window) count as this long; up to it a frame runs
 // in steps, so a hitch changes only time.
 constexpr double kLongestFrame = 1.0 / 3.0;
@@ -71,10 +77,12 @@ bool ShowsNothing(const char* driver) {
 }
 
 // The first window: the size asked for, made smaller (same shape) to leave a tenth of the usable desktop
-// around it, room for the window manager's frame and title, and centred on that area.
+// around it, room for the window manager's frame and title, and centred on that area. A page lays out
+// its canvas itself.
 SDL_Rect FirstWindowPlace(const WindowOptions& options) {
-  SDL_Rect usable{0, 0, options.width, options.height};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  const SDL_Rect asked{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+  SDL_Rect usable{};
+  if (kInPage || SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
   constexpr double kShare = 0.9;
   const double scale = std::min({1.0, kShare * usable.w / options.width, kShare * usable.h / options.height});
   const int width = std::max(options.minimumWidth, static_cast<int>(options.width * scale));
@@ -527,11 +535,7 @@ class WindowLoop {
               << std::lround(firstFrameAfter_ * 1000.0) << " ms after the start" << std::endl;
   }
 
-#if defined(__EMSCRIPTEN__)
-  static constexpr bool kMayRest = false;  // the browser paces the frames
-#else
-  static constexpr bool kMayRest = true;
-#endif
+  static constexpr bool kMayRest = !kInPage;  // a page's frames are paced by the browser
 
   static double Seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());

@@ -41,15 +41,32 @@ void Transform::MarkChanged() {
   for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i).GetTransform().MarkChanged();
 }
 
+namespace {
+
+std::uint64_t posesComputed = 0;
+
+}  // namespace
+
+// Every pose is affine (its last row is 0 0 0 1), so the product with the parent's needs only its 3x3
+// part and its position column, which gives the same floats as the whole 4x4 product.
 void Transform::Recompute() const {
-  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+  const glm::mat3 turn = glm::mat3_cast(localRotation_);
+  const glm::mat3 local(turn[0] * localScale_.x, turn[1] * localScale_.y, turn[2] * localScale_.z);
+  glm::mat3 linear = local;
+  glm::vec3 position = localPosition_;
+  world_.rotation = localRotation_;
+  world_.scale = localScale_;
   if (const Transform* parent = Parent()) {
     const WorldPose& above = parent->Cached();
-    world_ = {above.matrix * local, above.rotation * localRotation_, above.scale * localScale_};
-  } else {
-    world_ = {local, localRotation_, localScale_};
+    const glm::mat3 aboveLinear(above.matrix);
+    linear = aboveLinear * local;
+    position = aboveLinear * localPosition_ + glm::vec3(above.matrix[3]);
+    world_.rotation = above.rotation * localRotation_;
+    world_.scale = above.scale * localScale_;
   }
+  world_.matrix = glm::mat4(glm::vec4(linear[0], 0.0f), glm::vec4(linear[1], 0.0f), glm::vec4(linear[2], 0.0f),
+                            glm::vec4(position, 1.0f));
+  world_.stamp = ++posesComputed;
   changed_ = false;
 }
 

@@ -3,6 +3,7 @@
 // pose derived from them. The world pose is computed when first asked for after a change and kept: a
 // change of the local pose or the parent marks the transform and everything under it as changed.
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -48,6 +49,9 @@ class Transform {
   void LookAt(glm::vec3 target, glm::vec3 upHint = glm::vec3(0, 1, 0));
 
   const glm::mat4& LocalToWorld() const { return Cached().matrix; }
+  // Changes whenever the world pose is recomputed, and is never used twice: what was derived from the
+  // pose (bounds) is still good while the stamp is the same.
+  std::uint64_t PoseStamp() const { return Cached().stamp; }
   glm::vec3 TransformPoint(glm::vec3 local) const;
   glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
@@ -61,6 +65,7 @@ class Transform {
     glm::mat4 matrix{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
+    std::uint64_t stamp = 0;
   };
   const WorldPose& Cached() const {
     if (changed_) Recompute();

@@ -47,12 +47,6 @@ glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
           ((world.y - centre.y) / height + 0.5f) * pixels.y, world.z - centre.z};
 }
 
-bool Camera::Sees(const Bounds& bounds) const {
-  const ViewRect view = View();
-  return bounds.max.x >= view.min.x && bounds.min.x <= view.max.x && bounds.max.y >= view.min.y &&
-         bounds.min.y <= view.max.y && bounds.max.z >= NearDepth() && bounds.min.z <= FarDepth();
-}
-
 void Camera::OnEnable() { RenderWorld::Current().Enlist(*this); }
 void Camera::OnDisable() { RenderWorld::Current().Delist(*this); }
 

@@ -18,6 +18,17 @@ struct ViewRect {
   glm::vec2 max{0.0f};
 };
 
+// What a camera sees: its view rectangle and the depths between its clip planes.
+struct ViewVolume {
+  ViewRect rect;
+  float nearDepth = 0.0f;
+  float farDepth = 0.0f;
+  bool Overlaps(const Bounds& bounds) const {
+    return bounds.max.x >= rect.min.x && bounds.min.x <= rect.max.x && bounds.max.y >= rect.min.y &&
+           bounds.min.y <= rect.max.y && bounds.max.z >= nearDepth && bounds.min.z <= farDepth;
+  }
+};
+
 class Camera : public Component {
  public:
   float size = 5.0f;
@@ -38,8 +49,9 @@ class Camera : public Component {
   ViewRect View() const;
   float NearDepth() const;
   float FarDepth() const;
+  ViewVolume Volume() const { return {View(), NearDepth(), FarDepth()}; }
   // Whether world bounds overlap the view rectangle, between the clip planes.
-  bool Sees(const Bounds& bounds) const;
+  bool Sees(const Bounds& bounds) const { return Volume().Overlaps(bounds); }
 
   void OnEnable() override;
   void OnDisable() override;

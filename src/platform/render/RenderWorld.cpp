@@ -42,11 +42,12 @@ void RenderWorld::AdvanceParticles(float delta) {
 
 void RenderWorld::UpdateVisibility() {
   const Camera* camera = MainCamera();
+  const ViewVolume seen = camera ? camera->Volume() : ViewVolume{};
   drawables_.Compact();
   for (size_t i = 0; i < drawables_.Size(); ++i) {
     Drawable* drawable = drawables_[i];
     Bounds bounds;
-    const bool visible = camera && drawable->WorldBounds(bounds) && camera->Sees(bounds);
+    const bool visible = camera && drawable->WorldBounds(bounds) && seen.Overlaps(bounds);
     if (visible == drawable->visible_) continue;
     drawable->visible_ = visible;
     changes_.push_back({&drawable->GetObject(), visible});

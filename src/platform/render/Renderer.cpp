@@ -125,10 +125,11 @@ void Renderer::DrawWorld() {
   std::vector<Queued>& queue = buffers_->queue;
   queue.clear();
   const auto& drawables = renderWorld_.Drawables();
+  const ViewVolume seen = camera->Volume();
   for (size_t i = 0; i < drawables.Size(); ++i) {
     const Drawable* drawable = drawables[i];
     Bounds bounds;
-    if (!drawable || !drawable->WorldBounds(bounds) || !camera->Sees(bounds)) continue;
+    if (!drawable || !drawable->WorldBounds(bounds) || !seen.Overlaps(bounds)) continue;
     queue.push_back({drawable->GetTransform().Position().z, drawable->SortingOrder(), i, drawable});
   }
   std::sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {

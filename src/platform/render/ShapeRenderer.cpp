@@ -15,7 +15,13 @@ const ArtMesh* ShapeRenderer::Mesh() const {
 bool ShapeRenderer::WorldBounds(Bounds& bounds) const {
   const ArtMesh* mesh = Mesh();
   if (!mesh) return false;
-  const glm::mat4 toWorld = GetTransform().LocalToWorld();
+  const Transform& transform = GetTransform();
+  const std::uint64_t stamp = transform.PoseStamp();
+  if (kept_.poseStamp == stamp && kept_.mesh == mesh && kept_.flipX == flipX && kept_.flipY == flipY) {
+    bounds = kept_.bounds;
+    return true;
+  }
+  const glm::mat4& toWorld = transform.LocalToWorld();
   const glm::vec2 flip(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
   glm::vec3 low(0.0f), high(0.0f);
   for (int corner = 0; corner < 4; ++corner) {
@@ -25,6 +31,7 @@ bool ShapeRenderer::WorldBounds(Bounds& bounds) const {
     high = corner == 0 ? world : glm::max(high, world);
   }
   bounds = Bounds::Around((low + high) * 0.5f, (high - low) * 0.5f);
+  kept_ = {stamp, mesh, flipX, flipY, bounds};
   return true;
 }
 

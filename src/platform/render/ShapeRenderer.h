@@ -4,6 +4,7 @@
 // property "_Threshold" dissolves the shape (0 whole, 1.01 gone; in between the cells of the art whose
 // noise is below it are left out, those just above glow like embers).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,16 @@ class ShapeRenderer : public Drawable {
   int SortingOrder() const override { return sortingOrder; }
 
  private:
+  // The bounds as last computed, good while the pose, the art and the flips are those they came from.
+  struct KeptBounds {
+    std::uint64_t poseStamp = 0;
+    const ArtMesh* mesh = nullptr;
+    bool flipX = false;
+    bool flipY = false;
+    Bounds bounds;
+  };
   FoundByName<ArtMesh> mesh_;
+  mutable KeptBounds kept_;
 };
 
 }  // namespace platform

@@ -104,7 +104,8 @@ TEST_P(RefusedNameTest, IsRefusedWithAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
-                         ::testing::Values(test::NamedText{"UpFirst", "../x"}, test::NamedText{"Absolute", "/etc/passwd"},
+                         ::testing::Values(test::NamedText{"UpFirst", "../x"},
+                                           test::NamedText{"Absolute", "/etc/passwd"},
                                            test::NamedText{"UpInside", "a/../b"}, test::NamedText{"EmptyStep", "a//b"},
                                            test::NamedText{"Backslash", "a\\b"}, test::NamedText{"Empty", ""},
                                            test::NamedText{"DotFirst", "./a"}, test::NamedText{"SlashLast", "a/"},

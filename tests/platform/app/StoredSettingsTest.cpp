@@ -228,7 +228,8 @@ TEST_P(CorruptFileTest, StartsFromDefaultsWhenTheBackupIsBadToo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
-                         ::testing::Values(test::NamedText{"CutOff", R"({"lives": 3, "volu)"}, test::NamedText{"Empty", ""},
+                         ::testing::Values(test::NamedText{"CutOff", R"({"lives": 3, "volu)"},
+                                           test::NamedText{"Empty", ""},
                                            test::NamedText{"Binary", std::string("\0\xff", 2)},
                                            test::NamedText{"NotAnObject", "[1, 2]"}),
                          test::CaseName());

@@ -108,7 +108,7 @@ TEST(SynthesizerTest, TheSameRecipeGivesTheSameSamples) {
   EXPECT_EQ(platform::Synthesize(EffectOf({noise})), platform::Synthesize(EffectOf({noise})));
 }
 
-TEST(SynthesizerTest, TheGameHasTwelveDistinctEffectsAndAMusicLoop) {
+TEST(SynthesizerTest, TheGameHasFourteenDistinctEffectsAndAMusicLoop) {
   std::ifstream file(std::filesystem::path(platform::BuildSettings::kDefaultAssetRoot) / "sounds.json");
   std::stringstream text;
   text << file.rdbuf();
@@ -126,7 +126,7 @@ TEST(SynthesizerTest, TheGameHasTwelveDistinctEffectsAndAMusicLoop) {
     EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 0.1f) << name << " is nearly silent";
     effects.insert(samples);
   }
-  EXPECT_EQ(effects.size(), 12u);
+  EXPECT_EQ(effects.size(), 14u);
   EXPECT_EQ(tracks, 1);
 }
 

@@ -78,6 +78,8 @@ TEST_P(BulkDestructionTest, UnloadingAndDeactivatingAreLinearAndMakeNoBodies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, BulkDestructionTest, ::testing::Values(size_t{1}, size_t{10}, size_t{1000}),
-                         [](const ::testing::TestParamInfo<size_t>& count) { return "Of" + std::to_string(count.param); });
+                         [](const ::testing::TestParamInfo<size_t>& count) {
+                           return "Of" + std::to_string(count.param);
+                         });
 
 }  // namespace

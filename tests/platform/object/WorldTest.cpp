@@ -48,9 +48,10 @@ TEST_F(WorldTest, NamedMessagesSentAgainReachTheSameOverloadsAndEnumNamesAreChec
   test::Reading reading{"boom", 1, {}};
   test::Gust gust{4};
   // Two record types under one name: what the first found must not answer for the second.
-  const platform::Value arguments[] = {platform::Value(3), platform::Value("crate"),
-                                       platform::Value(platform::Reflected{&platform::TypeOf<test::Reading>(), &reading}),
-                                       platform::Value(platform::Reflected{&platform::TypeOf<test::Gust>(), &gust})};
+  const platform::Value arguments[] = {
+      platform::Value(3), platform::Value("crate"),
+      platform::Value(platform::Reflected{&platform::TypeOf<test::Reading>(), &reading}),
+      platform::Value(platform::Reflected{&platform::TypeOf<test::Gust>(), &gust})};
   for (int round = 0; round < 2; ++round) {
     Events().clear();
     for (const auto& argument : arguments) probe.GetObject().SendNamedMessage("Hit", argument);

@@ -105,7 +105,8 @@ TEST_F(ObjectScriptTest, CallsChooseTheOverloadByTheArguments) {
             "= 42\n"
             "ok expect Probe call ScriptProbe.Pick 1 == \"int\"\n"
             "ok expect Probe call ScriptProbe.Pick \"one\" == \"string\"\n"
-            "probe.scn:4: FAIL call Probe ScriptProbe.Twice true: no ScriptProbe.Twice takes (bool); there is Twice(int)\n"
+            "probe.scn:4: FAIL call Probe ScriptProbe.Twice true: "
+            "no ScriptProbe.Twice takes (bool); there is Twice(int)\n"
             "2 passed, 1 failed\n");
 }
 
