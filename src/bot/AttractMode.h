@@ -21,7 +21,6 @@ class AttractMode {
 
   // As the engine's input source: before each frame.
   void Feed(platform::Engine& engine);
-  bool Playing() const { return pilot_.has_value(); }
 
  private:
   struct Progress {

@@ -26,7 +26,6 @@ class Autopilot {
   // The input of the frame about to run.
   void Feed(platform::Engine& engine);
 
-  int RunsPlayed() const { return runsPlayed_; }
   // What it gave the frame it fed last: the keys it pressed, and where it held the stick.
   const std::vector<platform::Key>& Pressed() const { return pressed_; }
   glm::vec2 Stick() const { return stick_; }
