@@ -13,6 +13,7 @@
 #include "enemies/BossMsgSender.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/FlyingEnemyController.h"
+#include "enemies/RunPacing.h"
 #include "enemies/SeenEnemyHealth.h"
 #include "platform/PlatformTypes.h"
 #include "player/FixedJoystick.h"
@@ -24,6 +25,7 @@
 #include "player/VariableJoystick.h"
 #include "services/AnalyticEvent.h"
 #include "services/GMS.h"
+#include "ui/BossHealthBar.h"
 #include "ui/DebugTool.h"
 #include "ui/IntroManager.h"
 #include "ui/IntroMotion.h"
@@ -35,6 +37,7 @@
 #include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
+#include "ui/SaveNotice.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -58,6 +61,7 @@ void BindGameTypes() {
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
     Boss::Bind();
+    SpawnStep::Bind();
 
     GameController::Bind();
     CanvasButton::Bind();
@@ -72,10 +76,12 @@ void BindGameTypes() {
     IntroManager::Bind();
     IntroMotion::Bind();
     SoundManager::Bind();
+    SaveNotice::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    BossHealthBar::Bind();
     CameraShake::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
@@ -88,6 +94,7 @@ void BindGameTypes() {
     BossController::Bind();
     BossEnemy::Bind();
     BossMsgSender::Bind();
+    RunPacing::Bind();
     PlayerBodyDecorator::Bind();
     PlayerFooting::Bind();
     LeftEdgeAnchor::Bind();

@@ -11,6 +11,7 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/Engine.h"
 #include "platform/app/HeadlessRun.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/app/WindowRun.h"
@@ -87,7 +88,7 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
     platform::WatchReplay(watching, watcher);
   };
   window.relaunch = [options] { return StartWindowEngine(options, SeedFromClock(), "MainMenu"); };
-  return platform::RunInWindow(std::move(engine), window);
+  return platform::QuitSignals::ExitCode(platform::RunInWindow(std::move(engine), window));
 }
 
 // --replay: the replay's own input and frame lengths, shown in a window; the player's saves stay as they are.
@@ -131,6 +132,7 @@ bool FindData(int argc, char** argv, platform::CommandLineOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::QuitSignals::Install();
   platform::CommandLineOptions options;
   std::string error;
   if (!platform::ParseCommandLine(argc, argv, options, error)) {

@@ -6,6 +6,7 @@
 #include "GameTypes.h"
 #include "core/GameController.h"
 #include "enemies/EnemySpawner.h"
+#include "enemies/RunPacing.h"
 #include "platform/base/BuildSettings.h"
 #include "world/GroundController.h"
 
@@ -35,8 +36,10 @@ LiveRun::LiveRun() {
   game_->PlayerStart();
   game_->isGod = true;
   game_->isGodTimeMax = 1e30f;
-  // After PlayerStart, which sets the crowd's size for a new run.
-  platform::Find("EnemySpawner")->RequireComponent<EnemySpawner>().maximumEnemies = 0;
+  // After PlayerStart, which sets the crowd's size for a new run; the run's pacing would set it again.
+  platform::SceneObject& spawner = *platform::Find("EnemySpawner");
+  spawner.RequireComponent<RunPacing>().SetEnabled(false);
+  spawner.RequireComponent<EnemySpawner>().maximumEnemies = 0;
 }
 
 LiveRun::~LiveRun() = default;

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the registered benchmarks with the usual console table, then prints each ratio of two of them,
-// measured in this one run (CPU time per iteration: the machine may be shared), beside its goal.
+// Runs the registered benchmarks with the usual console table, five times interleaved in random order
+// (unless --benchmark_repetitions is given), then prints each ratio of two of them per repetition, as
+// its median and range, beside its goal (CPU time per iteration: the machine may be shared).
 
 #include <string>
 #include <vector>

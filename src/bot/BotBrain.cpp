@@ -20,6 +20,10 @@ constexpr float kBulletSpeed = 24;
 constexpr float kGunAboveCentre = 0.14f;
 constexpr double kAimNoiseHeldSeconds = 0.25;     // a hand's wobble is slower than a frame
 constexpr float kBossDistanceAllowance = 6;       // a boss far away waits while smaller things come close
+// What hangs over the way up is the next thing to clear when a jump is due soon (or under way).
+constexpr double kJumpDueWithin = 1.2;
+constexpr float kOverTheWayUp = 3;  // units either side of the player
+constexpr float kInTheWayUrgency = 0.25f;
 
 bool IsBoss(const SeenThing& thing) { return thing.name.starts_with("Boss") && !thing.name.ends_with("(Clone)"); }
 
@@ -127,6 +131,7 @@ void BotBrain::PlanGroundJump(const Sight& sight, const SeenThing& player, doubl
     distance = std::min(distance.value_or(nearestWall), nearestWall - player.Right() - kRiseLead);
   if (!distance) return;
   const double nominal = sight.time + *distance / groundSpeed_;
+  nextTakeOff_ = nominal;
   if (nominal - now > traits_.jumpErrorSeconds + 1e-9) return;  // decided once it is this close
   pressAt_ = std::max(now, nominal + Error(traits_.jumpErrorSeconds));
 }
@@ -136,6 +141,7 @@ std::optional<float> BotBrain::ChooseAim(const Seen& seen, double now) {
   const SeenThing* player = sight.FirstTagged(CollisionTags::kPlayer);
   if (!player) return std::nullopt;
   const glm::vec2 gun = player->centre + glm::vec2(0, kGunAboveCentre);
+  const bool goingUp = pressesSinceLanding_ > 0 || nextTakeOff_ - now < kJumpDueWithin;
   const SeenThing* target = nullptr;
   float mostUrgent = std::numeric_limits<float>::max();
   for (const SeenThing& thing : sight.things) {
@@ -146,6 +152,8 @@ std::optional<float> BotBrain::ChooseAim(const Seen& seen, double now) {
     // Seconds to contact at the speed it closes in, a slow one counted as one unit a second.
     float urgency = distance / std::max(closing, 1.0f);
     if (IsBoss(thing)) urgency += kBossDistanceAllowance;
+    else if (goingUp && thing.Bottom() > player->Bottom() && std::abs(thing.centre.x - player->centre.x) < kOverTheWayUp)
+      urgency *= kInTheWayUrgency;
     if (urgency < mostUrgent) mostUrgent = urgency, target = &thing;
   }
   if (!target) return std::nullopt;

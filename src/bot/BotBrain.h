@@ -54,6 +54,7 @@ class BotBrain {
   float groundSpeed_ = 0;         // learnt from the ground's motion
   std::optional<double> pressAt_;  // the next press planned
   std::optional<double> airJumpAt_;
+  double nextTakeOff_ = 1e9;  // when the ground ahead asks for the next jump, as last planned
   double lastPress_ = -1e9;
   int pressesSinceLanding_ = 0;
   float aimDegrees_ = 0;

@@ -1,6 +1,10 @@
 #include "core/CollisionMessageHandler.h"
 
+#include <algorithm>
+
 #include "common/CollisionMessage.h"
+#include "common/CollisionTags.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Contact.h"
 #include "platform/reflect/Bind.h"
 
@@ -8,11 +12,30 @@ using CommonObjectModel::CollisionMessage;
 
 void CollisionMessageHandler::Bind() {
   platform::BindComponent<CollisionMessageHandler>("CollisionMessageHandler")
-      .Field("collisionHandlers", &CollisionMessageHandler::collisionHandlers);
+      .Field("collisionHandlers", &CollisionMessageHandler::collisionHandlers)
+      .Field("groundCornersOnlyFromAbove", &CollisionMessageHandler::groundCornersOnlyFromAbove);
 }
 
 void CollisionMessageHandler::OnContact(const platform::Contact& contact) {
-  if (platform::SceneObject* other = contact.other.Get()) Report(*other);
+  platform::SceneObject* other = contact.other.Get();
+  if (!other || (groundCornersOnlyFromAbove && IsCornerGrazeOfTheGround(contact))) return;
+  Report(*other);
+}
+
+bool CollisionMessageHandler::IsCornerGrazeOfTheGround(const platform::Contact& contact) const {
+  // Less than this along both axes, the boxes meet at a corner; more along one, at a face.
+  constexpr float kCornerReach = 0.2f;
+  // Feet this little below the top still stand on it (the physics' own skin).
+  constexpr float kOnTop = 0.05f;
+  const auto* piece = dynamic_cast<const platform::BoxCollider*>(contact.otherCollider.Get());
+  const auto* own = GetObject().GetComponent<platform::BoxCollider>();
+  if (contact.other->tag != CollisionTags::kGround || !piece || !own) return false;
+  const platform::Bounds self = own->Bounds(), ground = piece->Bounds();
+  const float across = std::min(self.max.x, ground.max.x) - std::max(self.min.x, ground.min.x);
+  const float along = std::min(self.max.y, ground.max.y) - std::max(self.min.y, ground.min.y);
+  if (across >= kCornerReach || along >= kCornerReach) return false;
+  const bool fromAbove = contact.normal.y > 0 && self.min.y >= ground.max.y - kOnTop;
+  return !fromAbove;
 }
 
 void CollisionMessageHandler::OnTriggerEntered(const platform::Contact& contact) {

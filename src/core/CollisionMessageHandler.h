@@ -12,10 +12,17 @@ class CollisionMessageHandler : public platform::Component {
   static void Bind();
 
   std::vector<platform::Ref<platform::SceneObject>> collisionHandlers;
+  // The runner's own: a touch of the ground at a corner (both boxes meeting only at their edges' ends) is
+  // reported only when it comes from above, so that grazing a pillar's corner in a fall lands nowhere. A
+  // wall face met is still reported, and lands.
+  bool groundCornersOnlyFromAbove = false;
 
   void OnContact(const platform::Contact& contact) override;
   void OnTriggerEntered(const platform::Contact& contact) override;
 
   // Sends the contact with `other` to every handler, in list order.
   void Report(platform::SceneObject& other);
+
+ private:
+  bool IsCornerGrazeOfTheGround(const platform::Contact& contact) const;
 };

@@ -15,11 +15,16 @@ void GameController::OnGameObjectCollision(std::string msg) {
 }
 
 void GameController::ProcessCollisionQueue() {
-  while (!collisionMsgQueue_.empty()) {
-    std::string next = std::move(collisionMsgQueue_.front());
-    collisionMsgQueue_.pop_front();
+  while (nextCollision_ < collisionMsgQueue_.size()) {
+    std::string next = std::move(collisionMsgQueue_[nextCollision_++]);
     ProcessCollision(std::move(next));
   }
+  DropQueuedCollisions();
+}
+
+void GameController::DropQueuedCollisions() {
+  collisionMsgQueue_.clear();
+  nextCollision_ = 0;
 }
 
 void GameController::ProcessCollision(std::string msg) {

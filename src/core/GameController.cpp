@@ -1,9 +1,8 @@
 #include "core/GameController.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "common/SaturatingCount.h"
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
@@ -112,7 +111,7 @@ void GameController::OnStart() {
   menuManager->ShowMenu(kStartMenu);
   UpdateGameParameters();
   menuManager->UpdateUpgradesMenu();
-  collisionMsgQueue_.clear();
+  DropQueuedCollisions();
 }
 
 void GameController::UpdateGameParameters() {
@@ -297,14 +296,12 @@ void GameController::RestartGame() {
   maxShotgunDuration = static_cast<float>(progress.shotganDuration);
   maxShieldHits = progress.shieldHits;
   currentShieldHealth = 1;
-  collisionMsgQueue_.clear();
+  DropQueuedCollisions();
   menuManager->ShowMenu(kStartMenu);
 }
 
 void GameController::AddScore(int ammount) {
-  // A score at the top stays there instead of wrapping round to a negative one.
-  score = static_cast<int>(std::clamp<long long>(static_cast<long long>(score) + ammount,
-                                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  score = SaturatingSum(score, ammount);
   menuManager->scoreText->text = std::to_string(score);
   GlobalVariables& progress = *GlobalVariables::Instance;
   if (score > progress.bestScore) {

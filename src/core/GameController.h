@@ -4,7 +4,6 @@
 // effects (GamePowerups.cpp) and the ending of a won run (GameEnding.cpp).
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,7 +125,10 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   // Shield visual n (1..3): child n - 1 of the player's child 1.
   platform::SceneObject& ShieldVisual(int n) const;
 
-  std::deque<std::string> collisionMsgQueue_;
+  void DropQueuedCollisions();
+  // Read from the front, then emptied: the storage stays from contact to contact.
+  std::vector<std::string> collisionMsgQueue_;
+  size_t nextCollision_ = 0;
   int bestAtRunStart_ = 0;
   std::optional<std::uint64_t> shieldSpentInFrame_;
   bool passedBest_ = false;  // the jingle played this run

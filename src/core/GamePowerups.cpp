@@ -5,6 +5,7 @@
 
 #include "common/CollisionTags.h"
 #include "core/GameController.h"
+#include "common/SaturatingCount.h"
 #include "core/GlobalVariables.h"
 #include "enemies/EnemySpawner.h"
 #include "platform/render/Animator.h"
@@ -38,7 +39,7 @@ void GameController::HandlePowerupPickup(platform::Ref<platform::SceneObject> po
   if (!powerup) return;  // gone already
   const std::string_view kind = KindName(powerup->name);
   if (kind == "Gem") {
-    ++gemsCollected;
+    gemsCollected = SaturatingSum(gemsCollected, 1);
     menuManager->ShowTauntMessage("GEMS X" + std::to_string(gemsCollected));
     menuManager->gemValue->text = std::to_string(gemsCollected);
     GlobalVariables::Instance->totalGems = gemsCollected;

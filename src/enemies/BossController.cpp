@@ -25,7 +25,8 @@ void BossController::Bind() {
       .Field("game", &B::game)
       .Operation("Reset", &B::Reset)
       .Operation("AreAllBossesDefeated", &B::AreAllBossesDefeated)
-      .Operation("CurrentBossIndex", &B::CurrentBossIndex);
+      .Operation("CurrentBossIndex", &B::CurrentBossIndex)
+      .Operation("BossAttacking", &B::BossAttacking);
 }
 
 void BossController::OnCreate() {
@@ -115,4 +116,8 @@ bool BossController::AreAllBossesDefeated() const { return !bosses.empty() && bo
 
 int BossController::CurrentBossIndex() const {
   return currentBoss ? static_cast<int>(currentBoss - bosses.data()) : -1;
+}
+
+bool BossController::BossAttacking() const {
+  return currentBoss && currentBoss->bossIsActive && currentBoss->phase == 1;
 }

@@ -31,6 +31,8 @@ class BossController : public platform::Component {
 
   // For scripts: the index of `currentBoss` in `bosses`, or -1.
   int CurrentBossIndex() const;
+  // Whether the boss in play has started attacking (and can be hurt).
+  bool BossAttacking() const;
 
  private:
   void SwitchToAttack(Boss& boss) const;

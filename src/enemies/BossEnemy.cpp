@@ -33,6 +33,7 @@ void BossEnemy::Bind() {
       .Field("soundLoopTime", &B::soundLoopTime)
       .Field("sound", &B::sound)
       .Field("bodyParts", &B::bodyParts)
+      .Field("immuneTint", &B::immuneTint)
       .Operation("HandleCollision", &B::HandleCollision)
       .Operation("AnimateHurt", &B::AnimateHurt)
       .Operation("ChangeBodyPartsTint", &B::ChangeBodyPartsTint)
@@ -43,11 +44,22 @@ void BossEnemy::Bind() {
 void BossEnemy::OnStart() { lastSoundTime = platform::Clock::SinceSceneLoad(); }
 
 void BossEnemy::OnFrame() {
+  ShowWhetherItCanBeHurt();
   if (!Growls(phase)) return;
   const float now = platform::Clock::SinceSceneLoad();
   if (now <= lastSoundTime + soundLoopTime) return;
   if (SoundManager* sounds = SoundManager::Instance.Get()) sounds->PlaySound(sound);
   lastSoundTime = now;
+}
+
+void BossEnemy::ShowWhetherItCanBeHurt() {
+  if (phase == shownPhase_) return;
+  const bool wasStalking = shownPhase_ == BossPhase::Stalking;
+  shownPhase_ = phase;
+  if (phase == BossPhase::Stalking)
+    ChangeBodyPartsTint(immuneTint);
+  else if (wasStalking)
+    ChangeBodyPartsTint(platform::Color{1.0f, 1.0f, 1.0f, 1.0f});
 }
 
 void BossEnemy::OnContact(const platform::Contact& contact) {
@@ -86,8 +98,7 @@ void BossEnemy::FireProjectile() {
   platform::Transform& spawn = projectileSpawn->GetTransform();
   platform::SceneObject& shot = platform::Copy(*projectile, spawn.Position(), glm::quat(1, 0, 0, 0));
   shot.SetActive(true);
-  // In the air the player is not aimed at: the shot goes to the middle of the field.
-  const glm::vec3 target = run.playerState == PlayerState::Areal ? glm::vec3(0.0f) : run.player->GetTransform().Position();
-  spawn.LookAt(target);
+  // At the player where it is, in the air too: a shot at the landing spot would wait there unseen.
+  spawn.LookAt(run.player->GetTransform().Position());
   shot.RequireComponent<platform::RigidBody>().velocity = glm::normalize(spawn.Forward()) * projectileSpeed;
 }

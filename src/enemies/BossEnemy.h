@@ -35,6 +35,8 @@ class BossEnemy : public platform::Component {
   float soundLoopTime = 4.0f;
   SoundTable sound = SoundTable::ENEMY_DRAGON;
   BodyParts bodyParts;
+  // The body's tint while it stalks and cannot be hurt; white (no tint) once it attacks.
+  platform::Color immuneTint{1.0f, 1.0f, 1.0f, 1.0f};
 
   void OnStart() override;
   void OnFrame() override;
@@ -49,5 +51,8 @@ class BossEnemy : public platform::Component {
   bool IsDamageAnimationGoing() const { return isDamageAnimationGoing; }
 
  private:
+  void ShowWhetherItCanBeHurt();
+
   bool isDamageAnimationGoing = false;
+  int shownPhase_ = BossPhase::Idle;
 };

@@ -25,16 +25,13 @@ using platform::SceneObject;
 namespace {
 
 constexpr const char* kSpawnRoutine = "SpawnEnemy";
-constexpr int kLeastHealth = 1, kMostHealth = 7;
+constexpr int kLeastHealth = 1;
 constexpr size_t kTauntEvery = 7;
 constexpr int kMaximumEnemiesAfterRestart = 10;
 constexpr float kDeathParticleDepth = -2;
 // The meteor's impact shakes the view, a little less than the player's death.
 constexpr float kMeteorShake = 0.8f;
 
-// Movement towards the player's column (x = 0) and down.
-constexpr float kColumnHalfWidth = 0.3f, kDriftSpeed = 1.25f;
-constexpr float kSlowBandHalfHeight = 5.5f, kSlowSink = 0.3f, kFastSink = 1.0f;
 
 bool Is(const Ref<SceneObject>& ref, const SceneObject& object) { return ref.GetHandle() == object.GetHandle(); }
 
@@ -52,11 +49,19 @@ void EnemySpawner::Bind() {
       .Field("game", &E::game)
       .Field("spawnInterval", &E::spawnInterval)
       .Field("maximumEnemies", &E::maximumEnemies)
+      .Field("mostHealth", &E::mostHealth)
       .Field("moveEnemy", &E::moveEnemy)
       .Field("spawnVectors", &E::spawnVectors)
       .Field("visibleEnemies", &E::visibleEnemies)
       .Field("enemiDieParticles", &E::enemiDieParticles)
       .Field("hitSparkParticles", &E::hitSparkParticles)
+      .Field("driftSpeed", &E::driftSpeed)
+      .Field("columnHalfWidth", &E::columnHalfWidth)
+      .Field("slowBandHalfHeight", &E::slowBandHalfHeight)
+      .Field("slowSinkSpeed", &E::slowSinkSpeed)
+      .Field("fastSinkSpeed", &E::fastSinkSpeed)
+      .Field("driftThrough", &E::driftThrough)
+      .Field("goneBeyond", &E::goneBeyond, platform::AboveZero())
       .Field("ground", &E::ground)
       .Field("meteorTemplate", &E::meteorTemplate)
       .Field("lastShowerTime", &E::lastShowerTime)
@@ -124,7 +129,7 @@ void EnemySpawner::SpawnOneEnemy() {
     copy.GetTransform().SetLocalScale(scale);
   }
   copy.SetActive(true);
-  activeEnemies.push_back({platform::Random::Range(kLeastHealth, kMostHealth + 1), &copy});
+  activeEnemies.push_back({platform::Random::Range(kLeastHealth, std::max(kLeastHealth, mostHealth) + 1), &copy});
   if (activeEnemies.size() % kTauntEvery == 0) game->menuManager->ShowTauntMessage("EVIL IS GETING STRONGER!");
 }
 
@@ -133,17 +138,38 @@ void EnemySpawner::OnFrame() {
   RunMeteorShower();
 }
 
-void EnemySpawner::MoveEnemies() const {
+void EnemySpawner::MoveEnemies() {
   const float delta = platform::Clock::FrameDelta();
   for (const EnemyDescription& entry : activeEnemies) {
     SceneObject* enemy = entry.pointer.Get();
     if (!enemy || IsMeteor(*enemy)) continue;
     platform::Transform& transform = enemy->GetTransform();
     const glm::vec3 at = transform.Position();
-    const float drift = std::abs(at.x) < kColumnHalfWidth ? 0 : (at.x < 0 ? kDriftSpeed : -kDriftSpeed);
-    const float sink = std::abs(at.y) < kSlowBandHalfHeight ? -kSlowSink : -kFastSink;
-    transform.SetPosition({at.x + drift * delta, at.y + sink * delta, 0});
+    transform.SetPosition({at.x + Drift(*enemy) * delta, at.y + Sink(at.y) * delta, 0});
   }
+  if (driftThrough) std::erase_if(activeEnemies, [&](const EnemyDescription& entry) { return FlewAway(entry); });
+}
+
+float EnemySpawner::Drift(const SceneObject& enemy) const {
+  const float x = enemy.GetTransform().Position().x;
+  // Passing through, a flyer keeps the way it faces: a copy from the left is mirrored and flies right.
+  if (driftThrough) return enemy.GetTransform().LocalScale().x < 0 ? driftSpeed : -driftSpeed;
+  if (std::abs(x) < columnHalfWidth) return 0;
+  return x < 0 ? driftSpeed : -driftSpeed;
+}
+
+float EnemySpawner::Sink(float y) const { return std::abs(y) < slowBandHalfHeight ? -slowSinkSpeed : -fastSinkSpeed; }
+
+// A flyer that has passed the player and gone beyond every spawn point is out of play: taken quietly.
+bool EnemySpawner::FlewAway(const EnemyDescription& entry) {
+  SceneObject* enemy = entry.pointer.Get();
+  if (!enemy || IsMeteor(*enemy)) return false;
+  const float x = enemy->GetTransform().Position().x;
+  const bool goingRight = Drift(*enemy) > 0;
+  if (goingRight ? x < goneBeyond : x > -goneBeyond) return false;
+  RemoveFromVisibleEmenies(entry.pointer);
+  platform::Destroy(*enemy);
+  return true;
 }
 
 // --- the screen list

@@ -29,11 +29,22 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   platform::Ref<GameController> game;
   float spawnInterval = 0.1f;
   int maximumEnemies = 8;
+  int mostHealth = 7;  // a flyer comes with 1 to this many hits
   bool moveEnemy = false;
   std::vector<platform::Ref<platform::SceneObject>> spawnVectors;
   std::vector<platform::Ref<platform::SceneObject>> visibleEnemies;
   std::vector<platform::Ref<platform::SceneObject>> enemiDieParticles;
   std::vector<platform::Ref<platform::SceneObject>> hitSparkParticles;  // a bullet's hit on one that lives on
+  // How flyers move, units a second: towards the player's column (x = 0) and down, fast outside the
+  // slow band around y = 0. Parked within `columnHalfWidth` of the column, or, with `driftThrough`,
+  // flying on across it the way they face and taken out of play beyond x = +-`goneBeyond`.
+  float driftSpeed = 1.25f;
+  float columnHalfWidth = 0.3f;
+  float slowBandHalfHeight = 5.5f;
+  float slowSinkSpeed = 0.3f;
+  float fastSinkSpeed = 1.0f;
+  bool driftThrough = false;
+  float goneBeyond = 16;
 
   // The meteor shower
   platform::Ref<GroundController> ground;
@@ -66,7 +77,10 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
 
  private:
   void SpawnOneEnemy();
-  void MoveEnemies() const;
+  void MoveEnemies();
+  float Drift(const platform::SceneObject& enemy) const;
+  float Sink(float y) const;
+  bool FlewAway(const CommonObjectModel::EnemyDescription& entry);
   void RunMeteorShower();
   bool MeteorInFlight() const;
   void PushMeteor() const;

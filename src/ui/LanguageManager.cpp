@@ -19,13 +19,9 @@ namespace {
 
 constexpr const char* kLanguageKey = "LanguageLocal";
 constexpr std::string_view kLanguageFolder = "Languages/";
-// A language file holds a few kilobytes of lines.
-constexpr size_t kLargestLanguageFile = 1 << 20;
-
 // Why a language file's text is no list of lines, if it is not.
 std::optional<std::string> ProblemWithWords(const std::string& text) {
   if (text.empty()) return "is empty";
-  if (text.size() > kLargestLanguageFile) return "is larger than 1 MB";
   if (text.find('\0') != std::string::npos || !platform::IsUtf8(text)) return "is not UTF-8 text";
   return std::nullopt;
 }
@@ -80,7 +76,13 @@ void LanguageManager::OnCreate() {
 
 LanguageManager::WordsRead LanguageManager::ReadWords(const std::string& culture) {
   const std::string resource = std::string(kLanguageFolder) + culture;
-  const auto text = platform::Resources::Current().LoadText(resource);
+  std::string unread;
+  const auto text = platform::Resources::Current().LoadText(resource, platform::DataFileLimit::kLanguage, unread);
+  if (!text && !unread.empty()) {
+    platform::Log::Error(GetObject().Path() + ": the language file \"" + resource + "\" is refused: " + unread +
+                         "; keeping \"" + language + "\"");
+    return WordsRead::Refused;
+  }
   if (!text) {
     words.clear();
     platform::Log::Error(GetObject().Path() + ": no language file \"" + resource + "\"");

@@ -185,8 +185,9 @@ bool MenuManager::IsSpecificMenuOpen(std::string nameOfMenu) const {
 
 platform::Text& MenuManager::TauntText() const { return TauntMessageHolder->RequireComponent<platform::Text>(); }
 
-void MenuManager::ShowTauntMessage(std::string msg) {
-  TauntText().text = std::move(msg);
+// Into the text's own storage: the meteor's warning is shown again every frame while it lasts.
+void MenuManager::ShowTauntMessage(std::string_view msg) {
+  TauntText().text.assign(msg);
   TauntMessageHolder->SetActive(true);
   tauntTimeSet = platform::Clock::SinceSceneLoad();
   CallLater("HideTauntMessage", kTauntShownSeconds);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/Image.h"
@@ -50,7 +51,7 @@ class MenuManager : public platform::Component {
   void CloseMenu(std::string menuName, float delay);
   bool IsSomeMenuOpen() const;
   bool IsSpecificMenuOpen(std::string nameOfMenu) const;
-  void ShowTauntMessage(std::string msg);
+  void ShowTauntMessage(std::string_view msg);
   void HideTauntMessage();
   void ShowTutorialPage(int page);
   void LoadScene(std::string name);

@@ -2,6 +2,7 @@
 // their caps, and a watched rewarded video grants a gem. Every purchase and reward is saved at once.
 
 #include "core/GameController.h"
+#include "common/SaturatingCount.h"
 #include "core/GlobalVariables.h"
 #include "platform/gui/Button.h"
 #include "platform/object/SceneObject.h"
@@ -69,7 +70,7 @@ void MenuManager::WatchVideoForGemsButtonClick() {
 
 void MenuManager::OnVideoWatched() {
   GlobalVariables& progress = *GlobalVariables::Instance;
-  progress.totalGems += 1;
+  progress.totalGems = SaturatingSum(progress.totalGems, 1);
   UpdateUpgradesMenu();
   GMS::Instance->LogAnalyticEvent(AnalyticEvent::REWARD_VIDEO_WATCHED);
   progress.Save();

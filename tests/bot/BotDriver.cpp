@@ -1,7 +1,9 @@
 // Plays one run of the game as a bot over `--script -`: each frame it asks for the view, lets the bot's
 // brain decide and sends its presses, until the player dies, the ending starts or the time is up. Prints
 // one line: seed, bot, seconds played, score, how the run ended, the killer and how long it was in view.
-//   emberline_bot GAME ASSETS SETTINGS --seed N [--perfect] [--shield LEVEL] [--seconds S]
+//   emberline_bot GAME ASSETS SETTINGS --seed N [--perfect] [--shield LEVEL] [--seconds S] [--record FILE]
+// --record keeps every line sent to the game: played with `emberline --script FILE --seed N` on a
+// fresh save it is the same run again, frame by frame (add `screenshot` lines to look at a moment).
 // Exit code 0 when the run is won or still alive at the end of the time, 1 on a death, 2 on an error.
 
 #include <signal.h>
@@ -25,6 +27,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr float kStickReachPixels = 120;  // beyond the stick's radius: only the direction counts
 constexpr float kFallenBelow = -1.5f;
+constexpr float kCarriedOffBehind = -3;  // a wall has pushed the player this far back
 
 struct Options {
   std::string game, assets, settings;
@@ -32,11 +35,15 @@ struct Options {
   bool perfect = false;
   int shield = 0;
   double seconds = 12 * 60;
+  std::string record;  // where to keep every line sent: a script that plays the run again
 };
 
 Options ParseOptions(int argc, char** argv) {
-  if (argc < 4) throw std::runtime_error("usage: emberline_bot GAME ASSETS SETTINGS --seed N [--perfect] [--shield LEVEL] [--seconds S]");
-  Options options{argv[1], argv[2], argv[3]};
+  if (argc < 4) throw std::runtime_error("usage: emberline_bot GAME ASSETS SETTINGS --seed N [--perfect] [--shield LEVEL] [--seconds S] [--record FILE]");
+  Options options;
+  options.game = argv[1];
+  options.assets = argv[2];
+  options.settings = argv[3];
   for (int i = 4; i < argc; ++i) {
     const std::string word = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -44,6 +51,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (word == "--seed" && hasValue) options.seed = static_cast<unsigned>(std::stoul(argv[++i]));
     else if (word == "--shield" && hasValue) options.shield = std::stoi(argv[++i]);
     else if (word == "--seconds" && hasValue) options.seconds = std::stod(argv[++i]);
+    else if (word == "--record" && hasValue) options.record = argv[++i];
     else throw std::runtime_error("unknown option " + word);
   }
   return options;
@@ -72,15 +80,19 @@ class Game {
     close(fromGame[1]);
     in_ = fdopen(toGame[1], "w");
     out_ = fdopen(fromGame[0], "r");
+    if (!options.record.empty() && !(record_ = std::fopen(options.record.c_str(), "w")))
+      throw std::runtime_error("cannot write " + options.record);
   }
   ~Game() {
     if (in_) std::fclose(in_);
     if (out_) std::fclose(out_);
+    if (record_) std::fclose(record_);
     waitpid(pid_, nullptr, 0);
   }
 
   void Send(const std::string& line) {
     std::fputs((line + "\n").c_str(), in_);
+    if (record_) std::fputs((line + "\n").c_str(), record_);
   }
   std::string Reply() {
     std::fflush(in_);
@@ -115,6 +127,7 @@ class Game {
   pid_t pid_ = -1;
   FILE* in_ = nullptr;
   FILE* out_ = nullptr;
+  FILE* record_ = nullptr;
 };
 
 std::string Uncloned(std::string name) {
@@ -135,7 +148,8 @@ struct Ending {
   double inView = 0;
 };
 
-// What killed the player, seen in the frame before its death: the enemy nearest to it, or the gap it fell into.
+// What killed the player, seen in the frame before its death: the enemy nearest to it, the gap it fell
+// into, or the wall that carried it off the left edge.
 Ending Killer(const Sight& last, const std::map<std::string, double>& firstSeen) {
   Ending ending{"died", "fell", 0};
   const SeenThing* player = last.FirstTagged("Player");
@@ -143,7 +157,9 @@ Ending Killer(const Sight& last, const std::map<std::string, double>& firstSeen)
   const SeenThing* nearest = nullptr;
   for (const SeenThing& thing : last.things)
     if (thing.tag == "Enemy" && (!nearest || Gap(thing, *player) < Gap(*nearest, *player))) nearest = &thing;
-  if (!nearest || (Gap(*nearest, *player) > 1.0f && player->centre.y < kFallenBelow)) return ending;
+  if (player->centre.x < kCarriedOffBehind) ending.cause = "carried off";
+  if (!nearest || (Gap(*nearest, *player) > 1.0f && (player->centre.y < kFallenBelow || player->centre.x < kCarriedOffBehind)))
+    return ending;
   ending.cause = Uncloned(nearest->name);
   ending.inView = last.time - firstSeen.at(nearest->id);
   return ending;

@@ -194,7 +194,7 @@ TEST_F(BossTest, TheGrowlKeepsItsPeriodWhilePausedAndAfterDeathUntilAReset) {
   EXPECT_EQ(Growls("MonsterGrowl"), 0);
 }
 
-TEST_F(BossTest, AProjectileFliesAtTheCharacterOnTheGroundAndAtTheOriginWhileTheCharacterIsInTheAir) {
+TEST_F(BossTest, AProjectileFliesAtTheCharacterWhereItIsOnTheGroundOrInTheAir) {
   DragonAttacking();
   BossEnemy& dragon = EnemyOf(Dragon());
   const glm::vec3 from = dragon.projectileSpawn->GetTransform().Position();
@@ -202,9 +202,9 @@ TEST_F(BossTest, AProjectileFliesAtTheCharacterOnTheGroundAndAtTheOriginWhileThe
     PlayerState state;
     glm::vec3 target;
   };
-  for (const Case c : {Case{PlayerState::Running, game->player->GetTransform().Position()},
-                       Case{PlayerState::Areal, glm::vec3(0.0f)}}) {
+  for (const Case c : {Case{PlayerState::Running, glm::vec3(0, 0.8f, 0)}, Case{PlayerState::Areal, glm::vec3(0, 4, 0)}}) {
     game->playerState = c.state;
+    game->player->GetTransform().SetPosition(c.target);
     dragon.FireProjectile();
     platform::SceneObject* shot = platform::Find("BossFireball(Clone)");
     ASSERT_TRUE(shot);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "enemies/RunPacing.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
 #include "platform/physics/RigidBody.h"
@@ -13,14 +14,22 @@ namespace {
 
 using platform::SceneObject;
 
+// The spawner's own rules: the run's pacing, which rewrites its interval and cap, is off.
 class EnemySpawnerTest : public test::GameplayScene {
  protected:
+  void SetUp() override {
+    GameplayScene::SetUp();
+    spawner->GetObject().RequireComponent<RunPacing>().SetEnabled(false);
+  }
+
   std::string Taunt() const { return platform::Find("Canvas/Taunt")->RequireComponent<platform::Text>().text; }
 };
 
 TEST_F(EnemySpawnerTest, SpawnsOnTheTimerWithHealthFromOneToSevenMirroredWhenComingFromTheLeft) {
   spawner->spawnInterval = 0.05f;
   spawner->maximumEnemies = 400;
+  spawner->mostHealth = 7;
+  spawner->driftThrough = false;
   game->PlayerStart();
   game->isGodTimeMax = 1e9f;  // contacts with the player must not end the run
   game->isGod = true;
@@ -43,6 +52,7 @@ TEST_F(EnemySpawnerTest, SpawnsOnTheTimerWithHealthFromOneToSevenMirroredWhenCom
 
 TEST_F(EnemySpawnerTest, TheTauntComesWhenASpawnMakesSevenWithTheMeteorCounting) {
   spawner->spawnInterval = 0.1f;
+  spawner->maximumEnemies = 8;
   game->PlayerStart();
   spawner->SpawnMeteor();
   for (int i = 0; i < 5; ++i) AddFlyer("Wisp", {0, 30, 0}, 1);
@@ -52,7 +62,7 @@ TEST_F(EnemySpawnerTest, TheTauntComesWhenASpawnMakesSevenWithTheMeteorCounting)
   EXPECT_EQ(spawner->activeEnemies.size(), 7u);
   EXPECT_EQ(Taunt(), "EVIL IS GETING STRONGER!");
   harness.Frames(7);
-  EXPECT_EQ(spawner->activeEnemies.size(), 8u);  // the configured cap: no more
+  EXPECT_EQ(spawner->activeEnemies.size(), 8u);  // the cap: no more
   harness.Frames(14);
   EXPECT_EQ(spawner->activeEnemies.size(), 8u);
 }
@@ -60,29 +70,66 @@ TEST_F(EnemySpawnerTest, TheTauntComesWhenASpawnMakesSevenWithTheMeteorCounting)
 TEST_F(EnemySpawnerTest, EnemiesDriftToThePlayersColumnAndSinkFastOutsideTheBand) {
   struct Case {
     glm::vec2 at;
-    glm::vec2 speed;
+    bool mirrored;  // came from the left
+    glm::vec2 parking;  // the speed when parking over the column
+    glm::vec2 passing;  // and when drifting through it
   };
   const Case cases[] = {
-      {{0.3f, 5.5f}, {-1.25f, -1.0f}},  {{-0.3f, -5.5f}, {1.25f, -1.0f}}, {{0.29f, 5.49f}, {0, -0.3f}},
-      {{-0.29f, -5.49f}, {0, -0.3f}},   {{0.0f, 3.0f}, {0, -0.3f}},  {{-7.0f, 12.0f}, {1.25f, -1.0f}},
+      {{0.3f, 5.5f}, false, {-1.25f, -1.0f}, {-1.25f, -1.0f}},
+      {{-0.3f, -5.5f}, true, {1.25f, -1.0f}, {1.25f, -1.0f}},
+      {{0.29f, 5.49f}, false, {0, -0.3f}, {-1.25f, -0.3f}},
+      {{-0.29f, -5.49f}, true, {0, -0.3f}, {1.25f, -0.3f}},
+      {{0.0f, 3.0f}, true, {0, -0.3f}, {1.25f, -0.3f}},
+      {{-7.0f, 12.0f}, true, {1.25f, -1.0f}, {1.25f, -1.0f}},
+      {{-2.0f, 3.0f}, false, {1.25f, -0.3f}, {-1.25f, -0.3f}},  // went past from the right: on it goes
   };
   game->PlayerStart();
   spawner->StopRoutine("SpawnEnemy");
-  std::vector<SceneObject*> enemies;
-  for (const Case& c : cases) enemies.push_back(&AddFlyer("Demon", {c.at, 3}, 7));
-  const float delta = 1.0f / 60.0f;
-  harness.Frames(1, delta);
-  for (size_t i = 0; i < enemies.size(); ++i) {
-    const glm::vec3 at = enemies[i]->GetTransform().Position();
-    EXPECT_NEAR(at.x, cases[i].at.x + cases[i].speed.x * delta, 1e-5) << i;
-    EXPECT_NEAR(at.y, cases[i].at.y + cases[i].speed.y * delta, 1e-5) << i;
-    EXPECT_EQ(at.z, 0) << i;
-  }
+  for (const bool through : {false, true}) {
+    SCOPED_TRACE(through ? "drifting through" : "parking");
+    spawner->driftThrough = through;
+    spawner->slowSinkSpeed = 0.3f;
+    std::vector<SceneObject*> enemies;
+    for (const Case& c : cases) {
+      SceneObject& enemy = AddFlyer("Demon", {c.at, 3}, 7);
+      if (c.mirrored) enemy.GetTransform().SetLocalScale({-1, 1, 1});
+      enemies.push_back(&enemy);
+    }
+    const float delta = 1.0f / 60.0f;
+    harness.Frames(1, delta);
+    for (size_t i = 0; i < enemies.size(); ++i) {
+      const glm::vec2 speed = through ? cases[i].passing : cases[i].parking;
+      const glm::vec3 at = enemies[i]->GetTransform().Position();
+      EXPECT_NEAR(at.x, cases[i].at.x + speed.x * delta, 1e-5) << i;
+      EXPECT_NEAR(at.y, cases[i].at.y + speed.y * delta, 1e-5) << i;
+      EXPECT_EQ(at.z, 0) << i;
+    }
 
-  game->PauseGame(true);
-  const glm::vec3 held = enemies[0]->GetTransform().Position();
-  harness.Frames(30);
-  EXPECT_EQ(enemies[0]->GetTransform().Position(), held);
+    game->PauseGame(true);
+    const glm::vec3 held = enemies[0]->GetTransform().Position();
+    harness.Frames(30);
+    EXPECT_EQ(enemies[0]->GetTransform().Position(), held);
+    game->PauseGame(false);
+    for (SceneObject* enemy : enemies) spawner->KillEnemy(enemy);
+    harness.Frames(1);
+  }
+}
+
+TEST_F(EnemySpawnerTest, AFlyerDriftingThroughLeavesPlayBeyondTheSpawnPointsOnItsFarSide) {
+  game->PlayerStart();
+  spawner->StopRoutine("SpawnEnemy");
+  spawner->driftThrough = true;
+  const float edge = spawner->goneBeyond;
+  SceneObject& leaving = AddFlyer("Wisp", {-edge + 0.01f, 3, 0}, 2);   // going left, about to cross
+  SceneObject& coming = AddFlyer("Wisp", {-edge - 1, 3, 0}, 2);        // from the left, still coming
+  coming.GetTransform().SetLocalScale({-1, 1, 1});
+  const platform::Ref<SceneObject> left = &leaving;
+  const int bursts = BurstsPlaying();
+  harness.Frames(2);
+  EXPECT_FALSE(left);
+  ASSERT_EQ(spawner->activeEnemies.size(), 1u);
+  EXPECT_EQ(spawner->activeEnemies[0].pointer.Get(), &coming);
+  EXPECT_EQ(BurstsPlaying(), bursts);  // out of sight: no burst
 }
 
 TEST_F(EnemySpawnerTest, EachBulletCostsOneHealthOnScreenOnlyAndTheLastKillsWithTheDeathSound) {

@@ -20,6 +20,7 @@ void Probe::Bind() {
         .Field("amount", &Reading::amount)
         .Field("source", &Reading::source);
     platform::BindRecord<Gust>("Gust").Field("strength", &Gust::strength);
+    platform::BindRecord<Tally>("Tally").Field("count", &Tally::count);
     platform::BindComponent<Probe>("Probe")
         .Field("flag", &Probe::flag)
         .Field("count", &Probe::count)

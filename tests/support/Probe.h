@@ -26,6 +26,10 @@ struct Reading {
 struct Gust {
   float strength = 0;
 };
+// A record type no Probe operation takes.
+struct Tally {
+  int count = 0;
+};
 
 // Every Probe appends "<object>.<event>" here.
 std::vector<std::string>& Events();

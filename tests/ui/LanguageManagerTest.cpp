@@ -102,11 +102,13 @@ TEST_F(LanguageManagerTest, ALanguageWithoutAFileEmptiesTheWordsAndIsNotStored) 
 }
 
 TEST_F(LanguageManagerTest, AnEmptyOversizedOrBinaryFileIsRefusedByNameAndTheCurrentLanguageStays) {
-  const std::pair<std::string, const char*> cases[] = {
+  const std::string path = (harness.assets.Root() / "resources/Languages/de-DE.txt").string();
+  const std::pair<std::string, std::string> cases[] = {
       {"", "is empty"},
       {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "is not UTF-8 text"},
       {"#title:GLUT\n#menu_Label:\xff\xfe\n", "is not UTF-8 text"},
-      {std::string(2 << 20, '#'), "is larger than 1 MB"},
+      // Refused before it is read.
+      {std::string(2 << 20, '#'), "is refused: '" + path + "' is larger than 1 MB"},
   };
   for (const auto& [file, problem] : cases) {
     SCOPED_TRACE(problem);

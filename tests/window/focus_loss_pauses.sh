@@ -2,7 +2,8 @@
 # Under a virtual display of 1280x720 (run by xvfb-run): the window is titled "Emberline", carries the
 # game's icon and its minimum size, and fits the screen with room for a title bar; a run started with
 # Return is paused when another window takes the focus, and coming back finds the pause menu with RESUME
-# focused, so Down then Return presses MAIN MENU and the main menu's scene loads.
+# focused, so Down then Return presses MAIN MENU and the main menu's scene loads. SIGTERM ends it as a
+# quit does.
 #   focus_loss_pauses.sh GAME ASSETS SAVE
 game=$1 assets=$2 save=$3
 out=$(mktemp)
@@ -40,7 +41,9 @@ kill -TERM "$pid"
 wait "$pid"
 code=$?
 cat "$out"
-[ "$code" -eq 0 ] || fail "the game exited with $code"
+# A signal to stop is a quit: the quit save runs, and the exit code is 128 + 15.
+[ "$code" -eq 143 ] || fail "the game exited with $code, not 143"
+[ -f "$save" ] || fail "the quit save did not run"
 grep -q '^trace: load scene MainMenu' "$out" || fail "the pause menu did not take Down and Return"
 ! grep -q '^\[\(error\|exception\|assert\)\]' "$out" || fail "errors were logged"
 echo "ok"

@@ -33,6 +33,13 @@ bool Store(CommandLineOptions& options, std::string_view value) {
   return true;
 }
 
+// An empty path would be taken as the option left out, without a word: a mistake in the command.
+template <auto Field>
+bool StorePath(CommandLineOptions& options, std::string_view value) {
+  options.*Field = value;
+  return !value.empty();
+}
+
 // The one list of options: parsing, --help and the manual page all read it.
 constexpr CommandLineOption kOptions[] = {
     {"--headless", "", "", "", "run without a window (also when there is no display)",
@@ -42,7 +49,7 @@ constexpr CommandLineOption kOptions[] = {
     {"--script", "", "FILE", "a file",
      "run a scenario script (see --help-script); exits 0 only when nothing failed;\n"
      "FILE - reads it from standard input, each line run as it arrives",
-     Store<&CommandLineOptions::script>},
+     StorePath<&CommandLineOptions::script>},
     {"--frames", "", "N", "a whole number, 0 or more",
      "run N frames, then quit (default: 600 headless without a script, then tell what\n"
      "happened; in a window, until the player quits)",
@@ -53,11 +60,12 @@ constexpr CommandLineOption kOptions[] = {
     {"--settings", "", "FILE", "a file",
      "the stored settings file (default: the player's own in a window, a throw-away\n"
      "one headless)",
-     Store<&CommandLineOptions::settingsFile>},
-    {"--dt", "", "SECONDS", "a positive number of seconds, at most 1",
-     "the time of one headless frame (default 1/60, at most 1)",
+     StorePath<&CommandLineOptions::settingsFile>},
+    {"--dt", "", "SECONDS", "a number of seconds from 0.0001 to 1",
+     "the time of one headless frame (default 1/60, from 0.0001 to 1)",
      [](CommandLineOptions& o, std::string_view v) {
-       return ParseNumberText(v, o.frameDelta) && o.frameDelta > 0 && o.frameDelta <= kLongestHeadlessFrame;
+       return ParseNumberText(v, o.frameDelta) && o.frameDelta >= kShortestHeadlessFrame &&
+              o.frameDelta <= kLongestHeadlessFrame;
      }},
     {"--screen", "", "WxH", "WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080",
      "the headless screen size in pixels (default 1920x1080, sides up to 4096)",
@@ -65,16 +73,16 @@ constexpr CommandLineOption kOptions[] = {
     {"--assets", "", "DIR", "a folder",
      "the game's data folder (default: EMBERLINE_DATA, else ../share/emberline beside the\n"
      "program, else the assets of the checkout it was built from)",
-     Store<&CommandLineOptions::assets>},
+     StorePath<&CommandLineOptions::assets>},
     {"--screenshot", "", "FILE", "a file",
      "after the run, a PNG of the last frame (headless: drawn by SDL's software renderer)",
-     Store<&CommandLineOptions::screenshot>},
+     StorePath<&CommandLineOptions::screenshot>},
     {"--record", "", "FILE", "a file",
      "write each run's replay (a scenario script) to FILE as the run ends; a window\n"
      "writes replays/last.scn beside the save otherwise, and replays/best.scn for a new best",
-     Store<&CommandLineOptions::record>},
+     StorePath<&CommandLineOptions::record>},
     {"--replay", "", "FILE", "a file", "watch a replay in a window (any key or tap leaves; saves stay untouched)",
-     Store<&CommandLineOptions::replay>},
+     StorePath<&CommandLineOptions::replay>},
     {"--autopilot", "", "[D,E]", "two numbers of seconds from 0 to 1, such as 0.2,0.1",
      "the game plays itself as a good player would, from what the camera shows: it\n"
      "reacts D seconds late and presses up to E seconds off (default 0.2,0.1);\n"

@@ -15,6 +15,9 @@ namespace platform {
 // The longest headless frame (`--dt`, the script's `delta`): already three times the longest a window
 // lets through, and run in steps like any long frame.
 inline constexpr double kLongestHeadlessFrame = 1.0;
+// The shortest: below it game time would barely move, or not at all, and `seconds` would run for ever.
+inline constexpr double kShortestHeadlessFrame = 1e-4;
+inline constexpr std::string_view kHeadlessFrameRange = "from 0.0001 to 1";
 
 struct CommandLineOptions {
   bool headless = false;

@@ -47,11 +47,17 @@ std::optional<std::filesystem::path> FindDataFolder(const DataSearch& search, st
 }
 
 std::filesystem::path RunningExecutable(const char* argv0) {
+#if defined(__EMSCRIPTEN__)
+  // A page's program has no folder of its own (and under node, /proc/self/exe is node's).
+  (void)argv0;
+  return {};
+#else
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) return self;
   self = std::filesystem::absolute(argv0 ? argv0 : "", error);
   return error ? std::filesystem::path() : self;
+#endif
 }
 
 }  // namespace platform

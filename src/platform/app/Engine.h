@@ -10,6 +10,7 @@
 
 #include "platform/ads/Ads.h"
 #include "platform/app/App.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/app/RunRecorder.h"
 #include "platform/base/Project.h"
 #include "platform/base/Resources.h"
@@ -57,7 +58,8 @@ class Engine {
 
   void NotifyFocus(bool focused);
   void NotifyPause(bool paused);
-  bool QuitRequested() const { return app.QuitRequested(); }
+  // The game's own Quit, or a signal to stop (QuitSignals).
+  bool QuitRequested() const { return app.QuitRequested() || QuitSignals::Received() != 0; }
   // Tells every component that the app quits. Called once, before the engine goes.
   void NotifyQuit();
 

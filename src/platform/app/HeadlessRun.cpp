@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "platform/app/Engine.h"
+#include "platform/app/QuitSignals.h"
+#include "platform/base/FileRead.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/app/script/LogRecorder.h"
@@ -60,7 +62,7 @@ class ThrowAwaySettings {
  private:
   void RemoveAll() const {
     std::error_code ignored;
-    for (const char* suffix : {"", ".bak", ".tmp", ".corrupt"})
+    for (const char* suffix : {"", ".bak", ".corrupt", ".lock"})
       std::filesystem::remove(file_.string() + suffix, ignored);
   }
   std::filesystem::path file_;
@@ -72,7 +74,11 @@ void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& ou
   out << "ran " << engine.clock.Frame() << " frames, "
       << FormatFloat(static_cast<float>(engine.clock.GameTime()))
       << " seconds of game time; scene at the end: " << Scenes::ActiveName() << '\n';
-  if (engine.QuitRequested()) out << "the game asked to quit\n";
+  if (QuitSignals::Received()) {
+    out << "signal " << QuitSignals::Received() << " asked to quit\n";
+  } else if (engine.QuitRequested()) {
+    out << "the game asked to quit\n";
+  }
   out << "log lines:";
   constexpr LogKind kKinds[] = {LogKind::Error, LogKind::Exception, LogKind::Assert, LogKind::Warning,
                                 LogKind::Info};
@@ -82,10 +88,10 @@ void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& ou
 }
 
 bool OpenScript(const std::filesystem::path& path, std::ifstream& file, std::ostream& err) {
-  // A folder opens like a file and reads as nothing: a script run would pass with no lines.
-  std::error_code error;
-  if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
-  if (!file.is_open()) err << "cannot read the script " << path << '\n';
+  // A folder reads as nothing, and a script run would pass with no lines; a device or a pipe may never end.
+  const std::string problem = ProblemReading(path);
+  if (problem.empty()) file.open(path, std::ios::binary);
+  if (!file.is_open()) err << "cannot read the script " << path << (problem.empty() ? "" : ": " + problem) << '\n';
   return file.is_open();
 }
 
@@ -144,7 +150,7 @@ int RunInEngine(const CommandLineOptions& options, const EngineSetup& setup, std
     PrintAccount(engine, log, out);
   }
   engine.NotifyQuit();
-  return exitCode;
+  return QuitSignals::ExitCode(exitCode);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "platform/app/SettingsFiles.h"
 #include "platform/app/StoredSettings.h"
 #include "platform/app/script/PropertyPath.h"
 #include "platform/app/script/ScriptError.h"
@@ -191,7 +192,7 @@ void RunRecorder::Write(const std::filesystem::path& file, const std::string& sc
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
   std::string why;
-  if (!ReplaceAtomically(file, script, why)) {
+  if (!ReplaceAtomically(file, script, 0644, why)) {
     Log::Error("replay not written to " + file.string() + ": " + why);
     return;
   }

@@ -7,9 +7,14 @@
 namespace platform {
 
 ClipLibrary::ClipLibrary(const Resources& resources, Samples samples) : samples_(samples) {
-  const auto text = resources.ReadFile(kFileName);
-  if (!text) return;
   std::string error;
+  const auto text = resources.ReadFile(kFileName, DataFileLimit::kSounds, error);
+  if (!text) {
+    if (error.empty()) return;
+    state_ = FileState::Broken;
+    Log::Error(std::string(kFileName) + ": " + error + "; the game goes on without sound");
+    return;
+  }
   if (!ReadClipRecipes(*text, recipes_, error)) {
     state_ = FileState::Broken;
     Log::Error(std::string(kFileName) + ": " + error + "; the game goes on without sound");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/audio/NoteText.h"
+#include "platform/base/DataJson.h"
 
 namespace platform {
 
@@ -56,7 +57,7 @@ class Place {
   bool Has(std::string_view key) const { return value_.contains(key); }
 
   const json& Object() const {
-    if (!value_.is_object()) Fail("expected an object, got " + value_.dump());
+    if (!value_.is_object()) Fail("expected an object, got " + Excerpt(value_));
     return value_;
   }
   const json& Object(std::initializer_list<std::string_view> allowedKeys) const {
@@ -69,20 +70,20 @@ class Place {
     return value_;
   }
   float Number(Range range) const {
-    if (!value_.is_number()) Fail("expected a number, got " + value_.dump());
+    if (!value_.is_number()) Fail("expected a number, got " + Excerpt(value_));
     const float number = value_.get<float>();
     if (!(number >= range.least && number <= range.most))
-      Fail(value_.dump() + " is outside " + Text(range.least) + " to " + Text(range.most));
+      Fail(Excerpt(value_) + " is outside " + Text(range.least) + " to " + Text(range.most));
     return number;
   }
   std::string String() const {
-    if (!value_.is_string()) Fail("expected a string, got " + value_.dump());
+    if (!value_.is_string()) Fail("expected a string, got " + Excerpt(value_));
     return value_.get<std::string>();
   }
   // A number, or a pair of them.
   void Pair(Range range, float& first, float& second) const {
     if (value_.is_array()) {
-      if (value_.size() != 2) Fail("expected a number or [from, to], got " + value_.dump());
+      if (value_.size() != 2) Fail("expected a number or [from, to], got " + Excerpt(value_));
       first = Element(0).Number(range);
       second = Element(1).Number(range);
     } else {
@@ -131,7 +132,7 @@ void ReadTimbre(const Place& place, Tone& tone) {
   if (place.Has("vibrato")) {
     const Place vibrato = place.Member("vibrato");
     if (!vibrato.Json().is_array() || vibrato.Json().size() != 2)
-      vibrato.Fail("expected [rate, depth], got " + vibrato.Json().dump());
+      vibrato.Fail("expected [rate, depth], got " + Excerpt(vibrato.Json()));
     tone.vibratoRate = vibrato.Element(0).Number(kVibratoRate);
     tone.vibratoDepth = vibrato.Element(1).Number(kVibratoDepth);
   }
@@ -197,9 +198,10 @@ ClipRecipe ReadClip(const Place& place) {
 }  // namespace
 
 bool ReadClipRecipes(std::string_view text, ClipRecipes& recipes, std::string& error) {
+  std::optional<json> document = ParseDataJson(text, error);
+  if (!document) return false;
   try {
-    const json document = json::parse(text);
-    const Place root(document, "");
+    const Place root(*document, "");
     root.Object({"clips"});
     const Place clips = root.Member("clips");
     ClipRecipes read;

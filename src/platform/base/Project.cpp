@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/BuildSettings.h"
+#include "platform/base/DataJson.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 
@@ -47,13 +48,20 @@ AdMode BuildAdMode() {
 
 Project Project::Load(const Resources& resources) {
   Project project;
-  const auto text = resources.ReadFile("project.json");
+  std::string problem;
+  const auto text = resources.ReadFile("project.json", DataFileLimit::kProject, problem);
   if (!text) {
-    Log::Error("project.json: missing under " + resources.Root().string() + "; using the defaults");
+    Log::Error("project.json: " + (problem.empty() ? "missing under " + resources.Root().string() : problem) +
+               "; using the defaults");
+    return project;
+  }
+  const std::optional<nlohmann::json> parsed = ParseDataJson(*text, problem);
+  if (!parsed) {
+    Log::Error("project.json: " + problem + "; using the defaults");
     return project;
   }
   try {
-    const auto json = nlohmann::json::parse(*text);
+    const nlohmann::json& json = *parsed;
     project.firstScene = json.value("firstScene", project.firstScene);
     project.physicsStep = json.value("physicsStep", project.physicsStep);
     if (json.contains("referenceScreen")) {

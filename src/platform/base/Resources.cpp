@@ -6,6 +6,7 @@
 #include <fstream>
 #include <utility>
 
+#include "platform/base/FileRead.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -93,25 +94,26 @@ std::optional<fs::path> Resources::PathOf(std::string_view name) const {
   return root_ / fs::path(name);
 }
 
-std::optional<std::string> Resources::ReadFile(std::string_view name) const {
+std::optional<std::string> Resources::ReadFile(std::string_view name, std::size_t largest,
+                                               std::string& problem) const {
+  problem.clear();
   const std::optional<fs::path> path = PathOf(name);
   if (!path) return std::nullopt;
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(*path, error);
-  std::ifstream in(*path, std::ios::binary);
-  if (error || !in) return std::nullopt;
-  std::string bytes(size, '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-  return bytes;
+  FileRead read = ReadRegularFile(*path, largest);
+  if (read.state == FileRead::State::Read) return std::move(read.bytes);
+  if (read.state != FileRead::State::Missing) problem = std::move(read.problem);
+  return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view name) const {
+std::optional<std::string> Resources::LoadText(std::string_view name, std::size_t largest,
+                                               std::string& problem) const {
+  problem.clear();
   // Checked on its own: "" or "a/" would otherwise pass as "resources/.txt" or "resources/a/.txt".
-  if (const auto problem = ProblemWithSpelling(name)) {
-    Refuse(name, *problem);
+  if (const auto spelling = ProblemWithSpelling(name)) {
+    Refuse(name, *spelling);
     return std::nullopt;
   }
-  return ReadFile("resources/" + std::string(name) + ".txt");
+  return ReadFile("resources/" + std::string(name) + ".txt", largest, problem);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/DataJson.h"
 #include "platform/object/Component.h"
 #include "platform/object/Templates.h"
 #include "platform/object/World.h"
@@ -120,7 +121,7 @@ std::unique_ptr<SceneObject> ObjectFileReader::ReadObject(const nlohmann::json& 
       for (const auto& child : value) object->AdoptChild(ReadObject(child, path, depth + 1));
     } else if (key == "tag" || key == "active" || key == "position" || key == "rotation" || key == "scale" ||
                key == "components" || key == "children") {
-      Fail(path, "\"" + key + "\" has the wrong kind of value: " + value.dump());
+      Fail(path, "\"" + key + "\" has the wrong kind of value: " + Excerpt(value));
     } else {
       Fail(path, "unknown key \"" + key + "\"");
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/DataJson.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Trace.h"
@@ -20,20 +21,25 @@ bool Scenes::LoadRequested() {
 
 bool Scenes::LoadNow(std::string_view name) {
   const std::string file = "scenes/" + std::string(name) + ".json";
-  const auto text = resources_.ReadFile(file);
+  std::string problem;
+  const auto text = resources_.ReadFile(file, DataFileLimit::kScene, problem);
   if (!text) {
-    Log::Error(file + ": scene not found under " + resources_.Root().string());
+    Log::Error(file + ": " + (problem.empty() ? "scene not found under " + resources_.Root().string() : problem));
+    return false;
+  }
+  std::optional<nlohmann::json> json = ParseDataJson(*text, problem);
+  if (!json) {
+    Log::Error(file + ": " + problem);
     return false;
   }
   std::vector<std::unique_ptr<SceneObject>> roots;
   try {
-    const auto json = nlohmann::json::parse(*text);
-    if (!json.is_object() || !json.contains("objects")) {
+    if (!json->is_object() || !json->contains("objects")) {
       Log::Error(file + ": a scene file is an object with an \"objects\" list");
       return false;
     }
     ObjectFileReader reader(file, templates_, &world_);
-    if (!reader.ReadObjects(json["objects"], roots)) {
+    if (!reader.ReadObjects((*json)["objects"], roots)) {
       for (const auto& error : reader.Errors()) Log::Error(error);
       Log::Error(file + ": scene not loaded; the current scene stays");
       return false;

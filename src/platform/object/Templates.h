@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Current.h"
 #include "platform/object/SceneObject.h"
@@ -20,6 +21,9 @@ class Templates : public CurrentService<Templates> {
   explicit Templates(const Resources& resources) : resources_(resources) {}
   ~Templates();
 
+  // A template may hold other templates, up to this many inside each other.
+  static constexpr size_t kDeepestChain = 32;
+
   // Null (and logged once) when the template is missing or broken.
   SceneObject* Get(std::string_view name);
 
@@ -27,7 +31,9 @@ class Templates : public CurrentService<Templates> {
   const Resources& resources_;
   std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> loaded_;
   std::set<std::string, std::less<>> failed_;
-  std::set<std::string, std::less<>> loading_;  // to refuse templates that contain themselves
+  // The templates being loaded, each inside the one before: to refuse a template that contains itself, and
+  // chains so long that loading them would overflow the stack.
+  std::vector<std::string> loading_;
 };
 
 }  // namespace platform

@@ -52,6 +52,8 @@ void PhysicsWorld::Step() {
   contacts_->Deliver();
 }
 
+size_t PhysicsWorld::BodyCount() const { return static_cast<size_t>(simulation_->GetBodyCount()); }
+
 b2Body* PhysicsWorld::CreateBody(const b2BodyDef& definition) {
   ++bodiesCreated_;
   return simulation_->CreateBody(&definition);

@@ -38,6 +38,8 @@ class PhysicsWorld : public CurrentService<PhysicsWorld> {
   b2Body* CreateBody(const b2BodyDef& definition);
   // Box2D bodies made so far, for tests of what a change costs.
   size_t BodiesCreated() const { return bodiesCreated_; }
+  // Box2D bodies there are now, static ones included.
+  size_t BodyCount() const;
 
  private:
   friend class RigidBody;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/base/DataJson.h"
 #include "platform/object/Component.h"
 #include "platform/object/SceneObject.h"
 
@@ -35,7 +36,7 @@ class PrimitiveType : public TypeDesc {
     *static_cast<T*>(destination) = *static_cast<const T*>(source);
   }
   void Read(void* data, const nlohmann::json& json, DataReader& reader) const override {
-    if (!parse_(json, *static_cast<T*>(data))) reader.Fail(std::string("expected ") + expected_ + ", got " + json.dump());
+    if (!parse_(json, *static_cast<T*>(data))) reader.Fail(std::string("expected ") + expected_ + ", got " + Excerpt(json));
   }
 
  private:
@@ -170,7 +171,7 @@ class AnyValue : public TypeDesc {
     else if (json.is_number_integer()) value = json.get<int>();
     else if (json.is_number()) value = json.get<float>();
     else if (json.is_string()) value = json.get<std::string>();
-    else reader.Fail("expected null, true, false, a number or a string, got " + json.dump());
+    else reader.Fail("expected null, true, false, a number or a string, got " + Excerpt(json));
   }
 };
 
@@ -216,7 +217,7 @@ void EnumType::Read(void* data, const nlohmann::json& json, DataReader& reader) 
     slot = json.get<int>();
     return;
   }
-  reader.Fail("expected a value of " + Name() + ", got " + json.dump());
+  reader.Fail("expected a value of " + Name() + ", got " + Excerpt(json));
 }
 
 const std::string* EnumType::NameOf(int value) const {
@@ -302,7 +303,7 @@ void RefType::Copy(void* destination, const void* source, const RefRemap& remap)
 
 void RefType::Read(void* slot, const nlohmann::json& json, DataReader& reader) const {
   if (json.is_null()) return Point(slot, nullptr);
-  if (!json.is_string()) return reader.Fail("expected a reference (a path string or null), got " + json.dump());
+  if (!json.is_string()) return reader.Fail("expected a reference (a path string or null), got " + Excerpt(json));
   reader.DeferReference(*this, slot, json.get<std::string>());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/DataJson.h"
 #include "platform/reflect/Color.h"
 #include "platform/render/AnimationFileReader.h"
 
@@ -51,7 +52,7 @@ bool ReadKeyValue(AnimationFileReader& reader, TrackProperty property, const nlo
 
 void ReadKey(AnimationFileReader& reader, TrackProperty property, const nlohmann::json& json,
              AnimationTrack& track) {
-  if (!json.is_array() || json.size() != 2) return reader.Fail("expected [time, value], got " + json.dump());
+  if (!json.is_array() || json.size() != 2) return reader.Fail("expected [time, value], got " + Excerpt(json));
   Keyframe key{0.0f, glm::vec4(0.0f)};
   if (ReadKeyTime(reader, json[0], key.time) && ReadKeyValue(reader, property, json[1], key.value))
     track.keys.push_back(key);

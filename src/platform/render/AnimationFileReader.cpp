@@ -1,5 +1,7 @@
 #include "platform/render/AnimationFileReader.h"
 
+#include "platform/base/DataJson.h"
+
 namespace platform {
 
 const nlohmann::json* AnimationFileReader::ListMember(const nlohmann::json& json, const char* name) {
@@ -8,14 +10,14 @@ const nlohmann::json* AnimationFileReader::ListMember(const nlohmann::json& json
   if (found == json.end()) return &empty;
   if (found->is_array()) return &*found;
   EnterField(name);
-  Fail("expected a list, got " + found->dump());
+  Fail("expected a list, got " + Excerpt(*found));
   Leave();
   return nullptr;
 }
 
 bool AnimationFileReader::ExpectObject(const nlohmann::json& json) {
   if (json.is_object()) return true;
-  Fail("expected an object, got " + json.dump());
+  Fail("expected an object, got " + Excerpt(json));
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/DataJson.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/render/AnimationClipLoader.h"
@@ -15,14 +16,19 @@ const Loaded* AnimationLibrary::Find(std::map<std::string, std::unique_ptr<Loade
                                      std::string_view name, std::string file, const char* kind, Load&& load) {
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
   std::unique_ptr<Loaded> result;
-  if (const auto text = resources_.ReadFile(file); !text) {
-    Log::Error(file + ": " + kind + " not found under " + resources_.Root().string());
+  std::string problem;
+  if (const auto text = resources_.ReadFile(file, DataFileLimit::kAnimation, problem); !text) {
+    Log::Error(file + ": " + (problem.empty() ? std::string(kind) + " not found under " + resources_.Root().string() : problem));
   } else {
     AnimationFileReader reader(file);
-    try {
-      result = load(reader, nlohmann::json::parse(*text));
-    } catch (const nlohmann::json::exception& error) {
-      reader.Fail(std::string("not valid JSON: ") + error.what());
+    if (std::optional<nlohmann::json> json = ParseDataJson(*text, problem)) {
+      try {
+        result = load(reader, *json);
+      } catch (const nlohmann::json::exception& error) {
+        reader.Fail(std::string("not valid JSON: ") + error.what());
+      }
+    } else {
+      reader.Fail(problem);
     }
     for (const std::string& error : reader.Errors()) Log::Error(error);
   }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "platform/base/DataJson.h"
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 
@@ -28,17 +29,17 @@ struct ShapeReader {
     throw ArtError("shape " + std::to_string(index) + ": " + reason);
   }
   float Number(const json& value, const char* what) const {
-    if (!value.is_number()) Fail(std::string(what) + ": expected a number, got " + value.dump());
+    if (!value.is_number()) Fail(std::string(what) + ": expected a number, got " + Excerpt(value));
     return value.get<float>();
   }
   glm::vec2 Point(const json& value, const char* what) const {
-    if (!value.is_array() || value.size() != 2) Fail(std::string(what) + ": expected [x, y], got " + value.dump());
+    if (!value.is_array() || value.size() != 2) Fail(std::string(what) + ": expected [x, y], got " + Excerpt(value));
     return {Number(value[0], what), Number(value[1], what)};
   }
   Color ColorOf(const json& value, const char* what) const {
     Color color;
     if (!value.is_string() || !ParseColorText(value.get<std::string>(), color))
-      Fail(std::string(what) + ": expected \"#rrggbb\" or \"#rrggbbaa\", got " + value.dump());
+      Fail(std::string(what) + ": expected \"#rrggbb\" or \"#rrggbbaa\", got " + Excerpt(value));
     return color;
   }
   const json* Get(const char* key) const {
@@ -46,6 +47,10 @@ struct ShapeReader {
     return found == shape.end() ? nullptr : &*found;
   }
 };
+
+// Ear clipping takes time that grows with the square of the points and more: art is drawn by hand, and a
+// few hundred points are plenty for any outline.
+constexpr size_t kMostPolygonPoints = 512;
 
 // Puts triangles of `points` (already in the mesh's vertex list from `first` on) into the mesh.
 void AddIndices(ArtMesh& mesh, std::uint32_t first, const std::vector<std::uint32_t>& local) {
@@ -66,7 +71,7 @@ void ApplyGradient(ArtMesh& mesh, std::uint32_t first, Color bottom, Color top) 
 
 void ReadShape(ArtMesh& mesh, const ShapeReader& reader) {
   const json& shape = reader.shape;
-  if (!shape.is_object()) reader.Fail("expected an object, got " + shape.dump());
+  if (!shape.is_object()) reader.Fail("expected an object, got " + Excerpt(shape));
   static const char* const kKeys[] = {"rect", "polygon", "circle", "radius", "inner", "segments",
                                       "color", "gradient", "edgeColor", "colors"};
   for (const auto& item : shape.items()) {
@@ -99,6 +104,9 @@ void ReadShape(ArtMesh& mesh, const ShapeReader& reader) {
     AddIndices(mesh, first, {0, 1, 2, 0, 2, 3});
   } else if (const json* polygon = reader.Get("polygon")) {
     if (!polygon->is_array() || polygon->size() < 3) reader.Fail("polygon: expected at least three [x, y] points");
+    if (polygon->size() > kMostPolygonPoints)
+      reader.Fail("polygon: " + std::to_string(polygon->size()) + " points, more than the " +
+                  std::to_string(kMostPolygonPoints) + " a polygon may have");
     if (colorsKey && (!colorsKey->is_array() || colorsKey->size() != polygon->size()))
       reader.Fail("colors: expected one colour per point");
     std::vector<glm::vec2> points;
@@ -244,12 +252,10 @@ const DissolveCells& ArtMesh::Dissolve() const {
 }
 
 ArtMesh ParseArt(std::string_view text) {
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::exception& error) {
-    throw ArtError(std::string("not JSON: ") + error.what());
-  }
+  std::string error;
+  std::optional<json> parsed = ParseDataJson(text, error);
+  if (!parsed) throw ArtError(error);
+  const json& document = *parsed;
   if (!document.is_object()) throw ArtError("expected an object with \"shapes\"");
   for (const auto& [key, value] : document.items())
     if (key != "shapes" && key != "box") throw ArtError("unknown key \"" + key + "\"");
@@ -282,7 +288,7 @@ const ArtMesh* ArtLibrary::Find(std::string_view name) {
   const std::string file = "art/" + std::string(name) + ".json";
   if (name.empty()) {
     Log::Error("art: a renderer names no art");
-  } else if (std::optional<std::string> text = resources_.ReadFile(file)) {
+  } else if (std::string problem; std::optional<std::string> text = resources_.ReadFile(file, DataFileLimit::kArt, problem)) {
     try {
       mesh = std::make_unique<ArtMesh>(ParseArt(*text));
     } catch (const ArtError& error) {

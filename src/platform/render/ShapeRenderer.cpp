@@ -1,6 +1,6 @@
 #include "platform/render/ShapeRenderer.h"
 
-#include <algorithm>
+#include <glm/common.hpp>
 
 #include "platform/object/SceneObject.h"
 #include "platform/render/Art.h"
@@ -21,16 +21,15 @@ bool ShapeRenderer::WorldBounds(Bounds& bounds) const {
     bounds = kept_.bounds;
     return true;
   }
+  // The box around the art's rectangle as the pose turns and scales it: its centre carried over, its
+  // half-size spread along the absolute axes.
   const glm::mat4& toWorld = transform.LocalToWorld();
   const glm::vec2 flip(flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f);
-  glm::vec3 low(0.0f), high(0.0f);
-  for (int corner = 0; corner < 4; ++corner) {
-    const glm::vec2 local((corner & 1) ? mesh->max.x : mesh->min.x, (corner & 2) ? mesh->max.y : mesh->min.y);
-    const glm::vec3 world(toWorld * glm::vec4(local * flip, 0.0f, 1.0f));
-    low = corner == 0 ? world : glm::min(low, world);
-    high = corner == 0 ? world : glm::max(high, world);
-  }
-  bounds = Bounds::Around((low + high) * 0.5f, (high - low) * 0.5f);
+  const glm::vec2 centre = (mesh->min + mesh->max) * 0.5f * flip;
+  const glm::vec2 half = (mesh->max - mesh->min) * 0.5f;
+  const glm::vec3 xAxis(toWorld[0]), yAxis(toWorld[1]);
+  bounds = Bounds::Around(xAxis * centre.x + yAxis * centre.y + glm::vec3(toWorld[3]),
+                          glm::abs(xAxis) * half.x + glm::abs(yAxis) * half.y);
   kept_ = {stamp, mesh, flipX, flipY, bounds};
   return true;
 }

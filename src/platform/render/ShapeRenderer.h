@@ -31,6 +31,9 @@ class ShapeRenderer : public Drawable {
 
   // Null (logged once) when the art is missing or broken.
   const ArtMesh* Mesh() const;
+  // The art is read when the renderer is created (a scene's load, a copy), not in the frame it is first
+  // seen.
+  void OnCreate() override { Mesh(); }
   bool WorldBounds(Bounds& bounds) const override;
   int SortingOrder() const override { return sortingOrder; }
 

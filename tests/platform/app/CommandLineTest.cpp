@@ -44,6 +44,7 @@ TEST(CommandLineTest, OptionsFillTheirFields) {
       {{"--seed", "4294967295"}, [](const auto& o) { return o.seed == 4294967295u; }},
       {{"--dt", "0.02"}, [](const auto& o) { return o.frameDelta == 0.02; }},
       {{"--dt", "1"}, [](const auto& o) { return o.frameDelta == 1.0; }},
+      {{"--dt", "0.0001"}, [](const auto& o) { return o.frameDelta == 0.0001; }},
       {{"--screen", "1280x720"}, [](const auto& o) { return o.screen == glm::ivec2(1280, 720); }},
       {{"--screen", "4096x4096"}, [](const auto& o) { return o.screen == glm::ivec2(4096, 4096); }},
       {{"--frames", "0"}, [](const auto& o) { return o.frames == 0; }},
@@ -65,7 +66,7 @@ TEST(CommandLineTest, OptionsFillTheirFields) {
 }
 
 TEST(CommandLineTest, BadWordsAreNamedInTheError) {
-  const std::string dt = "--dt wants a positive number of seconds, at most 1, got ";
+  const std::string dt = "--dt wants a number of seconds from 0.0001 to 1, got ";
   const std::string autopilot = "--autopilot wants two numbers of seconds from 0 to 1, such as 0.2,0.1, got ";
   const std::string screen = "--screen wants WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080, got ";
   const struct {
@@ -81,12 +82,18 @@ TEST(CommandLineTest, BadWordsAreNamedInTheError) {
       {{"--dt", "0"}, dt + "\"0\""},
       {{"--dt", "1e30"}, dt + "\"1e30\""},
       {{"--dt", "nan"}, dt + "\"nan\""},
+      {{"--dt", "1e-300"}, dt + "\"1e-300\""},
+      {{"--dt", "0.00009"}, dt + "\"0.00009\""},
       {{"--screen", "1280"}, screen + "\"1280\""},
       {{"--screen", "0x720"}, screen + "\"0x720\""},
       {{"--screen", "12x7x"}, screen + "\"12x7x\""},
       {{"--screen", "5000x5000"}, screen + "\"5000x5000\""},
       {{"--screen", "4097x1"}, screen + "\"4097x1\""},
       {{"--script"}, "--script needs a file"},
+      {{"--script", ""}, "--script wants a file, got \"\""},
+      {{"--screenshot="}, "--screenshot wants a file, got \"\""},
+      {{"--settings", ""}, "--settings wants a file, got \"\""},
+      {{"--assets="}, "--assets wants a folder, got \"\""},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"-h=1"}, "-h takes no value"},
       {{"-v"}, "unknown option \"-v\""},

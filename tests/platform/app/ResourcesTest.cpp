@@ -1,6 +1,7 @@
 #include "platform/base/Resources.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -42,6 +43,16 @@ class ResourcesTest : public ::testing::Test {
       });
 };
 
+std::optional<std::string> Read(const Resources& resources, std::string_view name) {
+  std::string problem;
+  return resources.ReadFile(name, 1 << 20, problem);
+}
+
+std::optional<std::string> Text(const Resources& resources, std::string_view name) {
+  std::string problem;
+  return resources.LoadText(name, 1 << 20, problem);
+}
+
 TEST_F(ResourcesTest, ReadsTheBytesAsStored) {
   const std::string bytes("line\r\nnul\0end\n", 14);
   Write(Root() / "scenes" / "Intro.json", bytes);
@@ -49,29 +60,58 @@ TEST_F(ResourcesTest, ReadsTheBytesAsStored) {
   const Resources resources(Root());
 
   EXPECT_EQ(resources.PathOf("scenes/Intro.json"), Root() / "scenes" / "Intro.json");
-  EXPECT_EQ(resources.ReadFile("scenes/Intro.json"), bytes);
-  EXPECT_EQ(resources.ReadFile("scenes/Empty.json"), "");
+  EXPECT_EQ(Read(resources, "scenes/Intro.json"), bytes);
+  EXPECT_EQ(Read(resources, "scenes/Empty.json"), "");
   EXPECT_TRUE(errors_.empty());
 }
 
-TEST_F(ResourcesTest, MissingOrUnreadableFilesAreLeftToTheCallerToReport) {
-  fs::create_directories(Root() / "scenes");
+TEST_F(ResourcesTest, AMissingFileIsLeftToTheCallerToReport) {
   const Resources resources(Root());
-  EXPECT_EQ(resources.ReadFile("scenes/Missing.json"), std::nullopt);
-  EXPECT_EQ(resources.ReadFile("scenes"), std::nullopt);
+  std::string problem = "stale";
+  EXPECT_EQ(resources.ReadFile("scenes/Missing.json", 100, problem), std::nullopt);
+  EXPECT_EQ(problem, "");
   EXPECT_TRUE(errors_.empty());
+}
+
+// A pipe would block the game for ever, a device or a huge file would be read without end.
+TEST_F(ResourcesTest, OnlyARegularFileWithinTheLimitIsRead) {
+  fs::create_directories(Root() / "scenes" / "Folder.json");
+  ASSERT_EQ(::mkfifo((Root() / "scenes" / "Pipe.json").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", Root() / "scenes" / "Zero.json");
+  Write(Root() / "scenes" / "Large.json", std::string(101, 'x'));
+  Write(Root() / "scenes" / "Full.json", std::string(100, 'x'));
+  const Resources resources(Root());
+  const struct {
+    const char* name;
+    const char* problem;  // empty: read
+  } cases[] = {
+      {"scenes/Folder.json", "Folder.json' is not a regular file"},
+      {"scenes/Pipe.json", "Pipe.json' is not a regular file"},
+      {"scenes/Large.json", "Large.json' is larger than 100 bytes"},
+      {"scenes/Full.json", ""},
+  };
+  for (const auto& [name, expected] : cases) {
+    SCOPED_TRACE(name);
+    std::string problem;
+    const std::optional<std::string> bytes = resources.ReadFile(name, 100, problem);
+    EXPECT_EQ(bytes.has_value(), *expected == '\0');
+    EXPECT_NE(problem.find(expected), std::string::npos) << problem;
+  }
+  std::string problem;
+  EXPECT_EQ(resources.ReadFile("scenes/Zero.json", 100, problem), std::nullopt);
+  EXPECT_EQ(errors_.size(), 1u) << "a link out of the assets is refused by name";
 }
 
 TEST_F(ResourcesTest, LoadTextReadsFromTheResourcesFolder) {
   Write(Root() / "resources" / "Languages" / "en-US.txt", "Run!");
   const Resources resources(Root());
-  EXPECT_EQ(resources.LoadText("Languages/en-US"), "Run!");
-  EXPECT_EQ(resources.LoadText("Languages/en-US.txt"), std::nullopt);
+  EXPECT_EQ(Text(resources, "Languages/en-US"), "Run!");
+  EXPECT_EQ(Text(resources, "Languages/en-US.txt"), std::nullopt);
   EXPECT_TRUE(errors_.empty());
 
   // Both would be well-formed once the folder and extension are added.
-  EXPECT_EQ(resources.LoadText(""), std::nullopt);
-  EXPECT_EQ(resources.LoadText("Languages/"), std::nullopt);
+  EXPECT_EQ(Text(resources, ""), std::nullopt);
+  EXPECT_EQ(Text(resources, "Languages/"), std::nullopt);
   EXPECT_EQ(errors_.size(), 2u);
 }
 
@@ -84,12 +124,12 @@ TEST_F(ResourcesTest, SymlinksMustStayInsideTheRoot) {
   fs::create_directory_symlink(Root() / "scenes", Root() / "levels");
   const Resources resources(Root());
 
-  EXPECT_EQ(resources.ReadFile("levels/Intro.json"), "intro");
+  EXPECT_EQ(Read(resources, "levels/Intro.json"), "intro");
   EXPECT_TRUE(errors_.empty());
   for (const char* name : {"out/secret.txt", "secret.txt", "dangling.txt"}) {
     SCOPED_TRACE(name);
     errors_.clear();
-    EXPECT_EQ(resources.ReadFile(name), std::nullopt);
+    EXPECT_EQ(Read(resources, name), std::nullopt);
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_NE(errors_[0].find(name), std::string::npos);
   }

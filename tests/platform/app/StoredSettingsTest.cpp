@@ -1,6 +1,8 @@
 #include "platform/app/StoredSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -288,8 +290,47 @@ INSTANTIATE_TEST_SUITE_P(Values, BadValueTest,
                                            test::NamedText{"IntTooLarge", "4294967296"},
                                            test::NamedText{"IntTooSmall", "-2147483649"},
                                            test::NamedText{"FloatTooLarge", "1e39"},
-                                           test::NamedText{"FarBeyondFloat", "1e300"}),
+                                           test::NamedText{"FarBeyondFloat", "1e300"},
+                                           test::NamedText{"BeyondDouble", "1e400"},
+                                           test::NamedText{"BeyondDoubleNegative", "-1e999"},
+                                           test::NamedText{"TextNotUtf8", "\"\xff\xfe\""},
+                                           test::NamedText{"TextOverlongUtf8", "\"\xc0\xaf\""},
+                                           test::NamedText{"LeadingZero", "01"},
+                                           test::NamedText{"DeepList", "[[[[1]]]]"}),
                          test::CaseName());
+
+// Two games saving to one file: each save that was reported done stays, whatever the other does meanwhile.
+TEST_F(StoredSettingsTest, TwoProcessesSavingInALoopKeepWhatEachConfirmed) {
+  constexpr int kSaves = 100;
+  std::vector<pid_t> games;
+  for (const char* key : {"First", "Second"}) {
+    const pid_t game = ::fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      // The child's exit code is the number of saves that failed.
+      StoredSettings settings(File());
+      int failed = 0;
+      for (int i = 1; i <= kSaves; ++i) {
+        settings.SetInt(key, i);
+        failed += settings.Save() ? 0 : 1;
+      }
+      ::_exit(failed);
+    }
+    games.push_back(game);
+  }
+  for (const pid_t game : games) {
+    int status = 0;
+    ::waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed";
+  }
+  const StoredSettings loaded(File());
+  EXPECT_TRUE(messages_.empty()) << messages_.front().second;
+  EXPECT_EQ(loaded.GetInt("First"), kSaves);
+  EXPECT_EQ(loaded.GetInt("Second"), kSaves);
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_FALSE(entry.path().extension() == ".tmp") << entry.path();
+}
 
 class DefaultFileTest : public ::testing::Test {
  protected:

@@ -47,10 +47,13 @@ TEST_F(WorldTest, NamedMessagesSentAgainReachTheSameOverloadsAndEnumNamesAreChec
   Probe& probe = AddProbe("Target");
   test::Reading reading{"boom", 1, {}};
   test::Gust gust{4};
-  // Two record types under one name: what the first found must not answer for the second.
+  test::Tally tally{2};
+  // Two record types under one name: what the first found must not answer for the second, nor what
+  // either found for a third that no overload takes.
   const platform::Value arguments[] = {
       platform::Value(3), platform::Value("crate"),
       platform::Value(platform::Reflected{&platform::TypeOf<test::Reading>(), &reading}),
+      platform::Value(platform::Reflected{&platform::TypeOf<test::Tally>(), &tally}),
       platform::Value(platform::Reflected{&platform::TypeOf<test::Gust>(), &gust})};
   for (int round = 0; round < 2; ++round) {
     Events().clear();

@@ -35,9 +35,8 @@ LineOutcome Seconds(ScriptContext& context, ScriptWords arguments) {
 
 LineOutcome Delta(ScriptContext& context, ScriptWords arguments) {
   const double delta = ParseNumber(arguments[0]);
-  if (!(delta > 0 && delta <= kLongestHeadlessFrame))
-    throw ScriptError("a frame lasts more than 0 and at most " + FormatFloat(static_cast<float>(kLongestHeadlessFrame)) +
-                      " seconds, not " + arguments[0].text);
+  if (!(delta >= kShortestHeadlessFrame && delta <= kLongestHeadlessFrame))
+    throw ScriptError("a frame lasts " + std::string(kHeadlessFrameRange) + " seconds, not " + arguments[0].text);
   context.frameDelta = delta;
   return LineOutcome::Done();
 }

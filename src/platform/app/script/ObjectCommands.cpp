@@ -6,6 +6,8 @@
 #include "platform/app/script/ScriptError.h"
 #include "platform/object/Copy.h"
 #include "platform/object/Guarded.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/reflect/Registry.h"
 
 namespace platform {
@@ -116,8 +118,46 @@ const SceneObject& Original(ScriptContext& context, const ScriptWord& word) {
   return *original;
 }
 
+// What scripts may fill the world with: far beyond any scene of the game (hundreds of objects, dozens of
+// bodies), and short of where the physics' pair buffers and the frame's cost run away.
+constexpr size_t kMostLiveObjects = 16384;
+constexpr size_t kMostBodies = 1024;
+
+struct TreeSize {
+  size_t objects = 0;
+  size_t bodies = 0;  // objects with a body or a collider (which has a static body of its own)
+};
+
+TreeSize SizeOf(const SceneObject& root) {
+  TreeSize size;
+  std::vector<const SceneObject*> pending{&root};
+  while (!pending.empty()) {
+    const SceneObject& object = *pending.back();
+    pending.pop_back();
+    ++size.objects;
+    if (object.GetComponent<RigidBody>() || object.GetComponent<Collider>()) ++size.bodies;
+    for (size_t i = 0; i < object.ChildCount(); ++i) pending.push_back(&object.Child(i));
+  }
+  return size;
+}
+
+// Refuses a copy that would take the world past what scripts may make.
+void CheckRoomFor(ScriptContext& context, const SceneObject& original) {
+  const TreeSize copy = SizeOf(original);
+  const WorldWork& work = context.engine.world.Work();
+  const size_t objects = work.objectsEntered - work.objectsDestroyed + copy.objects;
+  if (objects > kMostLiveObjects)
+    throw ScriptError("the copy would make " + std::to_string(objects) + " live objects, more than the " +
+                      std::to_string(kMostLiveObjects) + " scripts may make");
+  const size_t bodies = context.engine.physics.BodyCount() + copy.bodies;
+  if (bodies > kMostBodies)
+    throw ScriptError("the copy would make " + std::to_string(bodies) + " physics bodies, more than the " +
+                      std::to_string(kMostBodies) + " scripts may make");
+}
+
 LineOutcome CopyObject(ScriptContext& context, ScriptWords arguments) {
   const SceneObject& original = Original(context, arguments[0]);
+  CheckRoomFor(context, original);
   const Value position = context.Literal(arguments[1]);
   glm::vec3 at;
   if (!Vec3Type().Set(&at, position))

@@ -26,11 +26,16 @@ std::string StepText(const Step& step) {
   return Quoted(step.name.empty() ? "[" + std::to_string(step.index) + "]" : std::string(step.name));
 }
 
+// No property a script reads is nearly this deep; a longer path only walks round a cycle of references.
+constexpr size_t kMostSteps = 256;
+
 // "EnemySpawner.activeEnemies[0].health" -> EnemySpawner, activeEnemies, [0], health
 std::vector<Step> SplitPath(std::string_view path) {
   std::vector<Step> steps;
   size_t at = 0;
   while (at < path.size()) {
+    if (steps.size() == kMostSteps)
+      throw ScriptError("a property path has more than " + std::to_string(kMostSteps) + " steps");
     if (path[at] == '[' && !steps.empty()) {
       const size_t close = path.find(']', at);
       if (close == std::string_view::npos) throw ScriptError("a \"[\" is not closed in " + Quoted(path));
@@ -53,60 +58,86 @@ std::vector<Step> SplitPath(std::string_view path) {
   return steps;
 }
 
+// The walk goes step by step in one loop: a path through a cycle of references
+// (GameController.menuManager.game.menuManager...) is as long as it is written, and its messages are
+// made only when one is thrown.
 class Walk {
  public:
   explicit Walk(std::string_view path) : steps_(SplitPath(path)) {}
 
-  PropertyPlace FromObject(SceneObject& object, size_t at) const {
-    const Step& step = steps_[at];
-    PropertyPlace::ObjectProperty property;
-    if (PropertyPlace::ParseObjectProperty(step.name, property))
-      return AxisOf(PropertyPlace::Of(object, property), at + 1);
-    const ComponentType* type = Registry::Instance().FindComponent(step.name);
-    if (!type) throw ScriptError(Quoted(step.name) + " is neither an object property nor a component type");
-    Component* component = object.GetComponent(*type);
-    if (!component) throw ScriptError(object.Path() + " has no " + type->Name());
-    if (at + 1 == steps_.size())
-      throw ScriptError(type->Name() + " is a component; name one of its fields: " + type->Name() + ".field");
-    return FromSlot(*type, type->Data(*component), at + 1);
+  PropertyPlace From(SceneObject& start) const {
+    SceneObject* object = &start;  // where the step at `at` names an object property or a component type
+    const TypeDesc* type = nullptr;  // else the slot the walk is at
+    void* data = nullptr;
+    for (size_t at = 0;;) {
+      if (object) {
+        const Step& step = steps_[at];
+        PropertyPlace::ObjectProperty property;
+        if (PropertyPlace::ParseObjectProperty(step.name, property))
+          return AxisOf(PropertyPlace::Of(*object, property), at + 1);
+        const ComponentType* componentType = Registry::Instance().FindComponent(step.name);
+        if (!componentType) throw ScriptError(Quoted(step.name) + " is neither an object property nor a component type");
+        Component* component = object->GetComponent(*componentType);
+        if (!component) throw ScriptError(object->Path() + " has no " + componentType->Name());
+        if (at + 1 == steps_.size())
+          throw ScriptError(componentType->Name() + " is a component; name one of its fields: " +
+                            componentType->Name() + ".field");
+        type = componentType;
+        data = componentType->Data(*component);
+        object = nullptr;
+        ++at;
+        continue;
+      }
+      if (at == steps_.size()) return PropertyPlace::Slot(*type, data);
+      const Step& step = steps_[at];
+      if (step.name.empty()) {
+        if (type->Kind() != TypeKind::List) throw ScriptError(Walked(at) + " is not a list");
+        const size_t count = type->Count(data);
+        if (step.index >= count)
+          throw ScriptError(Walked(at) + " has " + std::to_string(count) + " elements, so no [" +
+                            std::to_string(step.index) + "]");
+        data = type->ElementAt(data, step.index);
+        type = type->ElementType();
+        ++at;
+        continue;
+      }
+      if (type->Kind() == TypeKind::List && step.name == "count")
+        return AxisOf(PropertyPlace::Count(*type, data), at + 1);
+      if (type->Fields()) {
+        if (const FieldDesc* field = type->FindField(step.name)) {
+          data = field->address(data);
+          type = field->type;
+        } else {
+          const TypeDesc::Entry entry = type->FindEntry(data, step.name);
+          if (!entry.address) throw ScriptError(type->Name() + " has no field " + Quoted(step.name));
+          data = entry.address;
+          type = entry.type;
+        }
+        ++at;
+        continue;
+      }
+      switch (type->Kind()) {
+        case TypeKind::ObjectRef: object = static_cast<SceneObject*>(Target(*type, data, at)); break;
+        case TypeKind::ComponentRef: {
+          auto& component = *static_cast<Component*>(Target(*type, data, at));
+          type = &component.Type();
+          data = component.Type().Data(component);
+          break;
+        }
+        case TypeKind::Vec2:
+        case TypeKind::Vec3: return AxisOf(PropertyPlace::Slot(*type, data), at);
+        default: throw ScriptError(Walked(at) + " is a " + type->Name() + ", which has no " + StepText(step));
+      }
+    }
   }
 
  private:
-  PropertyPlace FromSlot(const TypeDesc& type, void* data, size_t at) const {
-    if (at == steps_.size()) return PropertyPlace::Slot(type, data);
-    const Step& step = steps_[at];
-    const std::string walked = Quoted(steps_[at - 1].walked);
-    if (step.name.empty()) {
-      if (type.Kind() != TypeKind::List) throw ScriptError(walked + " is not a list");
-      const size_t count = type.Count(data);
-      if (step.index >= count)
-        throw ScriptError(walked + " has " + std::to_string(count) + " elements, so no [" +
-                          std::to_string(step.index) + "]");
-      return FromSlot(*type.ElementType(), type.ElementAt(data, step.index), at + 1);
-    }
-    if (type.Kind() == TypeKind::List && step.name == "count")
-      return AxisOf(PropertyPlace::Count(type, data), at + 1);
-    if (type.Fields()) {
-      if (const FieldDesc* field = type.FindField(step.name)) return FromSlot(*field->type, field->address(data), at + 1);
-      const TypeDesc::Entry entry = type.FindEntry(data, step.name);
-      if (!entry.address) throw ScriptError(type.Name() + " has no field " + Quoted(step.name));
-      return FromSlot(*entry.type, entry.address, at + 1);
-    }
-    switch (type.Kind()) {
-      case TypeKind::ObjectRef: return FromObject(*static_cast<SceneObject*>(Target(type, data, walked)), at);
-      case TypeKind::ComponentRef: {
-        auto& component = *static_cast<Component*>(Target(type, data, walked));
-        return FromSlot(component.Type(), component.Type().Data(component), at);
-      }
-      case TypeKind::Vec2:
-      case TypeKind::Vec3: return AxisOf(PropertyPlace::Slot(type, data), at);
-      default: throw ScriptError(walked + " is a " + type.Name() + ", which has no " + StepText(step));
-    }
-  }
+  // The path up to the step before `at`, quoted.
+  std::string Walked(size_t at) const { return Quoted(steps_[at - 1].walked); }
 
-  static Tracked* Target(const TypeDesc& type, const void* slot, const std::string& walked) {
+  Tracked* Target(const TypeDesc& type, const void* slot, size_t at) const {
     Tracked* target = static_cast<const RefType&>(type).Target(slot);
-    if (!target) throw ScriptError(walked + " is null");
+    if (!target) throw ScriptError(Walked(at) + " is null");
     return target;
   }
 
@@ -116,8 +147,7 @@ class Walk {
     const std::string_view axes = std::string_view("xyz").substr(0, static_cast<size_t>(whole.Dimensions()));
     const Step& step = steps_[at];
     const size_t axis = step.name.size() == 1 ? axes.find(step.name[0]) : std::string_view::npos;
-    if (axis == std::string_view::npos)
-      throw ScriptError(Quoted(steps_[at - 1].walked) + " has no " + StepText(step));
+    if (axis == std::string_view::npos) throw ScriptError(Walked(at) + " has no " + StepText(step));
     if (at + 1 != steps_.size())
       throw ScriptError(Quoted(step.walked) + " is a number, which has no " + StepText(steps_[at + 1]));
     return whole.Axis(static_cast<int>(axis));
@@ -129,7 +159,7 @@ class Walk {
 }  // namespace
 
 PropertyPlace FindProperty(SceneObject& object, std::string_view path) {
-  return Walk(path).FromObject(object, 0);
+  return Walk(path).From(object);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/app/script/ScriptRunner.h"
 
+#include <string>
+
 #include "platform/app/Engine.h"
 #include "platform/base/Trace.h"
 #include "platform/app/script/ScriptCommands.h"
@@ -37,6 +39,24 @@ LineOutcome RunLine(ScriptContext& context, const ScriptLine& line) {
   }
 }
 
+// No command is nearly this long; reading a longer line whole could take all memory (an endless line
+// on standard input).
+constexpr size_t kLongestLine = 64 << 10;
+
+enum class LineRead { Line, End, TooLong, Failed };
+
+// One line without its line feed; the last line may end without one.
+LineRead ReadBoundedLine(std::istream& in, std::string& line) {
+  line.clear();
+  for (char c; in.get(c);) {
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kLongestLine) return LineRead::TooLong;
+    line += c;
+  }
+  if (in.bad()) return LineRead::Failed;
+  return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 // Runs the lines given one at a time and keeps the count.
 class ScriptRun {
  public:
@@ -64,6 +84,12 @@ class ScriptRun {
     return true;
   }
 
+  // A failure of the script itself rather than of one of its lines.
+  void Fail(const std::string& reason) {
+    ++summary_.failed;
+    context_.out << "FAIL " << reason << '\n';
+  }
+
   ScriptSummary Finish() {
     context_.out << summary_.passed << " passed, " << summary_.failed << " failed\n";
     context_.out.flush();
@@ -88,7 +114,15 @@ ScriptSummary RunScript(std::string_view script, std::string_view name, ScriptCo
 ScriptSummary RunScript(std::istream& script, std::string_view name, ScriptContext& context) {
   ScriptRun run(name, context);
   std::string text;
-  for (int number = 1; std::getline(script, text); ++number) {
+  for (int number = 1;; ++number) {
+    const LineRead read = ReadBoundedLine(script, text);
+    if (read == LineRead::End) break;
+    if (read != LineRead::Line) {
+      run.Fail(read == LineRead::TooLong ? "line " + std::to_string(number) + " is longer than " +
+                                               std::to_string(kLongestLine >> 10) + " KB"
+                                         : "the script could not be read after line " + std::to_string(number - 1));
+      break;
+    }
     const std::optional<ScriptLine> line = ReadScriptLine(number, text);
     if (!line) continue;
     const bool goesOn = run.Run(*line);

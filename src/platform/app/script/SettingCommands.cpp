@@ -20,15 +20,18 @@ LineOutcome SetSetting(ScriptContext& context, ScriptWords arguments) {
   StoredSettings& settings = context.engine.settings;
   const std::string& key = arguments[0].text;
   const Value value = context.Literal(arguments[1]);
+  bool stored = false;
   if (const int* number = value.TryGet<int>()) {
-    settings.SetInt(key, *number);
+    stored = settings.SetInt(key, *number);
   } else if (const float* real = value.TryGet<float>()) {
-    settings.SetFloat(key, *real);
+    stored = settings.SetFloat(key, *real);
   } else if (const std::string* text = value.TryGet<std::string>()) {
-    settings.SetString(key, *text);
+    stored = settings.SetString(key, *text);
   } else {
     throw ScriptError("a setting holds an integer, a float or a \"string\", not " + value.ToString());
   }
+  // The store has logged why.
+  if (!stored) throw ScriptError("the store refused the value of " + key);
   return LineOutcome::Done();
 }
 

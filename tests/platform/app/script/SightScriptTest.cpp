@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "ScriptFixture.h"
 #include "platform/PlatformTypes.h"
@@ -24,7 +23,17 @@ void OneHealth(platform::HealthList& out) {
 }
 
 // The lines without their ids, which depend on what the process made before.
-std::string WithoutIds(const std::string& text) { return std::regex_replace(text, std::regex(" id=[0-9]+:[0-9]+"), ""); }
+std::string WithoutIds(std::string text) {
+  const auto isDigit = [&text](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  for (size_t at = text.find(" id="); at != std::string::npos; at = text.find(" id=", at)) {
+    size_t end = at + 4;
+    while (isDigit(end)) ++end;
+    if (end < text.size() && text[end] == ':') ++end;
+    while (isDigit(end)) ++end;
+    text.erase(at, end - at);
+  }
+  return text;
+}
 
 // A camera at the origin showing x -8.889..8.889 and y -5..5 (1920x1080, size 5), and boxes around it.
 class SightScriptTest : public ScriptFixture {

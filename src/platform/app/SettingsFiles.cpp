@@ -1,0 +1,176 @@
+#include "platform/app/SettingsFiles.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets `why` from the system call that just failed; reads errno before anything can change it.
+bool Fail(std::string& why, std::string_view action, const fs::path& path) {
+  const int error = errno;
+  why = std::string(action) + " " + QuotedPath(path) + ": " + std::strerror(error);
+  return false;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  bool IsOpen() const { return fd_ >= 0; }
+  int Get() const { return fd_; }
+  // Some file systems report write errors only here, so a save checks it.
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+bool WriteAndClose(FileDescriptor& file, const fs::path& path, std::string_view bytes, std::string& why) {
+  if (!WriteAll(file.Get(), bytes)) return Fail(why, "cannot write", path);
+  if (::fsync(file.Get()) != 0) return Fail(why, "cannot flush", path);
+  if (!file.Close()) return Fail(why, "cannot close", path);
+  return true;
+}
+
+bool SyncFolder(const fs::path& folder, std::string& why) {
+  FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!handle.IsOpen() || ::fsync(handle.Get()) != 0) return Fail(why, "cannot flush folder", folder);
+  return true;
+}
+
+constexpr std::string_view kTempEnd = ".tmp";
+// mkstemps fills these in; the name is unique in the folder when the file is created.
+constexpr std::string_view kTempMiddle = ".XXXXXX";
+
+constexpr int kMostNamesAside = 100;
+
+}  // namespace
+
+std::string QuotedPath(const fs::path& path) { return "'" + path.string() + "'"; }
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+SettingsLock::SettingsLock(const fs::path& save) {
+  const fs::path lockFile = WithSuffix(save, ".lock");
+  fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd_ < 0 && errno == EACCES) fd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd_ < 0) {
+    Fail(problem_, "cannot open the lock", lockFile);
+    return;
+  }
+  while (::flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    Fail(problem_, "cannot lock", lockFile);
+    ::close(std::exchange(fd_, -1));
+    return;
+  }
+}
+
+SettingsLock::~SettingsLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+}
+
+bool ReplaceAtomically(const fs::path& path, std::string_view bytes, unsigned mode, std::string& why) {
+  std::string pattern = path.string();
+  pattern += kTempMiddle;
+  pattern += kTempEnd;
+  FileDescriptor temp(::mkstemps(pattern.data(), static_cast<int>(kTempEnd.size())));
+  if (!temp.IsOpen()) return Fail(why, "cannot create a temp file beside", path);
+  const fs::path tempPath = pattern;
+  std::error_code error;
+  if (::fchmod(temp.Get(), static_cast<mode_t>(mode)) != 0) {
+    Fail(why, "cannot set the mode of", tempPath);
+  } else if (WriteAndClose(temp, tempPath, bytes, why)) {
+    fs::rename(tempPath, path, error);
+    if (!error) return SyncFolder(FolderOf(path), why);
+    why = "cannot rename " + QuotedPath(tempPath) + " to " + QuotedPath(path) + ": " + error.message();
+  }
+  fs::remove(tempPath, error);
+  return false;
+}
+
+void RemoveStaleTemps(const fs::path& save) {
+  const std::string prefix = save.filename().string() + ".";
+  std::error_code error;
+  for (fs::directory_iterator entry(FolderOf(save), error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(kTempEnd) && entry->is_regular_file(error)) {
+      std::error_code ignored;
+      fs::remove(entry->path(), ignored);
+    }
+  }
+}
+
+fs::path FreeNameAside(const fs::path& wanted, std::string& why) {
+  for (int number = 0; number < kMostNamesAside; ++number) {
+    const fs::path name = number == 0 ? wanted : WithSuffix(wanted, "." + std::to_string(number));
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(name, error);
+    if (!fs::exists(status)) return name;
+    if (fs::is_regular_file(status) || fs::is_symlink(status)) {
+      // Removing a link removes the link alone; its target stays as it was.
+      if (fs::remove(name, error)) return name;
+    }
+  }
+  why = "no free name for a copy beside " + QuotedPath(wanted);
+  return {};
+}
+
+fs::path KeepAside(const fs::path& wanted, std::string_view bytes, std::string& why) {
+  const fs::path name = FreeNameAside(wanted, why);
+  if (name.empty()) return name;
+  FileDescriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!file.IsOpen()) {
+    Fail(why, "cannot create", name);
+    return {};
+  }
+  if (!WriteAndClose(file, name, bytes, why)) return {};
+  return name;
+}
+
+fs::path RealSaveFile(const fs::path& save) {
+  // Followed by hand, so that a link to a save not made yet leads to where it will be made.
+  constexpr int kMostLinks = 40;
+  fs::path at = save;
+  for (int links = 0; links < kMostLinks; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(at, error))) return at;
+    const fs::path target = fs::read_symlink(at, error);
+    if (error) return save;
+    at = target.is_absolute() ? target : FolderOf(at) / target;
+  }
+  return save;  // a loop of links, which reading refuses by itself
+}
+
+}  // namespace platform

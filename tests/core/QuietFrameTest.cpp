@@ -1,0 +1,44 @@
+// A frame in which nothing enters or leaves the world asks the heap for nothing: the run on plain ground,
+// jumping now and then, with no enemies, after every list has grown to its size.
+
+#include <gtest/gtest.h>
+
+#include "AllocationCount.h"
+#include "enemies/RunPacing.h"
+#include "platform/input/Input.h"
+#include "support/GameplayScene.h"
+
+namespace {
+
+class QuietFrameTest : public test::GameplayScene {};
+
+TEST_F(QuietFrameTest, AFrameThatCopiesAndDestroysNothingAllocatesNothing) {
+  StartRun();
+  game->isGod = true;
+  game->isGodTimeMax = 1e30f;
+  spawner->GetObject().RequireComponent<RunPacing>().SetEnabled(false);  // it would set the cap again
+  spawner->maximumEnemies = 0;
+  auto frame = [this, count = 0]() mutable {
+    if (++count % 60 == 0) harness.engine->input.QueueKeyDown(platform::Key::Space);
+    harness.Frames(1);
+  };
+  for (int i = 0; i < 1500; ++i) frame();  // every list at its size, a meteor warned of, every message sent
+
+  const platform::World& world = harness.World();
+  int quietFrames = 0;
+  std::size_t quietAllocations = 0;
+  for (int i = 0; i < 1800; ++i) {
+    const platform::WorldWork before = world.Work();
+    const std::size_t allocationsBefore = AllocationCount();
+    frame();
+    const platform::WorldWork after = world.Work();
+    if (after.objectsEntered != before.objectsEntered || after.objectsDestroyed != before.objectsDestroyed) continue;
+    ++quietFrames;
+    quietAllocations += AllocationCount() - allocationsBefore;
+  }
+  EXPECT_GT(quietFrames, 1500);
+  EXPECT_EQ(quietAllocations, 0u);
+  EXPECT_TRUE(game->playerState == PlayerState::Running || game->playerState == PlayerState::Areal);
+}
+
+}  // namespace
