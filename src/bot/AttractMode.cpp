@@ -42,8 +42,11 @@ bool AttractMode::PlayerGaveInput() const {
 
 void AttractMode::Start(platform::Engine& engine) {
   idle_ = 0;
-  if (const GlobalVariables* stored = GlobalVariables::Instance.Get())
+  if (GlobalVariables* stored = GlobalVariables::Instance.Get()) {
+    stored->Save();  // the player's own progress, before the game plays
     progress_ = Progress{stored->bestScore, stored->totalGems, stored->shieldHits, stored->shotganDuration};
+    stored->savingHeld = true;
+  }
   engine.recorder.KeepRuns(false);
   pilot_.emplace(BotTraits::Human(), seed_ * 7919u + 13u, 1, false);
   // Straight into a run: the main menu's focus may rest on any of its buttons.
@@ -60,6 +63,7 @@ void AttractMode::Leave(platform::Engine& engine) {
     stored->totalGems = progress_->totalGems;
     stored->shieldHits = progress_->shieldHits;
     stored->shotganDuration = progress_->shotganDuration;
+    stored->savingHeld = false;
     stored->Save();
   }
   progress_.reset();

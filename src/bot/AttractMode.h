@@ -1,8 +1,9 @@
 #pragma once
 // The main menu's attract mode: after kIdleSeconds in the main menu without input, the game plays itself
 // (the gameplay scene and the autopilot in it, one run, then back to the main menu). A player's first key, click, touch or stick
-// leaves it for the main menu at once. What it plays is no run of the player's: it keeps no replay, and
-// the progress (gems, best score, upgrades) is put back as it was.
+// leaves it for the main menu at once. What it plays is no run of the player's: it keeps no replay, the
+// progress (gems, best score, upgrades) is put back as it was, and nothing is saved meanwhile (a quit in
+// the middle of it keeps the player's save).
 
 #include <cstdint>
 #include <optional>
