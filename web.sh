@@ -4,7 +4,7 @@
 #   ./web.sh            build, then serve at http://127.0.0.1:8080/ (PORT=N for another port)
 #   ./web.sh build      only build
 #   ./web.sh test       build, run every scenario script under node, load the page in headless
-#                       Chromium and play a session there (the checks CI runs)
+#                       Chromium, play a session there and play it as a phone (the checks CI runs)
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-serve}
@@ -20,7 +20,21 @@ say "building the game for the web"
 emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DEMBERLINE_PAGE_DIR="$PWD/build/web" > /dev/null
 cmake --build build/web-build -j "$jobs"
-say "built build/web/ (index.html, index.js, index.wasm, index.data): any static web server can serve it"
+
+# Beside the game: the installable page's manifest and icon, and the offline cache's worker, which names
+# the build it keeps (a new build fills a cache of its own).
+cp web/manifest.webmanifest web/icon.svg build/web/
+version=$(cat build/web/index.{html,js,wasm,data} | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/" web/service-worker.js > build/web/service-worker.js
+# Each file also precompressed, for a server that sends those (web/serve.mjs does; README.md says how
+# others do).
+for file in build/web/*; do
+  case "$file" in *.br | *.gz) continue ;; esac
+  gzip -9 -n -k -f "$file"
+  brotli -q 11 -k -f "$file"
+done
+say "built build/web/ (index.html, index.js, index.wasm, index.data, the worker, manifest and icon, each" \
+    "also as .br and .gz): any static web server can serve it"
 
 case "$mode" in
   serve) exec node web/serve.mjs build/web "${PORT:-8080}" ;;
@@ -52,3 +66,5 @@ scripts/install-deps "${browser_packages[@]}"
 node tests/web/smoke.mjs build/web 240 build/web-smoke.png
 say "playing a session in headless Chromium with the keyboard, then reloading"
 node tests/web/session.mjs build/web build
+say "playing as a phone: closed tabs, a killed browser, two tabs, leaving, sound, rotations, offline"
+node tests/web/phone.mjs build/web build

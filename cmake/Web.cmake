@@ -39,6 +39,8 @@ add_custom_target(emberline_page_fonts DEPENDS ${font_subsets})
 add_dependencies(emberline_page emberline_page_fonts)
 target_link_options(emberline_page PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -lidbfs.js
+  # The page reads the game's state through ccall (window.emberline.read, for its tests).
+  -sEXPORTED_RUNTIME_METHODS=ccall
   # SDL's audio calls two functions of the toolchain's library that it does not pull in by itself (the
   # list is in a file, since a "$" does not survive CMake's link line).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json

@@ -1,4 +1,5 @@
-// A static server for the built page, on this machine only (127.0.0.1), serving the page's own files.
+// A static server for the built page, on this machine only (127.0.0.1), serving the page's own files; a
+// file's precompressed copy beside it (.br, else .gz) goes out instead when the browser takes it.
 //   node web/serve.mjs FOLDER [PORT]      (PORT 0 picks a free one; the address is printed)
 import { createReadStream, existsSync, statSync } from "node:fs";
 import { createServer } from "node:http";
@@ -6,9 +7,20 @@ import { extname, join, normalize, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".data": "application/octet-stream" };
+                ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
+                ".svg": "image/svg+xml" };
+const encodings = [["br", ".br"], ["gzip", ".gz"]];
 
-export function servePage(folder, port = 0) {
+// The file to send for what the browser accepts, and its encoding (null: as it is).
+function encoded(file, accepted) {
+  const takes = (accepted ?? "").split(",").map((part) => part.trim().split(";")[0]);
+  for (const [encoding, suffix] of encodings)
+    if (takes.includes(encoding) && existsSync(file + suffix)) return [file + suffix, encoding];
+  return [file, null];
+}
+
+// `onSent(bytes)`, when given, hears the size of each body sent (as sent: precompressed or not).
+export function servePage(folder, port = 0, onSent = () => {}) {
   const server = createServer((request, response) => {
     let path;
     try {
@@ -22,9 +34,21 @@ export function servePage(folder, port = 0) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream",
-                              "Cache-Control": "no-cache" });
-    createReadStream(file).pipe(response);
+    // Checked again on every use, and not sent again while unchanged (the offline cache fills that way).
+    const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers["if-modified-since"] ?? "");
+    if (since >= modified.getTime()) {
+      response.writeHead(304, { "Cache-Control": "no-cache", "Last-Modified": modified.toUTCString() }).end();
+      return;
+    }
+    const [sent, encoding] = encoded(file, request.headers["accept-encoding"]);
+    const headers = { "Content-Type": types[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-cache",
+                      "Content-Length": statSync(sent).size, "Vary": "Accept-Encoding",
+                      "Last-Modified": modified.toUTCString() };
+    if (encoding) headers["Content-Encoding"] = encoding;
+    response.writeHead(200, headers);
+    createReadStream(sent).pipe(response);
+    onSent(headers["Content-Length"]);
   });
   return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
 }

@@ -71,6 +71,7 @@ void GameController::Bind() {
       .Operation("Jump", &G::Jump)
       .Operation("PlayerJump", &G::PlayerJump)
       .Operation("PauseGame", &G::PauseGame)
+      .Operation("OpenPauseMenu", &G::OpenPauseMenu)
       .Operation("PlayerStart", &G::PlayerStart)
       .Operation("PlayerLand", &G::PlayerLand)
       .Operation("PlayerDie", &G::PlayerDie)
@@ -133,10 +134,7 @@ void GameController::OnFrame() {
 
   const bool pauseKey =
       platform::Input::KeyWentDown(platform::Key::Escape) || platform::Input::KeyWentDown(platform::Key::PadStart);
-  if (pauseKey && CanPauseRun()) {
-    SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
-    PauseRun();
-  }
+  if (pauseKey) OpenPauseMenu();
 
   if (playerState == PlayerState::Areal) {
     platform::RigidBody& body = PlayerBody();
@@ -205,8 +203,15 @@ void GameController::PlayerJump() {
   PlayBodyState(jumpedOnce ? "PlayerJump" : "PlayerJump2");
 }
 
-// A player who looks away (another window, the window minimised) comes back to the pause menu rather
-// than to a death; the key's click is left out, as nobody pressed anything.
+// Escape, the pad's Start and the on-screen pause control.
+void GameController::OpenPauseMenu() {
+  if (!CanPauseRun()) return;
+  SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
+  PauseRun();
+}
+
+// A player who looks away (another window, the window minimised, the page hidden) comes back to the pause
+// menu rather than to a death; the key's click is left out, as nobody pressed anything.
 void GameController::OnFocusChanged(bool focused) {
   if (!focused && CanPauseRun()) PauseRun();
 }

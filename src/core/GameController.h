@@ -78,6 +78,8 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   // the ending or when already paused.
   bool CanPauseRun() const;
   void PauseRun();
+  // What a press does (Escape, the pad's Start, the pause control): PauseRun with the button's click.
+  void OpenPauseMenu();
   void PlayerStart();
   void PlayerLand();
   void PlayerDie();

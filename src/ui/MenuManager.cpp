@@ -6,11 +6,13 @@
 #include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
 #include "platform/gui/FocusGroup.h"
+#include "platform/gui/StickPointer.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/World.h"
 #include "platform/reflect/Bind.h"
 #include "platform/time/Clock.h"
+#include "player/Joystick.h"
 #include "services/GMS.h"
 #include "ui/SoundManager.h"
 
@@ -43,6 +45,8 @@ void MenuManager::Bind() {
       .Field("totalGems", &M::totalGems)
       .Field("tutorialPages", &M::tutorialPages)
       .Field("game", &M::game)
+      .Field("aimStick", &M::aimStick)
+      .Field("pauseButton", &M::pauseButton)
       .Operation("ShowMenu", static_cast<void (M::*)(std::string)>(&M::ShowMenu))
       .Operation("ShowMenu", static_cast<void (M::*)(platform::Ref<platform::SceneObject>)>(&M::ShowMenu))
       .Operation("ShowMenu", static_cast<void (M::*)(std::string, float)>(&M::ShowMenu))
@@ -81,10 +85,27 @@ void MenuManager::OnStart() {
 }
 
 void MenuManager::OnFrame() {
+  const bool menuOpen = IsSomeMenuOpen();
+  if (!runControlsKnown_ || menuOpen == runControlsShown_) ShowRunControls(!menuOpen);
   if (platform::FocusGroup* group = TopFocusGroup()) group->HandleKeys();
   if (!platform::Input::KeyWentDown(platform::Key::Escape)) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
   if (platform::Scenes::ActiveName() == "MainMenu") QuitApplication();
+}
+
+// Told only when a menu opens or the last one closes, so that what else turns the controls off (the
+// ending) keeps them off.
+void MenuManager::ShowRunControls(bool shown) {
+  runControlsKnown_ = true;
+  runControlsShown_ = shown;
+  if (aimStick) {
+    // A stick turned off lets go of its finger and its keys, which then belong to the menu.
+    if (auto* stick = aimStick->GetComponent<Joystick>()) stick->SetEnabled(shown);
+    if (auto* keys = aimStick->GetComponent<platform::StickPointer>()) keys->SetEnabled(shown);
+  }
+  if (pauseButton) pauseButton->SetActive(shown);
+  // A taunt left over from the run would sit under the menu's title.
+  if (!shown) HideTauntNow();
 }
 
 int MenuManager::CountMenusNamed(const std::string& menuName) const {
@@ -197,6 +218,11 @@ void MenuManager::HideTauntMessage() {
   // Each message schedules its own hide; an earlier message's hide finds the newer one too young.
   if (!TauntMessageHolder->ActiveSelf()) return;
   if (platform::Clock::SinceSceneLoad() - tauntTimeSet < kTauntLeastSeconds) return;
+  HideTauntNow();
+}
+
+void MenuManager::HideTauntNow() {
+  if (!TauntMessageHolder || !TauntMessageHolder->ActiveSelf()) return;
   TauntText().text.clear();
   TauntMessageHolder->SetActive(false);
 }

@@ -39,6 +39,10 @@ class MenuManager : public platform::Component {
       totalGems;
   std::vector<platform::Ref<platform::SceneObject>> tutorialPages;
   platform::Ref<GameController> game;
+  // The run's own controls: while a menu is open the aim stick takes nothing, the pause control hides
+  // and so does the taunt line.
+  platform::Ref<platform::SceneObject> aimStick;
+  platform::Ref<platform::SceneObject> pauseButton;
 
   void OnStart() override;
   void OnFrame() override;
@@ -79,6 +83,10 @@ class MenuManager : public platform::Component {
   // the scene's start count as opened first); null when no open menu has one.
   platform::FocusGroup* TopFocusGroup() const;
 
+  void ShowRunControls(bool shown);
+  void HideTauntNow();
+
   std::vector<std::uint64_t> openedAt_;  // per entry of `menus`: when ShowMenu last opened it
   std::uint64_t openings_ = 0;
+  bool runControlsKnown_ = false, runControlsShown_ = false;
 };

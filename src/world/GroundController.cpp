@@ -92,6 +92,7 @@ void GroundController::GetPlayFieldSize() {
   const platform::Camera* main = platform::Camera::Main();
   if (!main) throw platform::MissingReference("no main camera to measure the play field from");
   const platform::Camera& camera = *main;
+  measuredAspect_ = camera.Aspect();
   const float distance = camera.nearClip;
   const auto width = static_cast<float>(camera.PixelWidth()), height = static_cast<float>(camera.PixelHeight());
   auto corner = [&](float x, float y) { return glm::vec2(camera.ScreenToWorld({x, y, distance})); };
@@ -117,6 +118,17 @@ void GroundController::SetSpawnAndCleanUpPoints() {
   while (s < screenSize * 0.5f) s += segmentSize;
   spawnPoint = s + half;
   cleanUpPoint = -(s + half);
+}
+
+// A resized window or a rotated phone: the camera shows more or less of the world's width, at the same
+// height. The segments laid stay where they are and the field's edges are measured again; the points
+// where segments come and go lie beyond the widest view's edges (20 against 14 units at 21:9), so the
+// ground laid already reaches any new edge.
+void GroundController::FollowViewShape() {
+  const platform::Camera* camera = platform::Camera::Main();
+  if (!camera || camera->Aspect() == measuredAspect_) return;
+  GetPlayFieldSize();
+  SetSpawnAndCleanUpPoints();
 }
 
 void GroundController::SpawnInitalField() {
@@ -147,6 +159,7 @@ void GroundController::Restart() {
 }
 
 void GroundController::OnFrame() {
+  FollowViewShape();
   if (moving && !game->paused) {
     const float delta = platform::Clock::FrameDelta();
     for (const auto& segment : segments) {

@@ -1,5 +1,6 @@
 #pragma once
-// The scrolling world: measures the play field from the camera, lays ground segments across it and
+// The scrolling world: measures the play field from the camera (again whenever the view changes shape),
+// lays ground segments across it and
 // scrolls them left, replacing the leftmost with a new one drawn from the pool; awards a point per
 // half second of scrolling; scrolls the background layers, flies the decorative flyers, puts
 // powerups on new segments and brings their ground enemies to life.
@@ -90,6 +91,7 @@ class GroundController : public platform::Component {
 
  private:
   void SetSpawnAndCleanUpPoints();
+  void FollowViewShape();
   void TintFlyers();
   void MoveBackground(float delta);
   void CountDistance(float delta);
@@ -97,4 +99,6 @@ class GroundController : public platform::Component {
   void ChooseFlight(BackgroundFlyingEnemy& flyer, size_t index);
   void Fly(BackgroundFlyingEnemy& flyer);
   void HearContactsOf(platform::SceneObject& enemy);
+
+  float measuredAspect_ = 0;  // the camera's when the play field was last measured
 };

@@ -9,7 +9,14 @@ void LeftEdgeAnchor::Bind() {
   platform::BindComponent<LeftEdgeAnchor>("LeftEdgeAnchor").Field("ground", &LeftEdgeAnchor::ground);
 }
 
-void LeftEdgeAnchor::OnStart() {
+void LeftEdgeAnchor::OnStart() { Anchor(); }
+
+void LeftEdgeAnchor::OnFrame() {
+  if (ground->bottomLeft.x != anchoredTo_) Anchor();
+}
+
+void LeftEdgeAnchor::Anchor() {
+  anchoredTo_ = ground->bottomLeft.x;
   platform::Transform& transform = GetTransform();
   glm::vec3 position = transform.Position();
   const auto* box = GetObject().GetComponent<platform::BoxCollider>();

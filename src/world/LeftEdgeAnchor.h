@@ -1,7 +1,7 @@
 #pragma once
-// Puts its object just beyond the left edge of the play field once the ground has measured it, so that
-// a kill zone there takes the player when a wall carries it out of sight. Its object must come after the
-// ground controller's in the scene, whose start measures the field.
+// Keeps its object just beyond the left edge of the play field as the ground measures it (at the start,
+// and again when the view changes shape), so that a kill zone there takes the player when a wall carries
+// it out of sight. Its object must come after the ground controller's in the scene.
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -15,4 +15,10 @@ class LeftEdgeAnchor : public platform::Component {
   platform::Ref<GroundController> ground;
 
   void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  void Anchor();
+
+  float anchoredTo_ = 0;  // the edge it was put beyond
 };

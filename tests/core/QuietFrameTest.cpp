@@ -22,7 +22,8 @@ TEST_F(QuietFrameTest, AFrameThatCopiesAndDestroysNothingAllocatesNothing) {
     if (++count % 60 == 0) harness.engine->input.QueueKeyDown(platform::Key::Space);
     harness.Frames(1);
   };
-  for (int i = 0; i < 1500; ++i) frame();  // every list at its size, a meteor warned of, every message sent
+  // Every list at its size, a meteor warned of, every message name learnt by the types it reaches.
+  for (int i = 0; i < 1800; ++i) frame();
 
   const platform::World& world = harness.World();
   int quietFrames = 0;

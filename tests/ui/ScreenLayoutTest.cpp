@@ -159,6 +159,13 @@ TEST_P(ScreenLayoutTest, LabelsEndBeforeValuesAndOneLineTextsStayOnOne) {
   }
 }
 
+// On the top edge, out of the thumbs' way, and clear of every part of the HUD at its widest.
+TEST_P(ScreenLayoutTest, ThePauseControlSitsOnTheTopEdgeClearOfTheHud) {
+  const Box pause = RectOf(*platform::Find("Canvas/UIRoot/PauseButton"));
+  EXPECT_GT(pause.bottom, platform::Input::ScreenSize().y * 0.8f) << pause;
+  for (const auto& [name, box] : HudParts()) EXPECT_FALSE(pause.Overlaps(box)) << "covers " << name << " " << box;
+}
+
 // The run's account (score and kills) reads as one line of its own, between the subtitle and AGAIN.
 TEST_P(ScreenLayoutTest, GameOverAccountStandsApartFromSubtitleAndButtons) {
   const char* const account[] = {"#gp_RunScore", "RunScoreValue", "#gp_RunKills", "RunKillsValue"};
@@ -179,11 +186,15 @@ TEST_P(ScreenLayoutTest, GameOverAccountStandsApartFromSubtitleAndButtons) {
   EXPECT_TRUE(RectOf(*platform::Find(panel + "Shop")).Inside({0, 0, screen.x, screen.y}));
 }
 
+// In portrait the world is a strip above the controls, so the button covers none of it.
 TEST_P(ScreenLayoutTest, JumpButtonLeavesTheRightEdgesFirstUnitInView) {
   const GroundController& ground = platform::Find("GroundController")->RequireComponent<GroundController>();
-  const float pixelsPerUnit = platform::Input::ScreenSize().y / (ground.topLeft.y - ground.bottomLeft.y);
+  const glm::vec2 viewOrigin = platform::Input::WorldViewOrigin(), viewSize = platform::Input::WorldViewSize();
+  const float pixelsPerUnit = viewSize.y / (ground.topLeft.y - ground.bottomLeft.y);
   const Box button = RectOf(*platform::Find("Canvas/UIRoot/btnJump"));
-  EXPECT_LT(button.right, platform::Input::ScreenSize().x - pixelsPerUnit);
+  const Box edge{viewOrigin.x + viewSize.x - pixelsPerUnit, viewOrigin.y, viewOrigin.x + viewSize.x,
+                 viewOrigin.y + viewSize.y};
+  EXPECT_FALSE(button.Overlaps(edge));
 }
 
 std::string NameOf(const ::testing::TestParamInfo<ScreenLayoutTest::ParamType>& info) {

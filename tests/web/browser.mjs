@@ -4,7 +4,7 @@ import { execFileSync } from "node:child_process";
 import puppeteer from "puppeteer-core";
 import { servePage } from "../../web/serve.mjs";
 
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.EMBERLINE_CHROMIUM) return process.env.EMBERLINE_CHROMIUM;
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
 }

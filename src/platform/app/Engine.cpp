@@ -85,10 +85,7 @@ void Engine::RunFrame(double delta) {
   renderer.DrawFrame();
   world.DestroyPending();
   recorder.FinishFrame();
-  if (scenes.LoadPending()) {
-    input.RetakePlayAspect();
-    scenes.LoadRequested();
-  }
+  if (scenes.LoadPending()) scenes.LoadRequested();
 }
 
 void Engine::PhysicsTick() {
@@ -97,7 +94,6 @@ void Engine::PhysicsTick() {
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
-  input.RetakePlayAspect();
   return scenes.LoadNow(name);
 }
 

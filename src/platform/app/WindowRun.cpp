@@ -14,12 +14,18 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/app/Gamepads.h"
 #include "platform/app/SteppedFrame.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
+#include "platform/gui/LayoutFrame.h"
+#include "platform/object/World.h"
+#include "platform/reflect/ComponentType.h"
+#include "platform/reflect/Registry.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -293,6 +299,13 @@ class EventPump {
     return true;
   }
 
+  // The window, or the page around it, lost the player's attention.
+  void FocusLost() {
+    ReleaseAll();
+    Focus(false);
+  }
+  void FocusGained() { Focus(true); }
+
  private:
   glm::vec2 FromTouch(const SDL_TouchFingerEvent& finger) const {
     const glm::vec2 pixels = window_.PixelSize();
@@ -324,10 +337,7 @@ class EventPump {
 
   void WindowEvent(const SDL_WindowEvent& window) {
     switch (window.event) {
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        ReleaseAll();
-        Focus(false);
-        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: FocusLost(); break;
       case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true); break;
       case SDL_WINDOWEVENT_MINIMIZED:
         // Some window managers minimise without taking the focus away first.
@@ -503,6 +513,13 @@ class WindowLoop {
     return true;
   }
 
+  Engine& GetEngine() { return *engine_; }
+
+  // Told by the page the moment it is hidden, left or blurred: frames stop while a page is hidden, so
+  // what losing focus does (saving, pausing) cannot wait for the next one. And when it is seen again.
+  void FocusLost() { pump_->FocusLost(); }
+  void FocusGained() { pump_->FocusGained(); }
+
   // False when the screenshot asked for could not be written.
   bool Finish() {
     if (!engine_) return false;  // the game could not come back from a replay
@@ -553,6 +570,32 @@ class WindowLoop {
   double firstFrameAfter_ = 0;
 };
 
+#if defined(__EMSCRIPTEN__)
+WindowLoop* pageLoop = nullptr;  // the page's one loop, for the page's own events
+
+// For the page's tests: whether an object is active ("active"), where an interface element's centre is on
+// the whole screen ("centre": x y in pixels from the top-left), or a component's field ("Type.field"); as
+// text, or why it cannot be read.
+std::string ReadOf(World& world, std::string_view selector, std::string_view property) {
+  SceneObject* object = world.Find(selector);
+  if (!object) return "error: no object matches " + std::string(selector);
+  if (property == "active") return object->ActiveInHierarchy() ? "true" : "false";
+  if (property == "centre") {
+    const std::optional<ScreenRect> rect = ScreenRectOf(*object);
+    if (!rect) return "error: " + object->Path() + " is not an interface element";
+    const glm::vec2 centre = rect->Centre() + Input::PlayAreaOrigin();
+    return std::to_string(centre.x) + " " + std::to_string(Input::SurfaceSize().y - centre.y);
+  }
+  const size_t dot = property.find('.');
+  const ComponentType* type = Registry::Instance().FindComponent(property.substr(0, dot));
+  Component* component = type ? object->GetComponent(*type) : nullptr;
+  const FieldDesc* field = component && dot != std::string_view::npos ? type->FindField(property.substr(dot + 1)) : nullptr;
+  if (!field) return "error: " + object->Path() + " has no " + std::string(property);
+  return field->type->Get(field->address(type->Data(*component))).ToString();
+}
+
+#endif
+
 }  // namespace
 
 namespace {
@@ -580,6 +623,24 @@ std::unique_ptr<FrameWatcher> OpenReplayWindow(const WindowOptions& options) {
   return nullptr;
 }
 
+#if defined(__EMSCRIPTEN__)
+// Called by the page (web/shell.html) from its visibilitychange, pagehide, freeze and blur events, between
+// two frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void emberline_page_left() {
+  if (pageLoop) pageLoop->FocusLost();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void emberline_page_back() {
+  if (pageLoop) pageLoop->FocusGained();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* emberline_page_read(const char* selector, const char* property) {
+  static std::string text;
+  text = pageLoop ? ReadOf(pageLoop->GetEngine().world, selector, property) : "error: the game is not running";
+  return text.c_str();
+}
+#endif
+
 bool DisplayAvailable() {
 #if defined(__EMSCRIPTEN__)
   // A page has its canvas; the same program under node (scripts, tests) has none.
@@ -596,11 +657,13 @@ int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options) {
   // The page's loop outlives this call: the loop and its engine stay for the life of the page.
   auto* loop = new WindowLoop(std::move(engine), options);
   if (!loop->Open()) return 1;
+  pageLoop = loop;
   emscripten_set_main_loop_arg(
       [](void* state) {
         auto* running = static_cast<WindowLoop*>(state);
         if (running->Step()) return;
         emscripten_cancel_main_loop();
+        pageLoop = nullptr;
         running->Finish();
         EM_ASM(if (Module.onGameEnded) Module.onGameEnded(););
       },

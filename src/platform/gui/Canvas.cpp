@@ -13,7 +13,9 @@ float Canvas::ScaleFactorFor(glm::vec2 screen) const {
   if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
   const float byWidth = std::log2(screen.x / referenceResolution.x);
   const float byHeight = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+  // On a portrait screen a layout made for landscape keeps its whole width: it scales by the width alone.
+  const float match = screen.x < screen.y ? 0.0f : matchWidthOrHeight;
+  return std::exp2(byWidth + (byHeight - byWidth) * match);
 }
 
 }  // namespace platform

@@ -14,20 +14,25 @@ void Input::SetScreenSize(glm::vec2 size) {
 
 void Input::FitPlayArea() {
   const glm::vec2 surface = glm::max(surfaceSize_, glm::vec2(1.0f));
-  if (!aspectTaken_) playAspect_ = std::clamp(surface.x / surface.y, kNarrowestAspect, kWidestAspect);
+  playAspect_ = std::clamp(surface.x / surface.y, kNarrowestAspect, kWidestAspect);
+  if (surface.x < surface.y) {
+    playSize_ = surface;
+    playOrigin_ = glm::vec2(0.0f);
+    viewSize_ = {surface.x, std::round(surface.x / playAspect_)};
+    viewOrigin_ = {0.0f, std::max(0.0f, std::round(surface.y * (1.0f - kPortraitTopBand) - viewSize_.y))};
+    return;
+  }
   // Whole pixels, so that the bars and the area meet on pixel edges.
   if (surface.x / surface.y > playAspect_)
     playSize_ = {std::round(surface.y * playAspect_), surface.y};
   else
     playSize_ = {surface.x, std::round(surface.x / playAspect_)};
   playOrigin_ = glm::floor((surface - playSize_) * 0.5f);
+  viewSize_ = playSize_;
+  viewOrigin_ = glm::vec2(0.0f);
 }
 
 void Input::BeginFrame() {
-  if (!aspectTaken_) {
-    FitPlayArea();
-    aspectTaken_ = true;
-  }
   std::fill(std::begin(wentDown_), std::end(wentDown_), false);
   for (const KeyEvent& event : queuedKeys_) {
     const auto key = static_cast<size_t>(event.key);

@@ -5,9 +5,11 @@
 // held.
 //
 // The game draws into its play area: the largest rectangle of a landscape aspect (4:3 to 21:9) that fits
-// the screen, centred, with bars around it. The aspect is taken from the screen at the first frame after
-// each scene load and kept until the next, so that resizing the window never changes what the camera
-// shows. Every position the game sees is in play-area pixels, with the origin at its bottom-left: pointer
+// the screen, centred, with bars around it; the world is seen through all of it. The aspect follows the
+// screen at once (a resized window, a rotated phone); the camera keeps the world's height and shows more
+// or less of its width. A portrait screen is a layout of its own: the play area is the whole screen (the
+// interface's corners are the screen's, the controls in the thumbs' reach below), and the world is seen
+// through a 4:3 strip across its width, a band for the interface's top line above it. Every position the game sees is in play-area pixels, with the origin at its bottom-left: pointer
 // events (backends convert), element rectangles and the camera's screen points. ScreenSize() is the play
 // area's size; SurfaceSize() the whole screen's.
 
@@ -43,8 +45,11 @@ class Input : public CurrentService<Input> {
   static glm::vec2 SurfaceSize() { return Current().surfaceSize_; }
   // Where the play area's bottom-left corner is on the screen.
   static glm::vec2 PlayAreaOrigin() { return Current().playOrigin_; }
-  // Width over height of the play area, as kept (its pixels are rounded).
+  // Width over height of the world's view, exactly (its pixels are rounded).
   static float PlayAspect() { return Current().playAspect_; }
+  // The world's view inside the play area (bottom-left origin): all of it, but a strip in portrait.
+  static glm::vec2 WorldViewOrigin() { return Current().viewOrigin_; }
+  static glm::vec2 WorldViewSize() { return Current().viewSize_; }
   static const std::vector<PointerEvent>& PointerEvents() { return Current().pointerEvents_; }
   // This frame's key events in the order they came (a press is a down and an up).
   static const std::vector<KeyEvent>& KeyEvents() { return Current().keyEvents_; }
@@ -56,10 +61,8 @@ class Input : public CurrentService<Input> {
   // Every held key goes up (the window lost the keyboard).
   void QueueAllKeysUp();
   void QueuePointer(PointerEvent event) { queuedPointers_.push_back(event); }
-  // The whole screen; the play area is fitted into it with the kept aspect.
+  // The whole screen; the play area is fitted into it at once.
   void SetScreenSize(glm::vec2 size);
-  // The play area's aspect is taken afresh at the next frame (a scene is loading).
-  void RetakePlayAspect() { aspectTaken_ = false; }
   void SetRightStick(glm::vec2 stick) { rightStick_ = stick; }
 
   // Makes the queued events this frame's.
@@ -67,6 +70,8 @@ class Input : public CurrentService<Input> {
 
   static constexpr float kNarrowestAspect = 4.0f / 3.0f;
   static constexpr float kWidestAspect = 21.0f / 9.0f;
+  // In portrait: the share of the screen's height above the world's strip, for the score and the gems.
+  static constexpr float kPortraitTopBand = 0.1f;
 
  private:
   void FitPlayArea();
@@ -81,8 +86,9 @@ class Input : public CurrentService<Input> {
   glm::vec2 surfaceSize_{1920.0f, 1080.0f};
   glm::vec2 playSize_{1920.0f, 1080.0f};
   glm::vec2 playOrigin_{0.0f};
+  glm::vec2 viewSize_{1920.0f, 1080.0f};
+  glm::vec2 viewOrigin_{0.0f};
   float playAspect_ = 16.0f / 9.0f;
-  bool aspectTaken_ = false;
   glm::vec2 rightStick_{0.0f};
 };
 

@@ -27,6 +27,9 @@ class Collider : public Component {
   bool isTrigger = false;
   std::string layer{CollisionLayers::defaultLayer};
 
+  // Its list of Box2D shapes is made with it, so that a pooled object's first activation asks the heap
+  // for nothing of ours.
+  void OnCreate() override { fixtures_.reserve(1); }
   void OnEnable() override;
   // Also comes before OnDestroy.
   void OnDisable() override;

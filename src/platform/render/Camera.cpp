@@ -8,8 +8,9 @@ namespace platform {
 
 namespace {
 
+// The camera's screen is the world's view: the play area, or its strip in portrait.
 glm::vec2 Screen() {
-  const glm::vec2 screen = Input::ScreenSize();
+  const glm::vec2 screen = Input::WorldViewSize();
   return {screen.x > 0 ? screen.x : 1.0f, screen.y > 0 ? screen.y : 1.0f};
 }
 
@@ -17,10 +18,10 @@ glm::vec2 Screen() {
 
 Camera* Camera::Main() { return RenderWorld::HasCurrent() ? RenderWorld::Current().MainCamera() : nullptr; }
 
-int Camera::PixelWidth() const { return static_cast<int>(Input::ScreenSize().x); }
-int Camera::PixelHeight() const { return static_cast<int>(Input::ScreenSize().y); }
+int Camera::PixelWidth() const { return static_cast<int>(Input::WorldViewSize().x); }
+int Camera::PixelHeight() const { return static_cast<int>(Input::WorldViewSize().y); }
 
-// The play area's kept aspect, not its rounded pixels: the world seen stays exactly the same on resizing.
+// The play area's exact aspect, not its rounded pixels: the world's height seen stays exactly the same.
 float Camera::Aspect() const { return Input::PlayAspect(); }
 
 ViewRect Camera::View() const {

@@ -41,6 +41,8 @@ class Painter {
   // Submits what is gathered; the frame's figures are then in Stats().
   void End();
   const DrawStats& Stats() const { return stats_; }
+  // Submits what is gathered so far (before the target's clip changes).
+  void Flush();
 
   // Plain triangles: `positions` already in screen pixels, one colour each (tinted by `tint`).
   void Triangles(std::span<const ArtVertex> vertices, std::span<const std::uint32_t> indices, const Color& tint);
@@ -69,7 +71,6 @@ class Painter {
 
  private:
   void LayOutLines(const GlyphAtlas::Face& face, int width);
-  void Flush();
   void Vertex(glm::vec2 screen, const Color& color, glm::vec2 uv);
   bool GlyphFor(const GlyphAtlas::Face& face, std::uint32_t codePoint, GlyphAtlas::Glyph& glyph);
   void Upload();

@@ -19,9 +19,9 @@ template <class Each>
 void ForSystemsBelow(SceneObject& object, Each&& each) {
   for (size_t i = 0; i < object.ChildCount(); ++i) {
     SceneObject& child = object.Child(i);
-    std::vector<ParticleSystem*> systems;
-    child.GetComponents(systems);
-    for (ParticleSystem* system : systems) each(*system);
+    // Looked through in place: a burst played in a quiet frame asks the heap for nothing.
+    for (const auto& component : child.Components())
+      if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) each(*system);
     ForSystemsBelow(child, each);
   }
 }

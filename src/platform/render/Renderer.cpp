@@ -35,9 +35,9 @@ const std::uint32_t kDiamondIndices[] = {0, 1, 2, 0, 2, 3};
 // World points to screen pixels (origin bottom-left) for one camera and screen.
 struct View {
   glm::vec2 centre{0.0f};
-  glm::vec2 half{0.0f};  // of the screen, in pixels
+  glm::vec2 middle{0.0f};  // where the camera's centre is on the screen, in pixels
   float pixelsPerUnit = 1.0f;
-  glm::vec2 ToScreen(glm::vec2 world) const { return (world - centre) * pixelsPerUnit + half; }
+  glm::vec2 ToScreen(glm::vec2 world) const { return (world - centre) * pixelsPerUnit + middle; }
 };
 
 // A plane transform: columns x, y and the offset.
@@ -104,8 +104,18 @@ void Renderer::DrawFrame() {
   const Color background = camera ? camera->background : Color{0, 0, 0, 1};
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   SDL_SetRenderDrawColor(target, channel(background.r), channel(background.g), channel(background.b), 255);
-  SDL_RenderFillRect(target, &inside);
+  // The world's view: the whole area, or a strip of it in portrait, where the world is clipped to it.
+  const glm::vec2 viewOrigin = Input::WorldViewOrigin(), viewSize = Input::WorldViewSize();
+  const SDL_Rect view{static_cast<int>(viewOrigin.x), static_cast<int>(screen.y - viewOrigin.y - viewSize.y),
+                      static_cast<int>(viewSize.x), static_cast<int>(viewSize.y)};
+  const bool strip = view.w != inside.w || view.h != inside.h;
+  SDL_RenderFillRect(target, &view);
+  if (strip) SDL_RenderSetClipRect(target, &view);
   DrawWorld();
+  if (strip) {
+    painter_.Flush();
+    SDL_RenderSetClipRect(target, &inside);
+  }
   buffers_->interface.Draw(world_, painter_, renderWorld_.Art(), screen);
   painter_.End();
   SDL_RenderSetClipRect(target, nullptr);
@@ -115,11 +125,11 @@ void Renderer::DrawFrame() {
 void Renderer::DrawWorld() {
   const Camera* camera = renderWorld_.MainCamera();
   if (!camera || camera->size <= 0) return;
-  const glm::vec2 screen = Input::ScreenSize();
+  const glm::vec2 viewSize = Input::WorldViewSize();
   View view;
   view.centre = glm::vec2(camera->GetTransform().Position());
-  view.half = screen * 0.5f;
-  view.pixelsPerUnit = screen.y / (2.0f * camera->size);
+  view.middle = Input::WorldViewOrigin() + viewSize * 0.5f;
+  view.pixelsPerUnit = viewSize.y / (2.0f * camera->size);
 
   using Queued = Buffers::Queued;
   std::vector<Queued>& queue = buffers_->queue;
