@@ -33,6 +33,7 @@
 #include "ui/LanguageMark.h"
 #include "ui/MenuManager.h"
 #include "ui/QuitButton.h"
+#include "ui/WatchBestRun.h"
 #include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
@@ -69,6 +70,7 @@ void BindGameTypes() {
     GMS::Bind();
     MenuManager::Bind();
     QuitButton::Bind();
+    WatchBestRun::Bind();
     RewardVideoButton::Bind();
     DebugTool::Bind();
     IntroManager::Bind();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GameTypes.h"
+#include "bot/AttractMode.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/Engine.h"
@@ -23,6 +24,46 @@ std::uint32_t SeedFromClock() {
   return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// An hour of frames at 60 a second.
+constexpr int kLongestAutopilotRun = 60 * 60 * 60;
+
+// What plays when the player does not: with --autopilot the autopilot, seeded from the game's seed so
+// that a seed plays one run (`runs` of them before the game quits; 0: no end), else the main menu's
+// attract mode.
+platform::EngineSetup PlayerStandIn(const platform::CommandLineOptions& options, std::uint32_t seed, int runs) {
+  if (!options.autopilot) {
+    return [seed](platform::Engine& engine) {
+      auto attract = std::make_shared<AttractMode>(seed);
+      engine.inputSource = [attract](platform::Engine& running) { attract->Feed(running); };
+    };
+  }
+  const BotTraits traits{options.autopilotDelay, options.autopilotError, BotTraits::Human().aimNoiseDegrees};
+  return [traits, seed, runs](platform::Engine& engine) {
+    auto pilot = std::make_shared<Autopilot>(traits, seed * 7919u + 13u, runs);
+    engine.inputSource = [pilot](platform::Engine& running) { pilot->Feed(running); };
+  };
+}
+
+// The game's engine in a window, started in `scene` (the project's first when empty): every run it plays
+// is kept as a replay beside the save (the last one, and the best).
+std::unique_ptr<platform::Engine> StartWindowEngine(const platform::CommandLineOptions& options, std::uint32_t seed,
+                                                    std::string scene) {
+  platform::EngineOptions engineOptions;
+  engineOptions.assets = options.assets;
+  engineOptions.settingsFile = options.settingsFile;
+  engineOptions.seed = seed;
+  engineOptions.headless = false;
+  auto engine = std::make_unique<platform::Engine>(engineOptions);
+  engine->app.SetDebugMode(options.debug);
+  PlayerStandIn(options, seed, 0)(*engine);
+  if (scene.empty()) scene = engine->project.firstScene;
+  platform::ReplayFiles replays = platform::RunRecorder::FilesBeside(engine->settings.File());
+  if (!options.record.empty()) replays.last = options.record;
+  engine->recorder.Start({seed, engineOptions.screen, scene}, engine->settings, replays);
+  if (!engine->LoadSceneNow(scene)) return nullptr;
+  return engine;
+}
+
 int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, bool seedGiven) {
   // Kept for the life of the process: in a browser the game goes on after this function returns.
   static auto console = platform::Log::Listen([](std::string_view message, std::string_view trace, platform::LogKind kind) {
@@ -32,20 +73,36 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   });
   if (options.trace)
     platform::Trace::SetSink([](std::string_view line) { std::cout << "trace: " << line << std::endl; });
-  platform::EngineOptions engineOptions;
-  engineOptions.assets = options.assets;
-  engineOptions.settingsFile = options.settingsFile;
-  engineOptions.seed = seedGiven ? options.seed : SeedFromClock();
-  engineOptions.headless = false;
-  auto engine = std::make_unique<platform::Engine>(engineOptions);
-  engine->app.SetDebugMode(options.debug);
-  if (!engine->LoadSceneNow(options.scene.empty() ? engine->project.firstScene : options.scene)) return 1;
+  auto engine = StartWindowEngine(options, seedGiven ? options.seed : SeedFromClock(), options.scene);
+  if (!engine) return 1;
   platform::WindowOptions window;
   window.title = "Emberline";
   if (framesGiven) window.frames = options.frames;
   window.icon = options.assets / "icon.svg";
   window.screenshot = options.screenshot;
+  // WATCH BEST RUN: the replay on a throw-away save, then the game again in its main menu.
+  window.watchReplay = [options](const std::filesystem::path& replay, platform::FrameWatcher& watcher) {
+    platform::CommandLineOptions watching = options;
+    watching.replay = replay;
+    watching.settingsFile.clear();
+    platform::WatchReplay(watching, watcher);
+  };
+  window.relaunch = [options] { return StartWindowEngine(options, SeedFromClock(), "MainMenu"); };
   return platform::QuitSignals::ExitCode(platform::RunInWindow(std::move(engine), window));
+}
+
+// --replay: the replay's own input and frame lengths, shown in a window; the player's saves stay as they are.
+int WatchInWindow(const platform::CommandLineOptions& options) {
+  if (!platform::DisplayAvailable()) {
+    std::cerr << "emberline: --replay needs a display; --headless --script " << options.replay.string()
+              << " plays the replay without one\n";
+    return 1;
+  }
+  platform::WindowOptions shown;
+  shown.title = "Emberline - replay of " + options.replay.filename().string();
+  shown.icon = options.assets / "icon.svg";
+  const std::unique_ptr<platform::FrameWatcher> window = platform::OpenReplayWindow(shown);
+  return window ? platform::WatchReplay(options, *window) : 1;
 }
 
 bool HasOption(int argc, char** argv, std::string_view option) {
@@ -83,14 +140,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool printsOnly = options.help || options.helpScript || options.version;
-  const bool asked = options.headless || !options.script.empty() || printsOnly;
+  bool asked = options.headless || !options.script.empty() || printsOnly;
   if (!printsOnly && !FindData(argc, argv, options)) return 1;
   BindGameTypes();
+  if (!options.replay.empty()) return WatchInWindow(options);
+  const bool framesGiven = HasOption(argc, argv, "--frames");
   if (!asked && !platform::DisplayAvailable()) {
     if (options.screenshot.empty())
       std::cerr << "emberline: no display, so the game runs headless; add --screenshot FILE to see its last frame\n";
-    return platform::RunHeadless(options);
+    asked = true;
   }
-  if (asked) return platform::RunHeadless(options);
-  return PlayInWindow(options, HasOption(argc, argv, "--frames"), HasOption(argc, argv, "--seed"));
+  if (asked) {
+    // Headless, the autopilot plays its one run to the end however long it takes, or with --frames runs on
+    // for that many frames.
+    if (options.autopilot && options.script.empty() && !framesGiven) options.frames = kLongestAutopilotRun;
+    const int runs = framesGiven ? 0 : 1;
+    return platform::RunHeadless(options, std::cin, std::cout, std::cerr, PlayerStandIn(options, options.seed, runs));
+  }
+  return PlayInWindow(options, framesGiven, HasOption(argc, argv, "--seed"));
 }

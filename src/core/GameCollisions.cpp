@@ -37,9 +37,9 @@ void GameController::ProcessCollision(std::string msg) {
     if (isShieldOn)
       ShieldHit();
     else
-      PlayerDie();
+      DieOf(collider);
   } else if (collider == CollisionTags::kKillZone) {
-    PlayerDie();
+    DieOf(collider);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
+#include "platform/app/RunRecorder.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -63,6 +64,8 @@ void GameController::Bind() {
       .Field("gemsCollected", &G::gemsCollected)
       .Field("endgameScoreMin", &G::endgameScoreMin)
       .Field("isEndgame", &G::isEndgame)
+      .Field("deathFrame", &G::deathFrame)
+      .Field("deathCause", &G::deathCause)
       .Field("hiddenInEnding", &G::hiddenInEnding)
       .Field("cameraShake", &G::cameraShake)
       .Operation("Jump", &G::Jump)
@@ -240,6 +243,7 @@ void GameController::PlayerStart() {
   jumpedOnce = false;
   PlayBodyState("RunningBody");
   menuManager->ShowTauntMessage("LETS ROCK!");
+  platform::RunRecorder::RunStarted();
 }
 
 void GameController::PlayerLand() {
@@ -248,9 +252,16 @@ void GameController::PlayerLand() {
   PlayBodyState("RunningBody");
 }
 
+void GameController::DieOf(std::string_view cause) {
+  if (isGod) return;
+  deathCause = cause;
+  PlayerDie();
+}
+
 void GameController::PlayerDie() {
   if (isGod) return;
   playerState = PlayerState::Dead;
+  deathFrame = static_cast<int>(platform::Clock::FrameCount());
   ground->moving = false;
   soundManager->PlaySound(SoundTable::PLAYER_DIE);
   if (cameraShake) cameraShake->Shake(1);
@@ -273,6 +284,8 @@ void GameController::RestartGame() {
   player->GetTransform().SetLocalPosition({0, 1, 0});
   playerState = PlayerState::Still;
   score = 0;
+  deathFrame = 0;
+  deathCause.clear();
   kills = 0;
   shotgunDuration = 0;
   GlobalVariables& progress = *GlobalVariables::Instance;
@@ -317,6 +330,13 @@ void GameController::SetGunVector() {
   const int halfHeight = static_cast<int>(screen.y) / 2;
   const float angle = std::atan2(pointer.y - static_cast<float>(halfHeight), pointer.x - static_cast<float>(halfWidth));
   playerGun->GetTransform().SetRotation(platform::Transform::FromEulerDegrees({0, 0, -57.29578f * angle}));
+}
+
+void GameController::KeepReplay() const {
+  platform::RunRecorder::RunEnded(GetObject(),
+                                  {"GameController.score", "GameController.gemsCollected", "GameController.playerState",
+                                   "GameController.deathFrame", "GameController.deathCause", "GameController.isEndgame"},
+                                  IsNewBest());
 }
 
 void GameController::ShowInterstialWithDelay() { GMS::Instance->ShowInterstitial(0, "", &GetObject()); }

@@ -59,6 +59,10 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   int gemsCollected = 0;
   int endgameScoreMin = 15000;
   bool isEndgame = false;
+  // How the last run ended: the frame of the death and the tag of what killed (an empty cause: alive,
+  // or killed by a call rather than a touch). Replays check them.
+  int deathFrame = 0;
+  std::string deathCause;
   // What the ending hides with the controls (the HUD, the controls and their labels), so that its lines
   // stand alone.
   std::vector<platform::Ref<platform::SceneObject>> hiddenInEnding;
@@ -99,6 +103,8 @@ class GameController : public platform::Component, public CommonObjectModel::Col
 
   // Whether this run's score beats the best score the run started with.
   bool IsNewBest() const { return score > bestAtRunStart_; }
+  // The run is over (the game-over menu opens, or the ending's last line shows): its replay is kept.
+  void KeepReplay() const;
   // Whether a shield hit of this frame took the last level. One touch reaches the game twice, from the
   // player's side and from the enemy's, in either order; a touch that spends the shield still counts as
   // shielded on the enemy's side, whichever report came first.
@@ -108,6 +114,7 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   platform::RigidBody& PlayerBody() const;
   PlayerBodyDecorator& PlayerBodyPose() const;
   void PlayBodyState(const char* state) const;
+  void DieOf(std::string_view cause);
   void ShieldHit();
   void RaiseShield();
   void KillVisibleEnemies();

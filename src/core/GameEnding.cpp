@@ -66,7 +66,10 @@ platform::Routine GameController::Endgame() {
   player->Child(0).RequireComponent<platform::Animator>().Play("PlayerEndgameAnimaton");
   for (size_t line = 0; line < std::size(kClosingLines); ++line) {
     menuManager->ShowTauntMessage(kClosingLines[line]);
-    if (line + 1 == std::size(kClosingLines)) StoreCompletion();  // with the last line
+    if (line + 1 == std::size(kClosingLines)) {  // with the last line
+      StoreCompletion();
+      KeepReplay();
+    }
     co_await platform::WaitSeconds(kLineSeconds);
   }
   menuManager->LoadScene("MainMenu");

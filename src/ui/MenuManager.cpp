@@ -1,5 +1,6 @@
 #include "ui/MenuManager.h"
 
+#include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "platform/app/App.h"
 #include "platform/base/BuildSettings.h"
@@ -151,7 +152,10 @@ void MenuManager::ShowMenu(platform::Ref<platform::SceneObject> menu) {
   for (size_t i = 0; i < menus.size(); ++i)
     if (menus[i] == menu) openedAt_[i] = ++openings_;
   menu->SetActive(true);
-  if (menu->name == kGameOverMenu) GMS::Instance->ShowInterstitial(-1, "", &GetObject());
+  if (menu->name == kGameOverMenu) {
+    GMS::Instance->ShowInterstitial(-1, "", &GetObject());
+    if (game) game->KeepReplay();
+  }
 }
 
 void MenuManager::ShowMenu(std::string menuName, float delay) {

@@ -22,6 +22,18 @@ bool App::CanQuit() {
 #endif
 }
 
+void App::WatchReplay(std::filesystem::path file) {
+  if (CanWatchReplays()) Current().replayRequested_ = std::move(file);
+}
+
+bool App::CanWatchReplays() {
+#if defined(__EMSCRIPTEN__)
+  return false;  // the page's frame loop cannot stop for a replay
+#else
+  return true;
+#endif
+}
+
 bool App::OpenAddress(std::string_view address) {
   const bool web = address.starts_with("https://") || address.starts_with("http://");
   if (!web) {

@@ -1,9 +1,11 @@
 #pragma once
-// App: what the game asks of the application itself: quitting, opening an address in the browser, and
-// whether the player asked for the debug overlay (--debug).
+// App: what the game asks of the application itself: quitting, opening an address in the browser,
+// watching a replay, and whether the player asked for the debug overlay (--debug).
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/Current.h"
 
@@ -18,6 +20,13 @@ class App : public CurrentService<App> {
   // Opens a web address in the system's browser (not through a shell). Only http and https addresses.
   static bool OpenAddress(std::string_view address);
 
+  // The window leaves the game after this frame to show the replay in `file`, then starts the game
+  // again in its main menu. False where no window can (a web page; headless, the request only waits).
+  static void WatchReplay(std::filesystem::path file);
+  static bool CanWatchReplays();
+  // The replay asked for, once; empty when none was.
+  std::filesystem::path TakeReplayRequest() { return std::exchange(replayRequested_, {}); }
+
   static bool DebugMode() { return Current().debugMode_; }
 
   bool QuitRequested() const { return quitRequested_; }
@@ -31,6 +40,7 @@ class App : public CurrentService<App> {
   bool opensAddresses_ = true;
   bool debugMode_ = false;
   std::string lastOpened_;
+  std::filesystem::path replayRequested_;
 };
 
 }  // namespace platform

@@ -77,6 +77,25 @@ constexpr CommandLineOption kOptions[] = {
     {"--screenshot", "", "FILE", "a file",
      "after the run, a PNG of the last frame (headless: drawn by SDL's software renderer)",
      StorePath<&CommandLineOptions::screenshot>},
+    {"--record", "", "FILE", "a file",
+     "write each run's replay (a scenario script) to FILE as the run ends; a window\n"
+     "writes replays/last.scn beside the save otherwise, and replays/best.scn for a new best",
+     StorePath<&CommandLineOptions::record>},
+    {"--replay", "", "FILE", "a file", "watch a replay in a window (any key or tap leaves; saves stay untouched)",
+     StorePath<&CommandLineOptions::replay>},
+    {"--autopilot", "", "[D,E]", "two numbers of seconds from 0 to 1, such as 0.2,0.1",
+     "the game plays itself as a good player would, from what the camera shows: it\n"
+     "reacts D seconds late and presses up to E seconds off (default 0.2,0.1);\n"
+     "headless it plays one run, to the game-over menu or the ending (with --frames N,\n"
+     "runs after runs for N frames)",
+     [](CommandLineOptions& o, std::string_view v) {
+       o.autopilot = true;
+       if (v.empty()) return true;
+       const size_t comma = v.find(',');
+       return comma != std::string_view::npos && ParseNumberText(v.substr(0, comma), o.autopilotDelay) &&
+              ParseNumberText(v.substr(comma + 1), o.autopilotError) && o.autopilotDelay >= 0 &&
+              o.autopilotDelay <= 1 && o.autopilotError >= 0 && o.autopilotError <= 1;
+     }},
     {"--trace", "", "", "", "print a line for every scene load, message, delayed call, routine and log line",
      SetFlag<&CommandLineOptions::trace>},
     {"--debug", "", "", "",
@@ -109,17 +128,20 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
     }
     const bool flag = option->value.empty();
     const bool hasInlineValue = equals != std::string_view::npos;
+    // An optional value is the next word unless that is an option too.
+    const bool valueLeftOut = option->value.starts_with('[') && !hasInlineValue &&
+                              (i + 1 == argc || std::string_view(argv[i + 1]).starts_with("-"));
     if (flag && hasInlineValue) {
       error = std::string(name) + " takes no value";
       return false;
     }
-    if (!flag && !hasInlineValue && i + 1 == argc) {
+    if (!flag && !hasInlineValue && !valueLeftOut && i + 1 == argc) {
       error = std::string(name) + " needs " + std::string(option->wants);
       return false;
     }
-    const std::string_view value = flag             ? std::string_view()
-                                   : hasInlineValue ? word.substr(equals + 1)
-                                                    : argv[++i];
+    const std::string_view value = flag || valueLeftOut ? std::string_view()
+                                   : hasInlineValue     ? word.substr(equals + 1)
+                                                        : argv[++i];
     if (!option->apply(options, value)) {
       error = std::string(name) + " wants " + std::string(option->wants) + ", got " + Quoted(value);
       return false;

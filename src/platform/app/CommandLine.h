@@ -31,6 +31,11 @@ struct CommandLineOptions {
   std::filesystem::path settingsFile;  // empty: the player's own settings file
   std::filesystem::path assets = BuildSettings::kDefaultAssetRoot;
   std::filesystem::path screenshot;  // empty: none
+  std::filesystem::path replay;      // empty: play; else watch that replay in a window
+  std::filesystem::path record;
+  bool autopilot = false;  // the game plays itself
+  double autopilotDelay = 0.2;  // seconds the autopilot reacts late
+  double autopilotError = 0.1;  // seconds its presses come early or late, at most      // empty: a window keeps its runs beside the save, headless none
   std::uint32_t seed = 1;
   double frameDelta = 1.0 / 60.0;
   glm::ivec2 screen{1920, 1080};
@@ -45,7 +50,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
 struct CommandLineOption {
   std::string_view name;   // "--scene"
   std::string_view alias;  // a short form ("-h"), or empty
-  std::string_view value;  // the value's name in the usage ("NAME"); empty for a flag
+  std::string_view value;  // the value's name in the usage ("NAME"); empty for a flag; "[NAME]": may be left out
   std::string_view wants;  // what the value must be, for the error about a bad one
   std::string_view help;   // what it does; lines apart by '\n'
   // False for a bad value.

@@ -45,6 +45,7 @@ Engine::Engine(const EngineOptions& options)
       clockScope_(clock),
       randomScope_(random),
       inputScope_(input),
+      recorderScope_(recorder),
       appScope_(app),
       schedulerScope_(scheduler),
       hostScope_(host),
@@ -66,10 +67,12 @@ Engine::~Engine() {
   world.DestroyAll();
 }
 
-void Engine::RunFrame(double delta, double realTimeNow) {
-  clock.BeginFrame(delta, realTimeNow);
+void Engine::RunFrame(double delta) {
+  clock.BeginFrame(delta);
   ads.DeliverDue(clock.RealTime());
+  if (inputSource) inputSource(*this);
   input.BeginFrame();
+  recorder.RecordFrame(delta, input);
   pointerRouter.Route(input.PointerEvents(), input.ScreenSize());
   for (int steps = clock.TakePhysicsSteps(); steps > 0; --steps) PhysicsTick();
   world.StartNewComponents();
@@ -81,6 +84,7 @@ void Engine::RunFrame(double delta, double realTimeNow) {
   renderWorld.UpdateVisibility();
   renderer.DrawFrame();
   world.DestroyPending();
+  recorder.FinishFrame();
   if (scenes.LoadPending()) scenes.LoadRequested();
 }
 
@@ -94,10 +98,12 @@ bool Engine::LoadSceneNow(std::string_view name) {
 }
 
 void Engine::NotifyFocus(bool focused) {
+  recorder.RecordNotice(focused ? "focus gained" : "focus lost");
   CallOnAll(world, "OnFocusChanged", [focused](Component& c) { c.OnFocusChanged(focused); });
 }
 
 void Engine::NotifyPause(bool paused) {
+  recorder.RecordNotice(paused ? "pause on" : "pause off");
   CallOnAll(world, "OnAppPaused", [paused](Component& c) { c.OnAppPaused(paused); });
 }
 

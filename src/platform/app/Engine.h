@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/ads/Ads.h"
 #include "platform/app/App.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/app/RunRecorder.h"
 #include "platform/base/Project.h"
 #include "platform/base/Resources.h"
 #include "platform/app/StoredSettings.h"
@@ -48,8 +50,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // One whole frame of `delta` seconds of real time.
-  // `realTimeNow` is the wall clock in a window; headless, real time is the sum of the deltas.
-  void RunFrame(double delta, double realTimeNow = -1);
+  void RunFrame(double delta);
   // One fixed physics step of a frame: the OnPhysicsTick pass, then the simulation's step.
   void PhysicsTick();
   // Loads a scene between frames, as a requested load does at a frame's end; false (logged) when it fails.
@@ -68,6 +69,7 @@ class Engine {
   Clock clock;
   Random random;
   Input input;
+  RunRecorder recorder;  // off until started
   App app;
   Scheduler scheduler;
   DesktopHost desktopHost;
@@ -82,6 +84,9 @@ class Engine {
   Scenes scenes;
   PointerRouter pointerRouter;
   Renderer renderer;  // draws only while it has a target (a window, a screenshot)
+  // What plays in a player's place (the game's autopilot): it queues each frame's input just before the
+  // frame reads it. Empty: only the window or the script gives input.
+  std::function<void(Engine&)> inputSource;
 
  private:
   CurrentService<Resources>::Scope resourcesScope_;
@@ -89,6 +94,7 @@ class Engine {
   CurrentService<Clock>::Scope clockScope_;
   CurrentService<Random>::Scope randomScope_;
   CurrentService<Input>::Scope inputScope_;
+  CurrentService<RunRecorder>::Scope recorderScope_;
   CurrentService<App>::Scope appScope_;
   CurrentService<Scheduler>::Scope schedulerScope_;
   CurrentService<Host>::Scope hostScope_;

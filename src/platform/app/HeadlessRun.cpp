@@ -87,6 +87,14 @@ void PrintAccount(const Engine& engine, const LogRecorder& log, std::ostream& ou
   out << '\n';
 }
 
+bool OpenScript(const std::filesystem::path& path, std::ifstream& file, std::ostream& err) {
+  // A folder reads as nothing, and a script run would pass with no lines; a device or a pipe may never end.
+  const std::string problem = ProblemReading(path);
+  if (problem.empty()) file.open(path, std::ios::binary);
+  if (!file.is_open()) err << "cannot read the script " << path << (problem.empty() ? "" : ": " + problem) << '\n';
+  return file.is_open();
+}
+
 // --screenshot: the last frame, after the run.
 bool WriteScreenshotIfAsked(Engine& engine, const CommandLineOptions& options, std::ostream& out, std::ostream& err) {
   if (options.screenshot.empty()) return true;
@@ -99,21 +107,42 @@ bool WriteScreenshotIfAsked(Engine& engine, const CommandLineOptions& options, s
   return true;
 }
 
-// `script` is null for a run of frames.
-int RunInEngine(const CommandLineOptions& options, std::istream* script, std::ostream& out, std::ostream& err) {
+// A headless engine as the options ask, started on `seed` and `screen`.
+void StartEngine(std::optional<Engine>& engine, const CommandLineOptions& options, const EngineSetup& setup,
+                 const std::filesystem::path& settings, std::uint32_t seed, glm::vec2 screen) {
+  engine.reset();  // the old one goes first: each engine's services are the current ones while it lives
+  engine.emplace(EngineOptions{options.assets, settings, seed, screen, true});
+  engine->app.SetOpensAddresses(false);
+  engine->app.SetDebugMode(options.debug);
+  if (setup) setup(*engine);
+}
+
+// `script` (named `scriptName` in its failures) is null for a run of frames; `watcher` shows its frames.
+int RunInEngine(const CommandLineOptions& options, const EngineSetup& setup, std::istream* script,
+                const std::string& scriptName, std::ostream& out, std::ostream& err,
+                FrameWatcher* watcher = nullptr) {
   LogRecorder log;
   const Log::Subscription printing = PrintLogLines(err);
   const ThrowAwaySettings settings(options.settingsFile);
-  Engine engine({options.assets, settings.File(), options.seed, glm::vec2(options.screen), true});
-  engine.app.SetOpensAddresses(false);
-  engine.app.SetDebugMode(options.debug);
+  std::optional<Engine> running;
+  StartEngine(running, options, setup, settings.File(), options.seed, glm::vec2(options.screen));
+  Engine& engine = *running;  // a launch puts its new engine in the same place
   const std::string scene = options.scene.empty() ? engine.project.firstScene : options.scene;
+  if (!options.record.empty())
+    engine.recorder.Start({options.seed, glm::vec2(options.screen), scene}, engine.settings, {options.record, {}});
   int exitCode = 1;
   ScriptContext context{engine, log, out, options.frameDelta};
+  context.watcher = watcher;
+  context.relaunch = [&](std::uint32_t seed, glm::vec2 screen, const std::string& launchScene) {
+    // A replay's input is all in its lines: nothing stands in for the player there.
+    StartEngine(running, options, {}, settings.File(), seed, screen);
+    return running->LoadSceneNow(launchScene);
+  };
   if (!engine.LoadSceneNow(scene)) {
     err << "scene " << scene << " did not load\n";
   } else if (script) {
-    exitCode = RunScript(*script, options.script.string(), context).failed == 0 ? 0 : 1;
+    exitCode = RunScript(*script, scriptName, context).failed == 0 ? 0 : 1;
+    if (watcher) watcher->Ended(engine);
     if (!WriteScreenshotIfAsked(engine, options, out, err)) exitCode = 1;
   } else {
     context.RunFrames(options.frames);
@@ -126,7 +155,8 @@ int RunInEngine(const CommandLineOptions& options, std::istream* script, std::os
 
 }  // namespace
 
-int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+                const EngineSetup& setup) {
   if (options.help) {
     out << CommandLineUsage();
     return 0;
@@ -145,18 +175,18 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
   if (options.script == "-") {
     script = &in;
   } else if (!options.script.empty()) {
-    // A folder reads as nothing, and a script run would pass with no lines; a device or a pipe may never end.
-    const std::string problem = ProblemReading(options.script);
-    if (problem.empty()) file.open(options.script, std::ios::binary);
-    if (!file.is_open()) {
-      err << "cannot read the script " << options.script << (problem.empty() ? "" : ": " + problem) << '\n';
-      return 1;
-    }
+    if (!OpenScript(options.script, file, err)) return 1;
     script = &file;
   }
   std::optional<TraceTo> tracing;
   if (options.trace) tracing.emplace(out);
-  return RunInEngine(options, script, out, err);
+  return RunInEngine(options, setup, script, options.script.string(), out, err);
+}
+
+int WatchReplay(const CommandLineOptions& options, FrameWatcher& watcher, std::ostream& out, std::ostream& err) {
+  std::ifstream file;
+  if (!OpenScript(options.replay, file, err)) return 1;
+  return RunInEngine(options, {}, &file, options.replay.string(), out, err, &watcher);
 }
 
 }  // namespace platform

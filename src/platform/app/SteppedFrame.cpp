@@ -13,13 +13,13 @@ int StepsOf(double delta) {
   return std::max(1, static_cast<int>(std::ceil(delta / kLongestStep - kTolerance)));
 }
 
-void RunSteppedFrame(Engine& engine, double delta, double realTimeNow) {
+void RunSteppedFrame(Engine& engine, double delta) {
   const int steps = StepsOf(delta);
   const double step = delta / steps;
   SDL_Renderer* const target = engine.renderer.Target();
   for (int later = steps - 1; later >= 0; --later) {
     engine.renderer.SetTarget(later == 0 ? target : nullptr);
-    engine.RunFrame(step, realTimeNow < 0 ? realTimeNow : realTimeNow - later * step);
+    engine.RunFrame(step);
     if (engine.QuitRequested()) break;
   }
   engine.renderer.SetTarget(target);

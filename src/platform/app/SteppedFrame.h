@@ -13,8 +13,7 @@ inline constexpr double kLongestStep = 1.0 / 30.0;
 // How many steps a frame of `delta` seconds takes: at least one.
 int StepsOf(double delta);
 
-// One frame of `delta` seconds; `realTimeNow` as Engine::RunFrame takes it. Stops after a step in
-// which the game asked to quit.
-void RunSteppedFrame(Engine& engine, double delta, double realTimeNow = -1);
+// One frame of `delta` seconds. Stops after a step in which the game asked to quit.
+void RunSteppedFrame(Engine& engine, double delta);
 
 }  // namespace platform

@@ -32,6 +32,8 @@ class StoredSettings : public CurrentService<StoredSettings> {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   // What the key holds, of whatever type; null when absent.
   const Stored* Lookup(std::string_view key) const;
+  // Every key and its value, in key order.
+  const Values& Contents() const { return values_; }
 
   // Changes stay in memory until Save. Values JSON cannot hold (non-finite floats, text that is not UTF-8)
   // and values that would make the file larger than it may be are refused with an error, and leave the

@@ -388,12 +388,71 @@ struct Tally {
   }
 };
 
+// Shows a replay (OpenReplayWindow). The engine draws the recorded screen, which SDL scales into the
+// window whatever its size.
+class ReplayWindow : public FrameWatcher {
+ public:
+  explicit ReplayWindow(Window& window) : window_(window) {}
+
+  void ShowFromHere(Engine& engine) override {
+    showing_ = true;
+    shownAt_ = SDL_GetPerformanceCounter();
+    shownAtGameTime_ = engine.clock.RealTime();
+    Aim(engine);
+  }
+
+  void FrameRan(Engine& engine) override {
+    if (LeaveAsked()) App::Quit();
+    if (!showing_) return;
+    SDL_RenderPresent(window_.Renderer());
+    Aim(engine);  // a launch may have put a new engine in place
+    const double due = engine.clock.RealTime() - shownAtGameTime_;
+    const double now = Seconds(SDL_GetPerformanceCounter() - shownAt_);
+    if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
+  }
+
+  void Ended(Engine& engine) override {
+    engine.renderer.SetTarget(nullptr);
+    const Uint64 until = SDL_GetPerformanceCounter() + 2 * SDL_GetPerformanceFrequency();
+    while (showing_ && SDL_GetPerformanceCounter() < until && !LeaveAsked()) SDL_Delay(20);
+    SDL_RenderSetLogicalSize(window_.Renderer(), 0, 0);
+  }
+
+ private:
+  static double Seconds(Uint64 ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  void Aim(Engine& engine) {
+    const glm::vec2 screen = Input::SurfaceSize();
+    SDL_RenderSetLogicalSize(window_.Renderer(), static_cast<int>(screen.x), static_cast<int>(screen.y));
+    engine.renderer.SetTarget(window_.Renderer());
+  }
+
+  static bool LeaveAsked() {
+    SDL_Event event;
+    bool leave = false;
+    while (SDL_PollEvent(&event)) {
+      leave = leave || event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && !event.key.repeat) ||
+              event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
+    }
+    return leave;
+  }
+
+  Window& window_;
+  bool showing_ = false;
+  Uint64 shownAt_ = 0;
+  double shownAtGameTime_ = 0;
+};
+
 // One frame per call: natively in a loop, in a browser once per animation frame (the page's loop, which
 // never returns to the caller, so the loop owns the engine and lives on the heap there).
 class WindowLoop {
  public:
   WindowLoop(std::unique_ptr<Engine> engine, const WindowOptions& options)
-      : engine_(std::move(engine)), options_(options), window_(options), pump_(*engine_, window_) {}
+      : engine_(std::move(engine)), options_(options), window_(options) {
+    pump_.emplace(*engine_, window_);
+  }
 
   // Whether the window could open; logs why not.
   bool Open() {
@@ -402,7 +461,7 @@ class WindowLoop {
       return false;
     }
     engine_->renderer.SetTarget(window_.Renderer());
-    start_ = last_ = SDL_GetPerformanceCounter();
+    start_ = SDL_GetPerformanceCounter();
     return true;
   }
 
@@ -411,19 +470,23 @@ class WindowLoop {
     if (options_.frames >= 0 && tally_.frames >= options_.frames) return false;
     SDL_Event event;
     bool open = true;
-    while (SDL_PollEvent(&event)) open = pump_.Handle(event) && open;
+    while (SDL_PollEvent(&event)) open = pump_->Handle(event) && open;
     if (!open) return false;
     screen_ = window_.PixelSize();
     engine_->input.SetScreenSize(screen_);
 
+    // Whole microseconds: a replay writes each frame's length in a few digits and reads back the same.
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double delta = std::min(kLongestFrame, Seconds(now - last_));
-    last_ = now;
-    RunSteppedFrame(*engine_, delta, Seconds(now - start_));
+    const long long micros = std::llround(Seconds(now - start_) * 1e6);
+    const double delta = std::min(kLongestFrame, static_cast<double>(micros - lastMicros_) / 1e6);
+    lastMicros_ = micros;
+    RunSteppedFrame(*engine_, delta);
     SDL_RenderPresent(window_.Renderer());
     if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
     tally_.Add(engine_->renderer.LastFrame());
     if (engine_->QuitRequested()) return false;
+    if (const std::filesystem::path replay = engine_->app.TakeReplayRequest(); !replay.empty())
+      return WatchAndComeBack(replay);
     if (kMayRest && !window_.Vsync()) {
       const double spent = Seconds(SDL_GetPerformanceCounter() - now);
       if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
@@ -431,15 +494,35 @@ class WindowLoop {
     return true;
   }
 
+  // The game goes (saving as at a quit), the replay shows in this window, and a new game comes back;
+  // false when it could not.
+  bool WatchAndComeBack(const std::filesystem::path& replay) {
+    if (!options_.watchReplay || !options_.relaunch) return true;
+    engine_->NotifyQuit();
+    engine_->renderer.SetTarget(nullptr);
+    pump_.reset();
+    engine_.reset();
+    ReplayWindow shown(window_);
+    options_.watchReplay(replay, shown);
+    engine_ = options_.relaunch();
+    if (!engine_) return false;
+    pump_.emplace(*engine_, window_);
+    engine_->renderer.SetTarget(window_.Renderer());
+    // The time spent watching is no frame of the game's.
+    lastMicros_ = std::llround(Seconds(SDL_GetPerformanceCounter() - start_) * 1e6);
+    return true;
+  }
+
   Engine& GetEngine() { return *engine_; }
 
   // Told by the page the moment it is hidden, left or blurred: frames stop while a page is hidden, so
   // what losing focus does (saving, pausing) cannot wait for the next one. And when it is seen again.
-  void FocusLost() { pump_.FocusLost(); }
-  void FocusGained() { pump_.FocusGained(); }
+  void FocusLost() { pump_->FocusLost(); }
+  void FocusGained() { pump_->FocusGained(); }
 
   // False when the screenshot asked for could not be written.
   bool Finish() {
+    if (!engine_) return false;  // the game could not come back from a replay
     engine_->NotifyQuit();
     const bool pictured = WriteScreenshotIfAsked();
     engine_->renderer.SetTarget(nullptr);
@@ -479,9 +562,10 @@ class WindowLoop {
   std::unique_ptr<Engine> engine_;
   WindowOptions options_;
   Window window_;
-  EventPump pump_;
+  std::optional<EventPump> pump_;  // made again with each engine
   Tally tally_;
-  Uint64 start_ = 0, last_ = 0;
+  Uint64 start_ = 0;
+  long long lastMicros_ = 0;  // of the last frame's start, since start_
   glm::vec2 screen_{0.0f};
   double firstFrameAfter_ = 0;
 };
@@ -513,6 +597,31 @@ std::string ReadOf(World& world, std::string_view selector, std::string_view pro
 #endif
 
 }  // namespace
+
+namespace {
+
+// --replay: a window of its own.
+class ReplayInItsWindow : public FrameWatcher {
+ public:
+  explicit ReplayInItsWindow(const WindowOptions& options) : window_(options), shown_(window_) {}
+  const std::string& Error() const { return window_.Error(); }
+  void FrameRan(Engine& engine) override { shown_.FrameRan(engine); }
+  void ShowFromHere(Engine& engine) override { shown_.ShowFromHere(engine); }
+  void Ended(Engine& engine) override { shown_.Ended(engine); }
+
+ private:
+  Window window_;
+  ReplayWindow shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<FrameWatcher> OpenReplayWindow(const WindowOptions& options) {
+  auto window = std::make_unique<ReplayInItsWindow>(options);
+  if (window->Error().empty()) return window;
+  Log::Error(window->Error());
+  return nullptr;
+}
 
 #if defined(__EMSCRIPTEN__)
 // Called by the page (web/shell.html) from its visibilitychange, pagehide, freeze and blur events, between

@@ -8,10 +8,12 @@
 // minimising does too; minimising or going to the background pauses it, coming back unpauses it.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/app/Engine.h"
+#include "platform/app/script/ScriptContext.h"
 
 namespace platform {
 
@@ -24,6 +26,11 @@ struct WindowOptions {
   int frames = -1;  // quit after this many frames (and print what was drawn); < 0 runs until the player quits
   std::filesystem::path icon;        // an image SDL_image reads (SVG or PNG); empty: none
   std::filesystem::path screenshot;  // a PNG of the last frame, written at the end; empty: none
+  // When the game asks to watch a replay (App::WatchReplay): `watchReplay` plays it to the watcher, the
+  // game's engine gone meanwhile, and `relaunch` makes the engine the game comes back with. Without
+  // both the request is let go.
+  std::function<void(const std::filesystem::path& replay, FrameWatcher& watcher)> watchReplay;
+  std::function<std::unique_ptr<Engine>()> relaunch;
 };
 
 // True when a display is there to open a window on.
@@ -33,5 +40,10 @@ bool DisplayAvailable();
 // display named) or the screenshot not written. In a browser the page's frame loop takes
 // over and this returns at once; the engine lives on with it.
 int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options);
+
+// A window that shows a replay's frames: unseen and as fast as they run until its run starts, then at
+// the pace they were played, held a moment at the end. Any key, click or touch, or closing the window,
+// ends the replay. Null, with the reason logged, when no window opens.
+std::unique_ptr<FrameWatcher> OpenReplayWindow(const WindowOptions& options);
 
 }  // namespace platform

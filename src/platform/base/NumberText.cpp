@@ -49,22 +49,27 @@ std::string FixedForm(const std::string& scientific) {
   return negative ? "-" + fixed : fixed;
 }
 
-}  // namespace
-
-bool ParseFloatText(std::string_view text, float& number) { return ParseWhole(text, number, std::strtof); }
-bool ParseFloatText(std::string_view text, double& number) { return ParseWhole(text, number, std::strtod); }
-
-std::string ShortestFloatText(float value) {
+// The fewest significant digits that read back as `value`, in the shorter of the two forms.
+template <class Number>
+std::string Shortest(Number value, int mostDigits, Number (*parse)(const char*, char**)) {
   char buffer[40];
-  for (int precision = 0; precision < 9; ++precision) {
+  for (int precision = 0; precision < mostDigits; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*e", precision, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
+    if (parse(buffer, nullptr) == value) break;
   }
   const std::string scientific = buffer;
   if (scientific.find('e') == std::string::npos) return scientific;  // inf, nan
   const std::string fixed = FixedForm(scientific);
   return fixed.size() <= scientific.size() ? fixed : scientific;
 }
+
+}  // namespace
+
+bool ParseFloatText(std::string_view text, float& number) { return ParseWhole(text, number, std::strtof); }
+bool ParseFloatText(std::string_view text, double& number) { return ParseWhole(text, number, std::strtod); }
+
+std::string ShortestFloatText(float value) { return Shortest(value, 9, std::strtof); }
+std::string ShortestDoubleText(double value) { return Shortest(value, 17, std::strtod); }
 
 }  // namespace portable
 
@@ -79,22 +84,27 @@ bool ParseWhole(std::string_view text, Number& number) {
   return error == std::errc() && stop == end;
 }
 
+template <class Number>
+std::string Shortest(Number value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 }  // namespace
 
 bool ParseFloatText(std::string_view text, float& number) { return ParseWhole(text, number); }
 bool ParseFloatText(std::string_view text, double& number) { return ParseWhole(text, number); }
 
-std::string ShortestFloatText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string ShortestFloatText(float value) { return Shortest(value); }
+std::string ShortestDoubleText(double value) { return Shortest(value); }
 
 #else
 
 bool ParseFloatText(std::string_view text, float& number) { return portable::ParseFloatText(text, number); }
 bool ParseFloatText(std::string_view text, double& number) { return portable::ParseFloatText(text, number); }
 std::string ShortestFloatText(float value) { return portable::ShortestFloatText(value); }
+std::string ShortestDoubleText(double value) { return portable::ShortestDoubleText(value); }
 
 #endif
 

@@ -27,6 +27,8 @@ bool ParseNumberText(std::string_view text, Number& number) {
 // The shortest decimal that reads back as the same float, fixed or with an exponent, whichever is
 // shorter: 0.1f is "0.1", 1e6f is "1e+06".
 std::string ShortestFloatText(float value);
+// The same for a double: a frame's length in a replay reads back to the very same number.
+std::string ShortestDoubleText(double value);
 
 // The same over the C library, for standard libraries without floating-point std::from_chars and
 // std::to_chars (the functions above use these there; tests hold them to the standard ones).
@@ -34,6 +36,7 @@ namespace portable {
 bool ParseFloatText(std::string_view text, float& number);
 bool ParseFloatText(std::string_view text, double& number);
 std::string ShortestFloatText(float value);
+std::string ShortestDoubleText(double value);
 }  // namespace portable
 
 }  // namespace platform

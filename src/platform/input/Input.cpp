@@ -39,8 +39,9 @@ void Input::BeginFrame() {
     if (event.down) wentDown_[key] = true;
     held_[key] = event.down;
   }
-  queuedKeys_.clear();
   // Swap keeps both vectors' capacity: no allocation in steady state.
+  keyEvents_.clear();
+  std::swap(keyEvents_, queuedKeys_);
   pointerEvents_.clear();
   std::swap(pointerEvents_, queuedPointers_);
   if (!pointerEvents_.empty()) pointerPosition_ = pointerEvents_.back().position;

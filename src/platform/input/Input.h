@@ -22,6 +22,11 @@
 
 namespace platform {
 
+struct KeyEvent {
+  Key key;
+  bool down;
+};
+
 struct PointerEvent {
   enum class Phase { Down, Drag, Up };
   Phase phase;
@@ -46,6 +51,8 @@ class Input : public CurrentService<Input> {
   static glm::vec2 WorldViewOrigin() { return Current().viewOrigin_; }
   static glm::vec2 WorldViewSize() { return Current().viewSize_; }
   static const std::vector<PointerEvent>& PointerEvents() { return Current().pointerEvents_; }
+  // This frame's key events in the order they came (a press is a down and an up).
+  static const std::vector<KeyEvent>& KeyEvents() { return Current().keyEvents_; }
   // Where a gamepad's right stick points, each axis from -1 to 1 (y up); zero when none is pushed.
   static glm::vec2 RightStick() { return Current().rightStick_; }
 
@@ -69,13 +76,10 @@ class Input : public CurrentService<Input> {
  private:
   void FitPlayArea();
 
-  struct KeyEvent {
-    Key key;
-    bool down;
-  };
   bool wentDown_[kKeyCount] = {};
   bool held_[kKeyCount] = {};
   std::vector<KeyEvent> queuedKeys_;
+  std::vector<KeyEvent> keyEvents_;
   std::vector<PointerEvent> queuedPointers_;
   std::vector<PointerEvent> pointerEvents_;
   glm::vec2 pointerPosition_{0.0f};

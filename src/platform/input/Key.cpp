@@ -5,15 +5,20 @@
 
 namespace platform {
 
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Key>, 17> kNamed{{
+    {"Space", Key::Space},       {"Escape", Key::Escape},     {"Return", Key::Return}, {"Left", Key::Left},
+    {"Right", Key::Right},       {"Up", Key::Up},             {"Down", Key::Down},     {"F3", Key::F3},
+    {"F11", Key::F11},           {"Tab", Key::Tab},           {"PadA", Key::PadA},     {"PadB", Key::PadB},
+    {"PadStart", Key::PadStart}, {"PadUp", Key::PadUp},       {"PadDown", Key::PadDown},
+    {"PadLeft", Key::PadLeft},   {"PadRight", Key::PadRight},
+}};
+
+}  // namespace
+
 bool ParseKeyName(std::string_view name, Key& key) {
-  constexpr std::array<std::pair<std::string_view, Key>, 17> named{{
-      {"Space", Key::Space},       {"Escape", Key::Escape},     {"Return", Key::Return}, {"Left", Key::Left},
-      {"Right", Key::Right},       {"Up", Key::Up},             {"Down", Key::Down},     {"F3", Key::F3},
-      {"F11", Key::F11},           {"Tab", Key::Tab},           {"PadA", Key::PadA},     {"PadB", Key::PadB},
-      {"PadStart", Key::PadStart}, {"PadUp", Key::PadUp},       {"PadDown", Key::PadDown},
-      {"PadLeft", Key::PadLeft},   {"PadRight", Key::PadRight},
-  }};
-  for (const auto& [keyName, value] : named) {
+  for (const auto& [keyName, value] : kNamed) {
     if (keyName == name) {
       key = value;
       return true;
@@ -30,6 +35,14 @@ bool ParseKeyName(std::string_view name, Key& key) {
     return true;
   }
   return false;
+}
+
+std::string KeyName(Key key) {
+  for (const auto& [keyName, value] : kNamed)
+    if (value == key) return std::string(keyName);
+  const int index = static_cast<int>(key);
+  if (key >= Key::A && key <= Key::Z) return std::string(1, static_cast<char>('A' + index - static_cast<int>(Key::A)));
+  return std::string(1, static_cast<char>('0' + index - static_cast<int>(Key::Digit0)));
 }
 
 }  // namespace platform

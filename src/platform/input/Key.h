@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -18,5 +19,7 @@ inline constexpr size_t kKeyCount = static_cast<size_t>(Key::Digit9) + 1;
 // Script names: "Space", "Escape", "Return", "Left", "Right", "Up", "Down", "F3", "F11", "Tab", "PadA",
 // "PadB", "PadStart", "PadUp", "PadDown", "PadLeft", "PadRight", "A".."Z", "0".."9".
 bool ParseKeyName(std::string_view name, Key& key);
+// The script name of a key: ParseKeyName reads it back.
+std::string KeyName(Key key);
 
 }  // namespace platform

@@ -7,12 +7,12 @@ namespace {
 constexpr double kTolerance = 1e-9;
 }  // namespace
 
-void Clock::BeginFrame(double realDelta, double realTimeNow) {
+void Clock::BeginFrame(double realDelta) {
   ++frameCount_;
   frameDelta_ = realDelta * timeScale_;
   gameTime_ += frameDelta_;
   sinceSceneLoad_ += frameDelta_;
-  sinceStartup_ = realTimeNow < 0 ? sinceStartup_ + realDelta : realTimeNow;
+  sinceStartup_ += realDelta;
   physicsAccumulator_ += frameDelta_;
 }
 

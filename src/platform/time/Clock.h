@@ -1,6 +1,6 @@
 #pragma once
 // Clock: the game's time. Game time follows the frame deltas (scaled); real time since start-up is the
-// wall clock in a window and the sum of unscaled frame deltas when headless, so headless runs repeat exactly.
+// sum of the unscaled frame deltas, in a window as headless, so that a replay of any run repeats it exactly.
 
 #include <cstdint>
 
@@ -26,8 +26,8 @@ class Clock : public CurrentService<Clock> {
   double RealTime() const { return sinceStartup_; }
   std::uint64_t Frame() const { return frameCount_; }
 
-  // Starts a frame of `realDelta` seconds. `realTimeNow` < 0 means: add the delta to real time.
-  void BeginFrame(double realDelta, double realTimeNow = -1);
+  // Starts a frame of `realDelta` seconds.
+  void BeginFrame(double realDelta);
   // How many physics steps are due this frame, at most kMostPhysicsStepsPerFrame; their time is taken
   // from the accumulator, and time beyond the last of them is dropped.
   int TakePhysicsSteps();

@@ -48,6 +48,13 @@ TEST(CommandLineTest, OptionsFillTheirFields) {
       {{"--screen", "1280x720"}, [](const auto& o) { return o.screen == glm::ivec2(1280, 720); }},
       {{"--screen", "4096x4096"}, [](const auto& o) { return o.screen == glm::ivec2(4096, 4096); }},
       {{"--frames", "0"}, [](const auto& o) { return o.frames == 0; }},
+      {{"--record", "run.scn", "--replay", "best.scn"},
+       [](const auto& o) { return o.record == "run.scn" && o.replay == "best.scn"; }},
+      // the autopilot's value may be left out, before another option or at the end
+      {{"--autopilot"}, [](const auto& o) { return o.autopilot && o.autopilotDelay == 0.2 && o.autopilotError == 0.1; }},
+      {{"--autopilot", "--headless"}, [](const auto& o) { return o.autopilot && o.headless && o.autopilotDelay == 0.2; }},
+      {{"--autopilot", "0,0.05"}, [](const auto& o) { return o.autopilotDelay == 0 && o.autopilotError == 0.05; }},
+      {{"--autopilot=1,0"}, [](const auto& o) { return o.autopilotDelay == 1 && o.autopilotError == 0; }},
   };
   for (const auto& [words, holds] : cases) {
     SCOPED_TRACE(words.front());
@@ -60,6 +67,7 @@ TEST(CommandLineTest, OptionsFillTheirFields) {
 
 TEST(CommandLineTest, BadWordsAreNamedInTheError) {
   const std::string dt = "--dt wants a number of seconds from 0.0001 to 1, got ";
+  const std::string autopilot = "--autopilot wants two numbers of seconds from 0 to 1, such as 0.2,0.1, got ";
   const std::string screen = "--screen wants WIDTHxHEIGHT in pixels, each from 1 to 4096, such as 1920x1080, got ";
   const struct {
     std::vector<const char*> words;
@@ -89,6 +97,9 @@ TEST(CommandLineTest, BadWordsAreNamedInTheError) {
       {{"--headless=yes"}, "--headless takes no value"},
       {{"-h=1"}, "-h takes no value"},
       {{"-v"}, "unknown option \"-v\""},
+      {{"--autopilot", "0.2"}, autopilot + "\"0.2\""},
+      {{"--autopilot", "0.2,fast"}, autopilot + "\"0.2,fast\""},
+      {{"--autopilot", "2,0.1"}, autopilot + "\"2,0.1\""},
   };
   for (const auto& [words, expected] : cases) {
     SCOPED_TRACE(expected);

@@ -20,6 +20,19 @@ TEST(NumberText, PortableShortestTextMatchesTheStandardOne) {
   }
 }
 
+// Replays keep each frame's length as a double, which must read back exactly.
+TEST(NumberText, PortableShortestDoubleTextMatchesTheStandardOneAndReadsBack) {
+  const double values[] = {0.0, 1.0 / 60.0, 0.016667, 1.0 / 3.0, 0.1, 0.25, 1e-7, 123456.789, 5e-324, 1.7976931348623157e308};
+  for (double value : values) {
+    SCOPED_TRACE(ShortestDoubleText(value));
+    EXPECT_EQ(portable::ShortestDoubleText(value), ShortestDoubleText(value));
+    double back = -1;
+    ASSERT_TRUE(ParseFloatText(ShortestDoubleText(value), back));
+    EXPECT_EQ(back, value);
+  }
+  EXPECT_EQ(ShortestDoubleText(0.016667), "0.016667");
+}
+
 TEST(NumberText, PortableParsingAcceptsAndRefusesWhatTheStandardOneDoes) {
   const char* texts[] = {"0",  "12", "-3.5", "1e3", "1E-2", ".5", "5.", "",    " 1",   "+1",    "1 ",
                          "0x10", "1e", "abc", "--1", "1e400", "inf", "nan", "1.5f", "-", "3.4028235e38"};

@@ -16,6 +16,7 @@ namespace {
 LineOutcome Load(ScriptContext& context, ScriptWords arguments) {
   const std::string& name = arguments[0].text;
   if (!context.engine.LoadSceneNow(name)) throw ScriptError("scene " + name + " did not load (see the log)");
+  context.engine.recorder.RecordLoad(name);
   context.RunFrames(1);
   return LineOutcome::Done();
 }
@@ -46,6 +47,29 @@ LineOutcome Seed(ScriptContext& context, ScriptWords arguments) {
   return LineOutcome::Done();
 }
 
+// SEED WxH SCENE: a fresh game, as a replay starts.
+LineOutcome Launch(ScriptContext& context, ScriptWords arguments) {
+  if (!context.relaunch) throw ScriptError("this run cannot launch the game afresh");
+  const auto seed = static_cast<std::uint32_t>(
+      ParseWholeNumber(arguments[0], 0, std::numeric_limits<std::uint32_t>::max()));
+  const glm::vec2 screen = ParseScreenSize(arguments[1]);
+  context.engine.settings.Save();
+  if (!context.relaunch(seed, screen, arguments[2].text))
+    throw ScriptError("scene " + arguments[2].text + " did not load (see the log)");
+  return LineOutcome::Done();
+}
+
+LineOutcome ExpectFrame(ScriptContext& context, ScriptWords arguments) {
+  return Expectation(static_cast<int>(context.engine.clock.Frame()), ParseComparison(arguments[0].text),
+                     context.Literal(arguments[1]));
+}
+
+// Only a replay watched in a window tells the frames apart; a headless run goes on.
+LineOutcome WatchFromHere(ScriptContext& context, ScriptWords) {
+  if (context.watcher) context.watcher->ShowFromHere(context.engine);
+  return LineOutcome::Done();
+}
+
 LineOutcome ExpectScene(ScriptContext&, ScriptWords arguments) {
   return Expectation(Scenes::ActiveName(), ParseComparison(arguments[0].text), arguments[1].text);
 }
@@ -66,6 +90,15 @@ constexpr ScriptCommand kCommands[] = {
      "runs in steps of at most 1/30 s, its input read once and drawn once",
      1, 1, Delta},
     {"seed", "N", "reseed the game's random generator", 1, 1, Seed},
+    {"launch", "SEED WxH SCENE",
+     "the game starts afresh, as a launch with --seed SEED on a W by H screen in scene\n"
+     "SCENE: a new engine finds the settings stored so far (replays start so)",
+     3, 3, Launch},
+    {"expect frame", "OP N", "compares the number of frames run since the launch", 2, 2, ExpectFrame},
+    {"watch from here", "",
+     "marks where a replay's run starts: watching it in a window (--replay) runs what\n"
+     "comes before at full speed, unseen",
+     0, 0, WatchFromHere},
     {"expect scene", "== NAME", "the active scene is NAME", 2, 2, ExpectScene},
     {"screenshot", "FILE",
      "a PNG of the current frame at the run's screen size, as a window of that size\n"

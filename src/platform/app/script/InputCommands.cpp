@@ -34,12 +34,14 @@ LineOutcome KeyPress(ScriptContext& context, ScriptWords arguments) {
   return LineOutcome::Done();
 }
 
-PointerEvent::Phase ParsePhase(const ScriptWord& word) {
+// The event of a phase word, without its place.
+PointerEvent ParsePhase(const ScriptWord& word, int finger) {
   using Phase = PointerEvent::Phase;
-  if (word.text == "down") return Phase::Down;
-  if (word.text == "drag") return Phase::Drag;
-  if (word.text == "up") return Phase::Up;
-  throw ScriptError("expected down, drag or up, got " + word.text);
+  if (word.text == "down") return {Phase::Down, finger, {}};
+  if (word.text == "drag") return {Phase::Drag, finger, {}};
+  if (word.text == "up") return {Phase::Up, finger, {}};
+  if (word.text == "cancel") return {Phase::Up, finger, {}, true};
+  throw ScriptError("expected down, drag, up or cancel, got " + word.text);
 }
 
 // The centre of an interface element's screen rectangle.
@@ -77,11 +79,12 @@ int TakeFinger(ScriptWords& arguments) {
   return finger;
 }
 
-// pointer [#N] down|drag|up X Y, or ... @SELECTOR [(dx, dy)]
+// pointer [#N] down|drag|up|cancel X Y, or ... @SELECTOR [(dx, dy)]
 LineOutcome Pointer(ScriptContext& context, ScriptWords arguments) {
   const int finger = TakeFinger(arguments);
-  const PointerEvent::Phase phase = ParsePhase(arguments[0]);
-  context.engine.input.QueuePointer({phase, finger, ParsePointerPlace(context, arguments.subspan(1))});
+  PointerEvent event = ParsePhase(arguments[0], finger);
+  event.position = ParsePointerPlace(context, arguments.subspan(1));
+  context.engine.input.QueuePointer(event);
   return LineOutcome::Done();
 }
 
@@ -106,13 +109,7 @@ LineOutcome Stick(ScriptContext& context, ScriptWords arguments) {
 
 // screen WxH: the screen is that size from the next frame on, as when a window is resized
 LineOutcome Screen(ScriptContext& context, ScriptWords arguments) {
-  const std::string& text = arguments[0].text;
-  const size_t x = text.find('x');
-  if (x == std::string::npos) throw ScriptError("expected WIDTHxHEIGHT, got " + text);
-  const double width = ParseNumber({text.substr(0, x), false}), height = ParseNumber({text.substr(x + 1), false});
-  if (width < 1 || height < 1 || width > 4096 || height > 4096)
-    throw ScriptError("each side of the screen goes from 1 to 4096 pixels, got " + text);
-  context.engine.input.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  context.engine.input.SetScreenSize(ParseScreenSize(arguments[0]));
   return LineOutcome::Done();
 }
 
@@ -135,10 +132,11 @@ constexpr ScriptCommand kCommands[] = {
      1, 2, KeyPress},
     {"stick", "X Y", "the gamepad's right stick held at (X, Y), each from -1 to 1, y up; 0 0 lets go", 2, 2,
      Stick},
-    {"pointer", "[#N] down|drag|up X Y | [#N] down|drag|up @SELECTOR [(dx, dy)]",
+    {"pointer", "[#N] down|drag|up|cancel X Y | [#N] down|drag|up|cancel @SELECTOR [(dx, dy)]",
      "an event of pointer N (default 0; each finger and the mouse is one) in the next\n"
      "frame, at screen pixel (X, Y), origin bottom-left, or at the centre of that\n"
-     "interface element's screen rectangle moved by (dx, dy) pixels (y up)",
+     "interface element's screen rectangle moved by (dx, dy) pixels (y up); cancel is\n"
+     "an up that only lets go and clicks nothing (the window's on a loss of focus)",
      2, 4, Pointer},
     {"tap", "[#N] SELECTOR",
      "pointer N (default 0) down at the centre of that interface element's screen\n"

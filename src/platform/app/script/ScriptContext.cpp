@@ -7,8 +7,13 @@
 
 namespace platform {
 
+void ScriptContext::RunFrame() const {
+  RunSteppedFrame(engine, frameDelta);
+  if (watcher) watcher->FrameRan(engine);
+}
+
 void ScriptContext::RunFrames(long long count) const {
-  for (long long i = 0; i < count && !engine.QuitRequested(); ++i) RunSteppedFrame(engine, frameDelta);
+  for (long long i = 0; i < count && !engine.QuitRequested(); ++i) RunFrame();
 }
 
 void ScriptContext::RunSeconds(double seconds) const {
@@ -18,7 +23,7 @@ void ScriptContext::RunSeconds(double seconds) const {
   double standingStill = 0;
   while (engine.clock.GameTime() - start < seconds - kTolerance && !engine.QuitRequested()) {
     const double before = engine.clock.GameTime();
-    RunSteppedFrame(engine, frameDelta);
+    RunFrame();
     standingStill = engine.clock.GameTime() > before ? 0 : standingStill + frameDelta;
     if (standingStill >= seconds - kTolerance)
       throw ScriptError("game time stood still for " + FormatFloat(static_cast<float>(standingStill)) +

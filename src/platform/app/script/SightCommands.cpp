@@ -98,14 +98,16 @@ struct Sighting {
   Bounds bounds;
 };
 
-void PrintSightings(ScriptContext& context, std::string_view header, const std::vector<Sighting>& seen,
+void PrintSightings(std::ostream& out, std::string_view header, const std::vector<Sighting>& seen,
                     const std::string& extra) {
   const HealthByObject health = CollectHealth();
-  context.out << header << ' ' << seen.size() << extra << '\n';
-  for (const Sighting& sighting : seen) PrintObject(context.out, *sighting.object, sighting.bounds, health);
+  out << header << ' ' << seen.size() << extra << '\n';
+  for (const Sighting& sighting : seen) PrintObject(out, *sighting.object, sighting.bounds, health);
 }
 
-LineOutcome View(ScriptContext& context, ScriptWords) {
+}  // namespace
+
+void PrintView(const World& world, std::ostream& out) {
   const Camera* camera = Camera::Main();
   std::vector<Sighting> seen;
   std::string extra;
@@ -115,12 +117,18 @@ LineOutcome View(ScriptContext& context, ScriptWords) {
     std::snprintf(rect, sizeof rect, " from (%.3f, %.3f) to (%.3f, %.3f)", view.min.x, view.min.y, view.max.x,
                   view.max.y);
     extra = rect;
-    ForEachActiveObject(context.engine.world, [&](const SceneObject& object) {
+    ForEachActiveObject(world, [&](const SceneObject& object) {
       Bounds bounds;
       if (ColliderBounds(object, true, bounds) && camera->Sees(bounds)) seen.push_back({&object, bounds});
     });
   }
-  PrintSightings(context, "view", seen, extra);
+  PrintSightings(out, "view", seen, extra);
+}
+
+namespace {
+
+LineOutcome View(ScriptContext& context, ScriptWords) {
+  PrintView(context.engine.world, context.out);
   return LineOutcome::Done();
 }
 
@@ -140,7 +148,7 @@ LineOutcome FindObjects(ScriptContext& context, ScriptWords arguments) {
     if (!ColliderBounds(object, false, bounds)) DrawnBounds(object, bounds);
     found.push_back({&object, bounds});
   });
-  PrintSightings(context, "find", found, "");
+  PrintSightings(context.out, "find", found, "");
   return LineOutcome::Done();
 }
 

@@ -94,4 +94,14 @@ double ParseNumber(const ScriptWord& word) {
   return number;
 }
 
+glm::vec2 ParseScreenSize(const ScriptWord& word) {
+  const std::string& text = word.text;
+  const size_t x = text.find('x');
+  if (x == std::string::npos) throw ScriptError("expected WIDTHxHEIGHT, got " + text);
+  const double width = ParseNumber({text.substr(0, x), false}), height = ParseNumber({text.substr(x + 1), false});
+  if (width < 1 || height < 1 || width > 4096 || height > 4096)
+    throw ScriptError("each side of the screen goes from 1 to 4096 pixels, got " + text);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 }  // namespace platform

@@ -68,7 +68,7 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
       {"copy Nothing (0, 0, 0)", "no template Nothing"},
       {"copy @Nobody (0, 0, 0)", "no object matches Nobody"},
       {"key Insert", "unknown key Insert"},
-      {"pointer press 1 2", "expected down, drag or up, got press"},
+      {"pointer press 1 2", "expected down, drag, up or cancel, got press"},
       {"pointer #5000 down 1 2", "5000 is not between 0 and 1000"},
       {"pointer #2x down 1 2", "\"2x\" is not a whole number"},
       {"pointer down 1", "expected X Y or @SELECTOR [(dx, dy)] after the phase"},
@@ -80,6 +80,8 @@ TEST_F(ScriptRunnerTest, LinesThatCannotRunFailWithTheReason) {
       {"screenshot /dev/null/shot.png", "cannot make the folder /dev/null"},
       {"expect log noise \"x\"", "unknown log kind noise"},
       {"setting set lives true", "a setting holds an integer, a float or a \"string\", not true"},
+      {"launch 1 1920x1080 Probe", "this run cannot launch the game afresh"},
+      {"expect frame == many", "cannot compare"},
   };
   for (const auto& [line, reason] : cases) {
     SCOPED_TRACE(line);

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/app/RunRecorder.h"
+#include "script/ScriptFixture.h"
+
+namespace script_test {
+namespace {
+
+constexpr std::string_view kHeader =
+    "# A session of Emberline as it was played, from its launch to the end of a run.\n"
+    "#   emberline --headless --script FILE   plays it again and checks that it ends the same\n"
+    "#   emberline --replay FILE              shows it in a window\n";
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class RunRecorderTest : public ScriptFixture {
+ protected:
+  void Start(platform::ReplayFiles files = {}) {
+    engine_.recorder.Start({5, {1920.0f, 1080.0f}, "Probe"}, engine_.settings, std::move(files));
+  }
+  std::string Recorded() const { return engine_.recorder.Script().substr(kHeader.size()); }
+};
+
+// What the frames read comes before the frame that reads it, as a script feeds it; frames alike fold.
+TEST_F(RunRecorderTest, EachFramesInputComesBeforeItAndFramesAlikeFold) {
+  Start();
+  Run("frames 3\n"
+      "key Space\nkey Left down\npointer #2 down 10.5 20\nframes 1\n"
+      "pointer #2 cancel 11 20\nstick 0.5 -0.25\nscreen 1280x720\nframes 2\n"
+      "focus lost\ndelta 0.05\nframes 1\n"
+      "key Left up\nframes 1\n");
+  EXPECT_EQ(Recorded(),
+            "setting clear\n"
+            "launch 5 1920x1080 \"Probe\"\n"
+            "delta 0.016666666666666666\nframes 3\n"
+            "key Space\nkey Left down\npointer #2 down 10.5 20\nframes 1\n"
+            "screen 1280x720\nstick 0.5 -0.25\npointer #2 cancel 11 20\nframes 2\n"
+            "focus lost\n"
+            "delta 0.025\nframes 2\n"  // a long frame is played as two steps
+            "key Left up\nframes 2\n");
+}
+
+// The launch finds the store as it was: every kind of value reads back as the same kind.
+TEST_F(RunRecorderTest, TheLaunchCarriesEveryStoredSettingAsItsOwnKind) {
+  engine_.settings.SetInt("Gems", 4);
+  engine_.settings.SetFloat("Volume", 1.0f);
+  engine_.settings.SetString("Name", "say \"hi\" \\o/");
+  Start();
+  const std::string recorded = Recorded();
+  EXPECT_EQ(recorded.substr(0, recorded.find("launch")),
+            "setting clear\n"
+            "setting set \"Gems\" 4\n"
+            "setting set \"Name\" \"say \\\"hi\\\" \\\\o/\"\n"
+            "setting set \"Volume\" 1.0\n");
+  engine_.settings.DeleteAll();
+  Run(recorded.substr(0, recorded.find("launch")));
+  EXPECT_EQ(summary_.failed, 0);
+  EXPECT_EQ(engine_.settings.GetInt("Gems"), 4);
+  EXPECT_EQ(engine_.settings.GetString("Name"), "say \"hi\" \\o/");
+  EXPECT_EQ(engine_.settings.GetFloat("Volume"), 1.0f);
+}
+
+// At a run's end the session is written with the run's start marked and checks of what the game named;
+// the best-run file only for a new best.
+TEST_F(RunRecorderTest, ARunsEndWritesTheLastReplayAndANewBestTheBestOne) {
+  const std::filesystem::path last = folder_ / "replays/last.scn", best = folder_ / "replays/best.scn";
+  ScriptProbe& runner = AddProbe("Runner");
+  Start({last, best});
+  Run("frames 2\n");
+  platform::RunRecorder::RunStarted();
+  Run("frames 3\n");
+  runner.count = 12;
+  platform::RunRecorder::RunEnded(runner.GetObject(), {"ScriptProbe.count", "name", "ScriptProbe.nothing"}, false);
+  EXPECT_FALSE(std::filesystem::exists(last)) << "written once the frame ends";
+  Run("frames 1\n");
+  ASSERT_EQ(log_.CountOf(platform::LogKind::Error), 1u);
+  EXPECT_NE(log_.Lines().back().message.find("cannot check ScriptProbe.nothing of /Runner"), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(last));
+  EXPECT_FALSE(std::filesystem::exists(best));
+  EXPECT_EQ(ReadAll(last).substr(kHeader.size()),
+            "setting clear\n"
+            "launch 5 1920x1080 \"Probe\"\n"
+            "delta 0.016666666666666666\nframes 2\n"
+            "watch from here\n"
+            "frames 4\n"
+            "# the end of the run as it was played\n"
+            "expect /Runner ScriptProbe.count == 12\n"
+            "expect /Runner name == \"Runner\"\n");
+
+  runner.count = 30;
+  platform::RunRecorder::RunEnded(runner.GetObject(), {"ScriptProbe.count"}, true);
+  Run("frames 1\n");
+  ASSERT_TRUE(std::filesystem::exists(best));
+  EXPECT_EQ(ReadAll(best), ReadAll(last));
+  EXPECT_NE(ReadAll(best).find("expect /Runner ScriptProbe.count == 30\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "replays/last.scn.tmp"));
+}
+
+TEST_F(RunRecorderTest, NothingIsKeptUntilStarted) {
+  ScriptProbe& runner = AddProbe("Runner");
+  platform::RunRecorder::RunStarted();
+  Run("key Space\nframes 2\n");
+  platform::RunRecorder::RunEnded(runner.GetObject(), {"name"}, true);
+  Run("frames 1\n");
+  EXPECT_FALSE(engine_.recorder.Recording());
+  EXPECT_EQ(engine_.recorder.Script(), "");
+}
+
+}  // namespace
+}  // namespace script_test
