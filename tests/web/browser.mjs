@@ -35,9 +35,9 @@ export function waitForGame(page) {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// How many colours a sample of the screenshot's pixels has: a blank or failed page has very few.
-export async function coloursOf(page, png) {
-  return page.evaluate(async (data) => {
+// Runs `measure(pixels)` in the page over the screenshot's pixels (an ImageData: data, width, height).
+export async function measurePicture(page, png, measure) {
+  const pixels = await page.evaluateHandle(async (data) => {
     const image = new Image();
     image.src = "data:image/png;base64," + data;
     await image.decode();
@@ -46,9 +46,20 @@ export async function coloursOf(page, png) {
     canvas.height = image.height;
     const context = canvas.getContext("2d");
     context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const seen = new Set();
-    for (let i = 0; i < pixels.length; i += 4 * 97) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-    return seen.size;
+    return context.getImageData(0, 0, image.width, image.height);
   }, png.toString("base64"));
+  try {
+    return await page.evaluate(measure, pixels);
+  } finally {
+    await pixels.dispose();
+  }
+}
+
+// How many colours a sample of the screenshot's pixels has: a blank or failed page has very few.
+export async function coloursOf(page, png) {
+  return measurePicture(page, png, ({ data }) => {
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+    return seen.size;
+  });
 }

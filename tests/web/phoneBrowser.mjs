@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { servePage } from "../../web/serve.mjs";
-import { chromiumPath, sleep, waitForGame } from "./browser.mjs";
+import { chromiumPath, measurePicture, sleep, waitForGame } from "./browser.mjs";
 
 export { sleep, waitForGame };
 
@@ -126,21 +126,12 @@ async function touchAt(page, x, y) {
 // The share of the screen the game draws on: the rows and columns of the picture that are not all the
 // black of the bars.
 export async function playAreaShare(page, png) {
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = "data:image/png;base64," + data;
-    await image.decode();
-    const canvas = document.createElement("canvas");
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const rows = new Uint8Array(image.height), columns = new Uint8Array(image.width);
-    for (let y = 0; y < image.height; y += 2) {
-      for (let x = 0; x < image.width; x += 2) {
-        const i = 4 * (y * image.width + x);
-        if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 12) rows[y] = columns[x] = 1;
+  return measurePicture(page, png, ({ data, width, height }) => {
+    const rows = new Uint8Array(height), columns = new Uint8Array(width);
+    for (let y = 0; y < height; y += 2) {
+      for (let x = 0; x < width; x += 2) {
+        const i = 4 * (y * width + x);
+        if (data[i] + data[i + 1] + data[i + 2] > 12) rows[y] = columns[x] = 1;
       }
     }
     const share = (marks) => {
@@ -148,5 +139,5 @@ export async function playAreaShare(page, png) {
       return first < 0 ? 0 : (last - first + 2) / marks.length;
     };
     return Math.min(1, share(rows)) * Math.min(1, share(columns));
-  }, png.toString("base64"));
+  });
 }
