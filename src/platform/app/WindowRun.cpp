@@ -305,6 +305,8 @@ class EventPump {
     Focus(false);
   }
   void FocusGained() { Focus(true); }
+  // Once a frame is shown: the pads (see Gamepads::Start).
+  void StartGamepads() { gamepads_.Start(); }
 
  private:
   glm::vec2 FromTouch(const SDL_TouchFingerEvent& finger) const {
@@ -483,6 +485,7 @@ class WindowLoop {
     RunSteppedFrame(*engine_, delta);
     SDL_RenderPresent(window_.Renderer());
     if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
+    pump_->StartGamepads();
     tally_.Add(engine_->renderer.LastFrame());
     if (engine_->QuitRequested()) return false;
     if (const std::filesystem::path replay = engine_->app.TakeReplayRequest(); !replay.empty())
