@@ -98,6 +98,13 @@ SDL_Rect FirstWindowPlace(const WindowOptions& options) {
   return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
 }
 
+// The engine's start on a thread of its own: SDL's storage for that thread (its error text) ends with it.
+std::unique_ptr<Engine> StartOnThisThread(const EngineStart& start) {
+  std::unique_ptr<Engine> engine = start();
+  SDL_TLSCleanup();
+  return engine;
+}
+
 class Window {
  public:
   // `videoStarted` is called once SDL's video is up, before the window is made.
@@ -459,7 +466,7 @@ class WindowLoop {
   // of the start and needs nothing of the engine's; SDL's video is up first, so that only the engine's
   // sound device opens beside the window's making.
   WindowLoop(const EngineStart& start, const WindowOptions& options)
-      : options_(options), window_(options, [this, &start] { starting_ = std::async(std::launch::async, start); }) {}
+      : options_(options), window_(options, [this, &start] { starting_ = std::async(std::launch::async, StartOnThisThread, start); }) {}
   // A page has one thread: its engine comes made.
   WindowLoop(std::unique_ptr<Engine> engine, const WindowOptions& options)
       : engine_(std::move(engine)), options_(options), window_(options) {}
