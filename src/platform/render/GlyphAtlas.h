@@ -19,8 +19,9 @@ namespace platform {
 
 class GlyphAtlas {
  public:
-  // Square sizes in pixels. The first holds a scene's text at a few sizes; the largest is what every
-  // renderer the game runs on can hold as one texture.
+  // Square sizes in pixels. The first is small, so that the atlas ends at the size of what is drawn
+  // (the gameplay scene's menus: 1024); the largest is what every renderer the game runs on can hold as
+  // one texture.
   static constexpr int kFirstSize = 256;
   static constexpr int kLargestSize = 2048;
 
