@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/PlatformTypes.h"
 #include "platform/object/Copy.h"
 #include "platform/object/CopyPool.h"
 #include "platform/object/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
@@ -168,6 +172,47 @@ TEST_F(CopyPoolTest, CopiesOutlivingTheirPoolAreFreedWhenDestroyed) {
   DestroyNow(*copy);
   EXPECT_FALSE(copy);
   EXPECT_EQ(platform::Find("Enemy(Clone)"), nullptr);
+}
+
+// The types that reset themselves rather than being rebuilt (colliders, particles) and one that is
+// rebuilt (the body): a reused copy falls, lands and emits as a new copy does, frame for frame.
+TEST_F(CopyPoolTest, AReusedBodyWithParticlesFallsAndEmitsAsANewCopy) {
+  platform::BindPlatformTypes();
+  harness.World().CreateObject("Ground").AddComponent<platform::BoxCollider>().size = {20, 1, 1};
+  SceneObject crate{"Crate"};
+  crate.AddComponent<platform::RigidBody>();
+  crate.AddComponent<platform::BoxCollider>();
+  auto& sparks = crate.AddComponent<platform::ParticleSystem>();
+  sparks.playOnStart = true;
+  sparks.looping = true;
+  sparks.emissionRate = 40;
+  sparks.maxParticles = 12;
+  struct Moment {
+    float height;
+    int particles;
+    bool operator==(const Moment&) const = default;
+  };
+  auto lifeOf = [&](auto copyOf) {
+    SceneObject& copy = copyOf();
+    std::vector<Moment> moments;
+    for (int frame = 0; frame < 59; ++frame) {  // with the destroying frame, a second: 50 whole steps
+      harness.Frames(1);
+      moments.push_back({copy.GetTransform().Position().y, copy.GetComponent<platform::ParticleSystem>()->ParticleCount()});
+    }
+    platform::Destroy(copy);
+    harness.Frames(1);
+    return moments;
+  };
+  const glm::vec3 above{0, 3, 0};
+  const auto plain = lifeOf([&]() -> SceneObject& { return platform::Copy(crate, above, glm::quat(1, 0, 0, 0)); });
+  const auto pooledFirst = lifeOf([&]() -> SceneObject& { return pool.Copy(crate, above, glm::quat(1, 0, 0, 0)); });
+  ASSERT_EQ(pool.ParkedCount(), 1u);
+  const auto pooledAgain = lifeOf([&]() -> SceneObject& { return pool.Copy(crate, above, glm::quat(1, 0, 0, 0)); });
+  EXPECT_LT(plain.back().height, 1.5f);  // it fell onto the ground
+  EXPECT_GT(plain.back().height, 0.5f);
+  EXPECT_EQ(plain.back().particles, 12);
+  EXPECT_TRUE(pooledFirst == plain);
+  EXPECT_TRUE(pooledAgain == plain);
 }
 
 }  // namespace
