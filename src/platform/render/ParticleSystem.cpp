@@ -45,7 +45,7 @@ void ParticleSystem::ResetForReuse() {
   emissionDebt_ = 0.0f;
   nextBurst_ = 0;
   random_ = 1;
-  mesh_ = {};
+  mesh_.Forget();
 }
 
 void ParticleSystem::OnStart() {
