@@ -44,7 +44,8 @@ Tracked* CopyPairs::Map(Tracked* original) const {
 
 namespace {
 
-void CopyPose(const SceneObject& original, SceneObject& copy) {
+// The object's own: tag, activity and local pose (the name is the caller's).
+void CopyObjectFields(const SceneObject& original, SceneObject& copy) {
   copy.tag = original.tag;
   copy.SetActive(original.ActiveSelf());
   const Transform& from = original.GetTransform();
@@ -56,7 +57,7 @@ void CopyPose(const SceneObject& original, SceneObject& copy) {
 
 std::unique_ptr<SceneObject> CloneObjects(const SceneObject& original, CopyPairs& pairs) {
   auto copy = std::make_unique<SceneObject>(original.name);
-  CopyPose(original, *copy);
+  CopyObjectFields(original, *copy);
   pairs.AddObject(original, *copy);
   for (const auto& component : original.Components()) pairs.AddComponent(*component, copy->AddComponent(component->Type()));
   for (size_t i = 0; i < original.ChildCount(); ++i) copy->AdoptChild(CloneObjects(original.Child(i), pairs));
@@ -65,7 +66,7 @@ std::unique_ptr<SceneObject> CloneObjects(const SceneObject& original, CopyPairs
 
 void PairOnto(const SceneObject& original, SceneObject& copy, CopyPairs& pairs) {
   copy.name = original.name;
-  CopyPose(original, copy);
+  CopyObjectFields(original, copy);
   pairs.AddObject(original, copy);
   const auto& components = original.Components();
   for (size_t i = 0; i < components.size(); ++i) pairs.AddComponent(*components[i], *copy.Components()[i]);
