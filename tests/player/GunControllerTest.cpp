@@ -208,7 +208,7 @@ TEST_F(GunControllerTest, AVolleyFromThePoolAllocatesAtMostTwiceABullet) {
     const size_t volley = multishot ? 3 : 1;
     harness.Frames(300);  // the first bullets left the field: the pool holds what is in flight
     const platform::World& world = harness.World();
-    size_t bullets = 0, allocations = 0, bulletsDestroyed = 0;
+    size_t bullets = 0, allocations = 0, destroyed = 0;
     for (int frame = 0; frame < 300; ++frame) {
       const platform::WorldWork before = world.Work();
       const std::size_t allocationsBefore = AllocationCount();
@@ -216,11 +216,11 @@ TEST_F(GunControllerTest, AVolleyFromThePoolAllocatesAtMostTwiceABullet) {
       const platform::WorldWork after = world.Work();
       if (after.objectsEntered - before.objectsEntered != volley) continue;  // a ground segment came too
       bullets += volley;
-      bulletsDestroyed += after.objectsDestroyed - before.objectsDestroyed;
+      destroyed += after.objectsDestroyed - before.objectsDestroyed;
       allocations += AllocationCount() - allocationsBefore;
     }
     EXPECT_GT(bullets, 200 * volley) << "multishot " << multishot;
-    EXPECT_GT(bulletsDestroyed, 150 * volley) << "multishot " << multishot;
+    EXPECT_GT(destroyed, 150 * volley) << "multishot " << multishot;  // and went back to the pool
     EXPECT_LE(allocations, 2 * bullets) << "multishot " << multishot;
   }
 }
