@@ -1,11 +1,25 @@
 #include "platform/object/Transform.h"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/object/SceneObject.h"
 
 namespace platform {
+
+namespace {
+
+// A write of the value already there changes nothing below it; compared by bits, so that even a zero's
+// sign written over the other's is kept as written.
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+  return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+std::uint64_t posesComputed = 0;
+
+}  // namespace
 
 Transform* Transform::Parent() const {
   SceneObject* parent = owner_.Parent();
@@ -21,16 +35,19 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
 }
 
 void Transform::SetLocalPosition(glm::vec3 position) {
+  if (SameBits(position, localPosition_)) return;  // an animation holding still, a body at rest
   localPosition_ = position;
   MarkChanged(Stale::position);
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
+  if (SameBits(rotation, localRotation_)) return;
   localRotation_ = rotation;
   MarkChanged();
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+  if (SameBits(scale, localScale_)) return;
   localScale_ = scale;
   MarkChanged();
 }
@@ -40,12 +57,6 @@ void Transform::MarkChanged(Stale what) {
   stale_ = what;
   for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i).GetTransform().MarkChanged(what);
 }
-
-namespace {
-
-std::uint64_t posesComputed = 0;
-
-}  // namespace
 
 glm::vec3 Transform::PlacedUnder(const WorldPose& above, glm::vec3 localPosition) {
   return glm::mat3(above.matrix) * localPosition + glm::vec3(above.matrix[3]);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/object/Copy.h"
 #include "platform/object/World.h"
 #include "platform/reflect/Types.h"
@@ -235,6 +237,25 @@ TEST_F(WorldTest, PosesThatOnlyMovedAgreeBitForBitWithWholeOnes) {
   twin.Child(0).GetTransform().SetLocalEulerAngles({0, 0, 10});
   EXPECT_NE(leaf.TurnStamp(), turn);
   EXPECT_EQ(leaf.LocalToWorld(), twinLeaf.LocalToWorld());
+}
+
+// An animation holding its pose writes the same values frame after frame: nothing below is computed again.
+TEST_F(WorldTest, WritingThePoseAlreadyThereChangesNothingBelow) {
+  SceneObject& arm = harness.World().CreateObject("Arm");
+  SceneObject& hand = harness.World().CreateObject("Hand", &arm);
+  platform::Transform& pose = arm.GetTransform();
+  pose.SetLocalPosition({1, 2, 0});
+  pose.SetLocalEulerAngles({0, 0, 40});
+  pose.SetLocalScale({2, 2, 1});
+  const std::uint64_t stamp = hand.GetTransform().PoseStamp();
+  pose.SetLocalPosition({1, 2, 0});
+  pose.SetLocalRotation(pose.LocalRotation());
+  pose.SetLocalScale({2, 2, 1});
+  EXPECT_EQ(hand.GetTransform().PoseStamp(), stamp);
+
+  pose.SetLocalPosition({1, 2, -0.0f});  // equal, but not the same bits: kept as written
+  EXPECT_TRUE(std::signbit(pose.LocalPosition().z));
+  EXPECT_NE(hand.GetTransform().PoseStamp(), stamp);
 }
 
 TEST_F(WorldTest, LookAtTurnsForwardToTheTargetWithUpNearTheHint) {
