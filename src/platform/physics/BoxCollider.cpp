@@ -9,6 +9,13 @@
 
 namespace platform {
 
+void BoxCollider::ResetForReuse() {
+  Collider::ResetForReuse();
+  builtCenter_ = glm::vec3(0.0f);
+  builtSize_ = glm::vec3(0.0f);
+  kept_ = {};
+}
+
 platform::Bounds BoxCollider::Bounds() const {
   const Transform& transform = GetTransform();
   const glm::mat4& toWorld = transform.LocalToWorld();

@@ -17,6 +17,7 @@ class BoxCollider : public Collider {
   // The world-space box around it, z included. What the world turn and scale give is kept while they
   // and the box stay as they are, so a body or a scrolled piece that only moved adds its position.
   platform::Bounds Bounds() const;
+  void ResetForReuse() override;
 
  protected:
   void AddShapes(glm::vec3 scale) override;
