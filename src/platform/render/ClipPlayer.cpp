@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/gui/Image.h"
 #include "platform/object/SceneObject.h"
@@ -44,6 +43,7 @@ void ClipPlayer::Start(const AnimationClip& clip, bool loop, SceneObject& root, 
   to_ = 0;
   pass_ = 0;
   nextEvent_ = 0;
+  sampledAt_ = -1.0f;
   BindTracks(root, library);
   BindEvents(root, library);
 }
@@ -124,19 +124,29 @@ const ClipPlayer::BoundEvent* ClipPlayer::NextDueEvent() {
   }
 }
 
-void ClipPlayer::Pose() const {
+void ClipPlayer::Sample(float time) {
+  sampledAt_ = time;
+  for (Target& target : targets_) {
+    target.value = target.track->Sample(time);
+    if (target.track->property == TrackProperty::Rotation)
+      target.turn = glm::angleAxis(glm::radians(target.value.x), glm::vec3(0, 0, 1));
+  }
+}
+
+void ClipPlayer::Pose() {
   const float time = static_cast<float>(time_);
+  if (time != sampledAt_) Sample(time);
   for (const Target& target : targets_) {
     SceneObject* object = target.object.Get();
     if (!object) continue;  // destroyed since the start
-    const glm::vec4 value = target.track->Sample(time);
+    const glm::vec4 value = target.value;
     Transform& transform = object->GetTransform();
     switch (target.track->property) {
       case TrackProperty::Position:
         transform.SetLocalPosition(glm::vec3(value));
         break;
       case TrackProperty::Rotation:
-        transform.SetLocalRotation(glm::angleAxis(glm::radians(value.x), glm::vec3(0, 0, 1)));
+        transform.SetLocalRotation(target.turn);
         break;
       case TrackProperty::Scale:
         transform.SetLocalScale(glm::vec3(value));

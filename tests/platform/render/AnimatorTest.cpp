@@ -37,6 +37,12 @@ constexpr const char* kSlideClip = R"({
 constexpr const char* kLostClip = R"({"tracks": [
   {"path": "Hand/Nope", "property": "scale", "keys": [[0, [2, 2, 2]]]},
   {"path": "", "property": "rotation", "keys": [[0, 0], [1, 90]]}]})";
+constexpr const char* kHoldClip = R"({"tracks": [
+  {"path": "", "property": "rotation", "keys": [[0, 30]]},
+  {"path": "", "property": "scale", "keys": [[0, [2, 2, 1]]]},
+  {"path": "Hand", "property": "position", "keys": [[0, [1, 2, 0]]]},
+  {"path": "Hand", "property": "rendererColor", "keys": [[0, [0, 1, 0]]]},
+  {"path": "Hand", "property": "active", "keys": [[0, true]]}]})";
 constexpr const char* kController = R"({
   "parameters": {"toAttack": false, "toIdle": false},
   "initial": "Idle",
@@ -50,6 +56,7 @@ constexpr const char* kController = R"({
     {"name": "Slide", "clip": "Slide"},
     {"name": "SlideThenTick", "clip": "Slide", "then": "Tick"},
     {"name": "Lost", "clip": "Lost"},
+    {"name": "Hold", "clip": "Hold"},
     {"name": "Idle"},
     {"name": "Attack"}
   ],
@@ -70,6 +77,7 @@ class AnimatorTest : public ::testing::Test {
     Write("animations/clips/WrongPath.json", kWrongPathClip);
     Write("animations/clips/Slide.json", kSlideClip);
     Write("animations/clips/Lost.json", kLostClip);
+    Write("animations/clips/Hold.json", kHoldClip);
     Write("animations/Body.json", kController);
     Events().clear();
   }
@@ -213,6 +221,46 @@ TEST_F(AnimatorTest, AStateThatPlaysOnceGoesOnToItsThenStateWhenItsClipHasEnded)
   harness.Frames(60);
   EXPECT_EQ(CountOf("Body.Ping()"), 1);  // Tick loops on
   EXPECT_EQ(animator.state, "Tick");
+}
+
+// A pose whose clip time stands still is not sampled again, yet it is put back every frame over what
+// others wrote, as a fresh sample would be.
+TEST_F(AnimatorTest, AHeldPoseIsPutBackEveryFrameOverWhatOthersWrote) {
+  struct HeldCase {
+    const char* state;
+    bool turnsAndSizesTheBody;  // else it places the body
+  };
+  for (const HeldCase& held : {HeldCase{"Hold", true}, HeldCase{"Slide", false}}) {
+    SCOPED_TRACE(held.state);
+    Animator& animator = AddAnimator("Body", held.state);
+    platform::Transform& body = animator.GetTransform();
+    platform::SceneObject& hand = *animator.GetObject().FindChild("Hand");
+    platform::Color& tint = hand.GetComponent<platform::ShapeRenderer>()->material.color;
+    harness.Frames(90);  // a Slide has ended by then: its last pose holds
+    const glm::quat turn = body.LocalRotation();
+    const glm::vec3 size = body.LocalScale(), place = body.LocalPosition();
+    const glm::vec3 handPlace = hand.GetTransform().LocalPosition();
+    const platform::Color color = tint;
+    for (int round = 0; round < 2; ++round) {
+      body.SetLocalRotation(glm::quat(0.0f, 0.0f, 0.0f, 1.0f));
+      body.SetLocalScale(glm::vec3(5.0f));
+      body.SetLocalPosition(glm::vec3(-7.0f));
+      hand.GetTransform().SetLocalPosition(glm::vec3(-3.0f));
+      tint = platform::Color{0.25f, 0.25f, 0.25f, 0.25f};
+      hand.SetActive(false);
+      harness.Frames(1);
+      if (held.turnsAndSizesTheBody) {
+        EXPECT_EQ(body.LocalRotation(), turn);
+        EXPECT_EQ(body.LocalScale(), size);
+        EXPECT_EQ(hand.GetTransform().LocalPosition(), handPlace);
+      } else {
+        EXPECT_EQ(body.LocalPosition(), place);
+      }
+      EXPECT_EQ(tint.g, color.g);
+      EXPECT_EQ(tint.b, color.b);
+      EXPECT_TRUE(hand.ActiveSelf());
+    }
+  }
 }
 
 struct ErrorCase {
