@@ -9,6 +9,7 @@ void Drawable::OnDisable() { RenderWorld::Current().Delist(*this); }
 
 void Drawable::ResetForReuse() {
   visible_ = false;
+  empty_ = false;
   renderIndex_ = 0;
 }
 

@@ -25,9 +25,15 @@ class Drawable : public Component {
   void OnDisable() override;
   void ResetForReuse() override;
 
+ protected:
+  // For a drawable that knows when it has nothing to draw (WorldBounds would say false): while so and
+  // out of view, the visibility pass need not ask it.
+  void SetEmpty(bool empty) { empty_ = empty; }
+
  private:
   friend class RenderWorld;
   bool visible_ = false;
+  bool empty_ = false;
   size_t renderIndex_ = 0;
 };
 

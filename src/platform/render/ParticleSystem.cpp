@@ -39,6 +39,7 @@ void ParticleSystem::OnCreate() {
 void ParticleSystem::ResetForReuse() {
   Drawable::ResetForReuse();
   alive_ = 0;
+  SetEmpty(true);
   emitting_ = false;
   stopped_ = true;
   cycleTime_ = 0.0f;
@@ -120,8 +121,11 @@ void ParticleSystem::Advance(float delta) {
     particle.rotation += particle.spin * delta;
     ++i;
   }
-  if (!emitting_) return;
+  if (emitting_) EmitOver(delta);
+  SetEmpty(alive_ == 0);
+}
 
+void ParticleSystem::EmitOver(float delta) {
   const float cycle = std::max(duration, 0.001f);
   float remaining = delta;
   // A long step may cross the end of a cycle (or several): bursts and the end are taken in order.

@@ -87,6 +87,8 @@ class ParticleSystem : public Drawable {
  private:
   void PlayOne();
   void StopOne();
+  // Emission over a step of `delta`: bursts, the rate, the end of a cycle.
+  void EmitOver(float delta);
   void Emit(int count);
   float Uniform(glm::vec2 range);
 

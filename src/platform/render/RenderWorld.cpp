@@ -46,6 +46,7 @@ void RenderWorld::UpdateVisibility() {
   drawables_.Compact();
   for (size_t i = 0; i < drawables_.Size(); ++i) {
     Drawable* drawable = drawables_[i];
+    if (drawable->empty_ && !drawable->visible_) continue;  // a resting particle system, say
     Bounds bounds;
     const bool visible = camera && drawable->WorldBounds(bounds) && seen.Overlaps(bounds);
     if (visible == drawable->visible_) continue;

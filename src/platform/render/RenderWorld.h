@@ -7,7 +7,7 @@
 // components of its object get OnBecameVisible or OnBecameInvisible, once per change, after the whole
 // pass (so that what they do cannot disturb it). A drawable that stops being live while visible reports
 // OnBecameInvisible at the next pass, if its object is still there. Without a main camera nothing is
-// visible.
+// visible. A drawable that says it is empty and is out of view is not asked.
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include "RenderTest.h"
 #include "platform/reflect/Bind.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace {
 
@@ -46,6 +47,29 @@ TEST_F(VisibilityTest, EnteringAndLeavingTheViewIsToldOnceEach) {
   Frames(3);
   EXPECT_EQ(log.reports, std::vector<std::string>({"visible", "invisible"}));
   EXPECT_FALSE(shape.IsVisible());
+}
+
+// A system with no live particles has nothing to draw; each burst in view shows it again, however long
+// it rested in between.
+TEST_F(VisibilityTest, AParticleSystemInViewIsSeenWhileItsParticlesLive) {
+  platform::SceneObject& object = harness.World().CreateObject("Sparks");
+  auto& system = object.AddComponent<platform::ParticleSystem>();
+  system.duration = 0.1f;
+  system.bursts = {{0.0f, 5}};
+  system.startLifetime = {0.25f, 0.25f};
+  system.startSpeed = {0.0f, 0.0f};
+  auto& log = object.AddComponent<SightLog>();
+  Frames(3);
+  EXPECT_TRUE(log.reports.empty());
+  for (int burst = 1; burst <= 2; ++burst) {
+    system.Play();
+    Frames(1);
+    EXPECT_TRUE(system.IsVisible());
+    Frames(30);
+    EXPECT_FALSE(system.IsVisible());
+    EXPECT_EQ(log.reports.size(), 2u * burst);
+  }
+  EXPECT_EQ(log.reports, std::vector<std::string>({"visible", "invisible", "visible", "invisible"}));
 }
 
 // Bounds are kept between frames; after each kind of change they must be those a fresh renderer at the
