@@ -20,6 +20,15 @@ constexpr float kRunBackGain = 8.0f;
 
 float Overlap(float lowA, float highA, float lowB, float highB) { return std::min(highA, highB) - std::max(lowA, lowB); }
 
+// Components only join at the end of an object's list, so a kept first one of its type stays the first.
+template <class T>
+T& FirstKept(platform::Ref<T>& kept, const platform::SceneObject& object) {
+  if (T* found = kept.Get()) return *found;
+  T& found = object.RequireComponent<T>();
+  kept = &found;
+  return found;
+}
+
 }  // namespace
 
 void PlayerFooting::Bind() {
@@ -29,9 +38,13 @@ void PlayerFooting::Bind() {
       .Field("stepUpShare", &PlayerFooting::stepUpShare);
 }
 
+platform::RigidBody& PlayerFooting::Body() { return FirstKept(body_, GetObject()); }
+
+const platform::BoxCollider& PlayerFooting::Collider() { return FirstKept(collider_, GetObject()); }
+
 void PlayerFooting::OnFrame() {
-  auto& body = GetObject().RequireComponent<platform::RigidBody>();
-  const auto& collider = GetObject().RequireComponent<platform::BoxCollider>();
+  auto& body = Body();
+  const auto& collider = Collider();
   blockedAhead_ = false;
   if (!body.IsSleeping()) {
     if (!placed_) Remember(collider.Bounds());
@@ -83,7 +96,7 @@ void PlayerFooting::SettleAgainst(const platform::Bounds& piece, const platform:
 }
 
 void PlayerFooting::OnPhysicsTick() {
-  auto& body = GetObject().RequireComponent<platform::RigidBody>();
+  auto& body = Body();
   if (body.IsSleeping()) return;
   const float x = GetTransform().Position().x;
   float runBack = std::clamp(-x * kRunBackGain, -runBackSpeed, runBackSpeed);

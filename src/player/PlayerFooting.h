@@ -33,6 +33,12 @@ class PlayerFooting : public platform::Component {
   // Moves the player out of one ground piece and notes whether it stands in the way.
   void SettleAgainst(const platform::Bounds& piece, const platform::BoxCollider& collider, platform::RigidBody& body);
   void Remember(const platform::Bounds& player);
+  // The player's own body and box, looked up once and again only if one goes.
+  platform::RigidBody& Body();
+  const platform::BoxCollider& Collider();
+
+  platform::Ref<platform::RigidBody> body_;
+  platform::Ref<platform::BoxCollider> collider_;
 
   bool blockedAhead_ = false;
   bool placed_ = false;
