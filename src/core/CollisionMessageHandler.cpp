@@ -43,6 +43,7 @@ void CollisionMessageHandler::OnTriggerEntered(const platform::Contact& contact)
 }
 
 void CollisionMessageHandler::Report(platform::SceneObject& other) {
+  static const platform::MessageName kMessage("OnGameObjectCollision");
   platform::SceneObject& self = GetObject();
   const platform::Value text(CommonObjectModel::CollisionString(self.tag, other.tag));
   const CollisionMessage record{self.tag, other.tag, &self, &other, {}};
@@ -50,7 +51,7 @@ void CollisionMessageHandler::Report(platform::SceneObject& other) {
   for (const auto& handler : collisionHandlers) {
     platform::SceneObject* receiver = handler.Get();
     if (!receiver || !receiver->ActiveInHierarchy()) continue;
-    receiver->SendNamedMessage("OnGameObjectCollision", text);
-    receiver->SendNamedMessage("OnGameObjectCollision", recordValue);
+    receiver->SendNamedMessage(kMessage, text);
+    receiver->SendNamedMessage(kMessage, recordValue);
   }
 }
