@@ -33,7 +33,8 @@ constexpr float kDeathParticleDepth = -2;
 constexpr float kMeteorShake = 0.8f;
 
 
-bool Is(const Ref<SceneObject>& ref, const SceneObject& object) { return ref.GetHandle() == object.GetHandle(); }
+platform::Handle HandleOfActive(const EnemyDescription& entry) { return entry.pointer.GetHandle(); }
+platform::Handle HandleOfVisible(const Ref<SceneObject>& listed) { return listed.GetHandle(); }
 
 size_t RandomIndex(size_t count) { return static_cast<size_t>(platform::Random::Range(0, static_cast<int>(count))); }
 
@@ -85,6 +86,7 @@ void EnemySpawner::Bind() {
 void EnemySpawner::OnCreate() {
   Instance = this;
   visibleEnemies.clear();
+  visiblePositions_.Changed();
 }
 
 // --- the run
@@ -104,8 +106,10 @@ void EnemySpawner::Restart() {
     activeEnemies.pop_back();
     platform::Destroy(enemy);
   }
+  activePositions_.Changed();
   maximumEnemies = kMaximumEnemiesAfterRestart;
   visibleEnemies.clear();
+  visiblePositions_.Changed();
   ForgetMeteorAim();
 }
 
@@ -130,6 +134,7 @@ void EnemySpawner::SpawnOneEnemy() {
   }
   copy.SetActive(true);
   activeEnemies.push_back({platform::Random::Range(kLeastHealth, std::max(kLeastHealth, mostHealth) + 1), &copy});
+  ActiveAppended();
   if (activeEnemies.size() % kTauntEvery == 0) game->menuManager->ShowTauntMessage("EVIL IS GETING STRONGER!");
 }
 
@@ -147,7 +152,8 @@ void EnemySpawner::MoveEnemies() {
     const glm::vec3 at = transform.Position();
     transform.SetPosition({at.x + Drift(*enemy) * delta, at.y + Sink(at.y) * delta, 0});
   }
-  if (driftThrough) std::erase_if(activeEnemies, [&](const EnemyDescription& entry) { return FlewAway(entry); });
+  if (driftThrough && std::erase_if(activeEnemies, [&](const EnemyDescription& entry) { return FlewAway(entry); }) > 0)
+    activePositions_.Changed();
 }
 
 float EnemySpawner::Drift(const SceneObject& enemy) const {
@@ -175,26 +181,35 @@ bool EnemySpawner::FlewAway(const EnemyDescription& entry) {
 // --- the screen list
 
 void EnemySpawner::AddToVisibleEnemies(Ref<SceneObject> obj) {
-  if (SceneObject* object = obj.Get(); object && !IsOnScreen(*object)) visibleEnemies.push_back(obj);
+  if (SceneObject* object = obj.Get(); object && !IsOnScreen(*object)) {
+    visibleEnemies.push_back(obj);
+    VisibleAppended();
+  }
 }
 
 void EnemySpawner::RemoveFromVisibleEmenies(Ref<SceneObject> obj) {
   const SceneObject* object = obj.Get();
   if (!object) return;
-  const auto found = std::find_if(visibleEnemies.begin(), visibleEnemies.end(),
-                                  [&](const Ref<SceneObject>& listed) { return Is(listed, *object); });
-  if (found != visibleEnemies.end()) visibleEnemies.erase(found);
+  const size_t at = OnScreenPosition(*object);
+  if (at == ListPositions::kNone) return;
+  visibleEnemies.erase(visibleEnemies.begin() + static_cast<std::ptrdiff_t>(at));
+  visiblePositions_.Changed();
 }
 
-bool EnemySpawner::IsOnScreen(const SceneObject& object) const {
-  return std::any_of(visibleEnemies.begin(), visibleEnemies.end(),
-                     [&](const Ref<SceneObject>& listed) { return Is(listed, object); });
+bool EnemySpawner::IsOnScreen(const SceneObject& object) const { return OnScreenPosition(object) != ListPositions::kNone; }
+
+size_t EnemySpawner::OnScreenPosition(const SceneObject& object) const {
+  return visiblePositions_.Find(visibleEnemies, object.GetHandle(), HandleOfVisible);
 }
 
 std::vector<EnemyDescription>::iterator EnemySpawner::FindActive(const SceneObject& object) {
-  return std::find_if(activeEnemies.begin(), activeEnemies.end(),
-                      [&](const EnemyDescription& entry) { return Is(entry.pointer, object); });
+  const size_t at = activePositions_.Find(activeEnemies, object.GetHandle(), HandleOfActive);
+  return at == ListPositions::kNone ? activeEnemies.end() : activeEnemies.begin() + static_cast<std::ptrdiff_t>(at);
 }
+
+void EnemySpawner::ActiveAppended() { activePositions_.Appended(activeEnemies, HandleOfActive); }
+
+void EnemySpawner::VisibleAppended() { visiblePositions_.Appended(visibleEnemies, HandleOfVisible); }
 
 // --- contacts and deaths
 
@@ -238,7 +253,10 @@ void EnemySpawner::DestroyEnemyObject(Ref<SceneObject> go) {
   if (!object) return;
   const auto found = FindActive(*object);
   const bool spawnedHere = found != activeEnemies.end();
-  if (spawnedHere) activeEnemies.erase(found);
+  if (spawnedHere) {
+    activeEnemies.erase(found);
+    activePositions_.Changed();
+  }
   // A ground enemy is only switched off: its segment owns it.
   object->SetActive(false);
   if (spawnedHere) platform::Destroy(*object);

@@ -12,6 +12,7 @@
 
 #include "common/CollisionMessage.h"
 #include "common/EnemyDescription.h"
+#include "enemies/ListPositions.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
@@ -74,6 +75,8 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
 
   // Whether the object is listed in visibleEnemies.
   bool IsOnScreen(const platform::SceneObject& object) const;
+  // Its first entry in visibleEnemies, or ListPositions::kNone.
+  size_t OnScreenPosition(const platform::SceneObject& object) const;
 
  private:
   void SpawnOneEnemy();
@@ -92,6 +95,12 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   static void PlayFromPool(const std::vector<platform::Ref<platform::SceneObject>>& pool, glm::vec3 pos);
   // The first entry of activeEnemies for that object, or the end.
   std::vector<CommonObjectModel::EnemyDescription>::iterator FindActive(const platform::SceneObject& object);
+  void ActiveAppended();
+  void VisibleAppended();
+
+  // Where each enemy sits in activeEnemies and visibleEnemies: a contact finds it without a search.
+  mutable ListPositions activePositions_;
+  mutable ListPositions visiblePositions_;
 
   float lastShowerTime = 0;  // seconds since scene load at the start of the meteor period
   bool meteorAimed_ = false;
