@@ -45,7 +45,7 @@ void CollisionMessageHandler::OnTriggerEntered(const platform::Contact& contact)
 void CollisionMessageHandler::Report(platform::SceneObject& other) {
   static const platform::MessageName kMessage("OnGameObjectCollision");
   platform::SceneObject& self = GetObject();
-  const platform::Value text(CommonObjectModel::CollisionString(self.tag, other.tag));
+  const platform::Value& text = CollisionText(self.tag, other.tag);
   const CollisionMessage record{self.tag, other.tag, &self, &other, {}};
   const platform::Value recordValue(platform::Reflected{&platform::TypeOf<CollisionMessage>(), &record});
   for (const auto& handler : collisionHandlers) {
@@ -54,4 +54,11 @@ void CollisionMessageHandler::Report(platform::SceneObject& other) {
     receiver->SendNamedMessage(kMessage, text);
     receiver->SendNamedMessage(kMessage, recordValue);
   }
+}
+
+const platform::Value& CollisionMessageHandler::CollisionText(const std::string& selfTag, const std::string& otherTag) {
+  for (const Text& known : texts_)
+    if (known.selfTag == selfTag && known.otherTag == otherTag) return known.text;
+  texts_.push_back({selfTag, otherTag, platform::Value(CommonObjectModel::CollisionString(selfTag, otherTag))});
+  return texts_.back().text;
 }

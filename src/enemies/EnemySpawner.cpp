@@ -78,8 +78,8 @@ void EnemySpawner::Bind() {
       .Operation("PlayDeathParticle", &E::PlayDeathParticle)
       .Operation("KillEnemy", &E::KillEnemy)
       .Operation("SpawnMeteor", &E::SpawnMeteor)
-      .Operation("OnGameObjectCollision", static_cast<void (E::*)(std::string)>(&E::OnGameObjectCollision))
-      .Operation("OnGameObjectCollision", static_cast<void (E::*)(CollisionMessage)>(&E::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (E::*)(std::string_view)>(&E::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (E::*)(const CollisionMessage&)>(&E::OnGameObjectCollision))
       .Routine(kSpawnRoutine, &E::SpawnEnemy);
 }
 
@@ -213,9 +213,9 @@ void EnemySpawner::VisibleAppended() { visiblePositions_.Appended(visibleEnemies
 
 // --- contacts and deaths
 
-void EnemySpawner::OnGameObjectCollision(std::string) {}
+void EnemySpawner::OnGameObjectCollision(std::string_view) {}
 
-void EnemySpawner::OnGameObjectCollision(CollisionMessage cm) {
+void EnemySpawner::OnGameObjectCollision(const CollisionMessage& cm) {
   SceneObject* sender = cm.senderObject.Get();
   if (!sender) return;
   const std::string& touched = cm.colliderName;

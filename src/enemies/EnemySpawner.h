@@ -68,8 +68,8 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void PlayDeathParticle(glm::vec3 pos);
   void PlayHitSparks(glm::vec3 pos);
   void KillEnemy(platform::Ref<platform::SceneObject> pointer);
-  void OnGameObjectCollision(std::string msg) override;
-  void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) override;
+  void OnGameObjectCollision(std::string_view msg) override;
+  void OnGameObjectCollision(const CommonObjectModel::CollisionMessage& cm) override;
 
   void SpawnMeteor();
 
