@@ -143,17 +143,18 @@ void EnemySpawner::OnFrame() {
   RunMeteorShower();
 }
 
+// One pass over the crowd: each flyer moves, then, drifting through, leaves play if it has gone beyond.
 void EnemySpawner::MoveEnemies() {
   const float delta = platform::Clock::FrameDelta();
-  for (const EnemyDescription& entry : activeEnemies) {
+  const auto moveAndCheck = [&](const EnemyDescription& entry) {
     SceneObject* enemy = entry.pointer.Get();
-    if (!enemy || IsMeteor(*enemy)) continue;
+    if (!enemy || IsMeteor(*enemy)) return false;
     platform::Transform& transform = enemy->GetTransform();
     const glm::vec3 at = transform.Position();
     transform.SetPosition({at.x + Drift(*enemy) * delta, at.y + Sink(at.y) * delta, 0});
-  }
-  if (driftThrough && std::erase_if(activeEnemies, [&](const EnemyDescription& entry) { return FlewAway(entry); }) > 0)
-    activePositions_.Changed();
+    return driftThrough && FlewAway(*enemy);
+  };
+  if (std::erase_if(activeEnemies, moveAndCheck) > 0) activePositions_.Changed();
 }
 
 float EnemySpawner::Drift(const SceneObject& enemy) const {
@@ -167,14 +168,12 @@ float EnemySpawner::Drift(const SceneObject& enemy) const {
 float EnemySpawner::Sink(float y) const { return std::abs(y) < slowBandHalfHeight ? -slowSinkSpeed : -fastSinkSpeed; }
 
 // A flyer that has passed the player and gone beyond every spawn point is out of play: taken quietly.
-bool EnemySpawner::FlewAway(const EnemyDescription& entry) {
-  SceneObject* enemy = entry.pointer.Get();
-  if (!enemy || IsMeteor(*enemy)) return false;
-  const float x = enemy->GetTransform().Position().x;
-  const bool goingRight = Drift(*enemy) > 0;
+bool EnemySpawner::FlewAway(SceneObject& enemy) {
+  const float x = enemy.GetTransform().Position().x;
+  const bool goingRight = Drift(enemy) > 0;
   if (goingRight ? x < goneBeyond : x > -goneBeyond) return false;
-  RemoveFromVisibleEmenies(entry.pointer);
-  platform::Destroy(*enemy);
+  RemoveFromVisibleEmenies(&enemy);
+  platform::Destroy(enemy);
   return true;
 }
 

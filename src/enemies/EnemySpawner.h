@@ -83,7 +83,7 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void MoveEnemies();
   float Drift(const platform::SceneObject& enemy) const;
   float Sink(float y) const;
-  bool FlewAway(const CommonObjectModel::EnemyDescription& entry);
+  bool FlewAway(platform::SceneObject& enemy);
   void RunMeteorShower();
   bool MeteorInFlight() const;
   void PushMeteor() const;

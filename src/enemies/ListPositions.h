@@ -37,15 +37,19 @@ class ListPositions {
   }
 
  private:
+  // A slot holds a place only when written since the last indexing (its stamp is the current one).
   struct Slot {
     std::uint32_t generation = 0;
+    std::uint32_t stamp = 0;
     size_t at = kNone;
   };
 
   template <class Entry, class HandleOf>
   void Reindex(const std::vector<Entry>& list, HandleOf handleOf) {
-    for (const std::uint32_t index : indexed_) slots_[index].at = kNone;
-    indexed_.clear();
+    if (++stamp_ == 0) {  // every stamp used: forget every slot instead
+      slots_.assign(slots_.size(), Slot{});
+      stamp_ = 1;
+    }
     for (size_t at = 0; at < list.size(); ++at) Index(handleOf(list[at]), at);
     indexedSize_ = list.size();
     stale_ = false;
@@ -55,22 +59,19 @@ class ListPositions {
     if (handle.index == 0) return;  // an empty reference names nothing
     if (handle.index >= slots_.size()) slots_.resize(handle.index + 1);
     Slot& slot = slots_[handle.index];
-    if (slot.at == kNone) {
-      indexed_.push_back(handle.index);
-    } else if (slot.generation >= handle.generation) {
-      return;  // listed before (the first place counts), or a gone object beside the one now in its slot
-    }
-    slot = {handle.generation, at};
+    // Listed before (the first place counts), or a gone object beside the one now in its slot.
+    if (slot.stamp == stamp_ && slot.generation >= handle.generation) return;
+    slot = {handle.generation, stamp_, at};
   }
 
   size_t Lookup(platform::Handle handle) const {
     if (handle.index == 0 || handle.index >= slots_.size()) return kNone;
     const Slot& slot = slots_[handle.index];
-    return slot.generation == handle.generation ? slot.at : kNone;
+    return slot.stamp == stamp_ && slot.generation == handle.generation ? slot.at : kNone;
   }
 
-  std::vector<Slot> slots_;              // by handle index
-  std::vector<std::uint32_t> indexed_;  // the handle indices of slots in use
+  std::vector<Slot> slots_;  // by handle index
+  std::uint32_t stamp_ = 1;
   size_t indexedSize_ = 0;
   bool stale_ = false;
 };
