@@ -22,6 +22,9 @@ class CollisionMessageHandler : public platform::Component {
 
   void OnContact(const platform::Contact& contact) override;
   void OnTriggerEntered(const platform::Contact& contact) override;
+  // Nothing of its own beyond its fields: a pooled bullet keeps its list of handlers' room, and the
+  // texts of the pairs of tags it has met, which no reuse makes untrue.
+  void ResetForReuse() override {}
 
   // Sends the contact with `other` to every handler, in list order.
   void Report(platform::SceneObject& other);
