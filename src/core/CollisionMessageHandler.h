@@ -2,13 +2,10 @@
 // Reports every contact of its object (solid first touch or trigger entry) to the handler objects
 // chosen in the scene data, as the named message OnGameObjectCollision, string form then record.
 
-#include <deque>
-#include <string>
 #include <vector>
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-#include "platform/reflect/Value.h"
 
 class CollisionMessageHandler : public platform::Component {
  public:
@@ -22,8 +19,7 @@ class CollisionMessageHandler : public platform::Component {
 
   void OnContact(const platform::Contact& contact) override;
   void OnTriggerEntered(const platform::Contact& contact) override;
-  // Nothing of its own beyond its fields: a pooled bullet keeps its list of handlers' room, and the
-  // texts of the pairs of tags it has met, which no reuse makes untrue.
+  // Nothing of its own beyond its fields: a pooled bullet keeps its list of handlers' room.
   void ResetForReuse() override {}
 
   // Sends the contact with `other` to every handler, in list order.
@@ -31,14 +27,4 @@ class CollisionMessageHandler : public platform::Component {
 
  private:
   bool IsCornerGrazeOfTheGround(const platform::Contact& contact) const;
-  // The string form for this pair of tags, built at its first contact: most are longer than a string
-  // holds without the heap, and the same few pairs meet all run long.
-  const platform::Value& CollisionText(const std::string& selfTag, const std::string& otherTag);
-
-  struct Text {
-    std::string selfTag;
-    std::string otherTag;
-    platform::Value text;
-  };
-  std::deque<Text> texts_;  // a text stays where it is while handlers read it, whatever is added
 };
