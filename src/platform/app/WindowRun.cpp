@@ -22,6 +22,7 @@
 #include "platform/app/SteppedFrame.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
+#include "platform/base/StartMarks.h"
 #include "platform/gui/LayoutFrame.h"
 #include "platform/object/World.h"
 #include "platform/reflect/ComponentType.h"
@@ -461,6 +462,7 @@ class WindowLoop {
       return false;
     }
     engine_->renderer.SetTarget(window_.Renderer());
+    MarkStartMoment("window open");
     start_ = SDL_GetPerformanceCounter();
     return true;
   }
@@ -482,7 +484,10 @@ class WindowLoop {
     lastMicros_ = micros;
     RunSteppedFrame(*engine_, delta);
     SDL_RenderPresent(window_.Renderer());
-    if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
+    if (tally_.frames == 0) {
+      firstFrameAfter_ = SecondsSinceProcessStart();
+      MarkStartMoment("first frame drawn");
+    }
     tally_.Add(engine_->renderer.LastFrame());
     if (engine_->QuitRequested()) return false;
     if (const std::filesystem::path replay = engine_->app.TakeReplayRequest(); !replay.empty())
