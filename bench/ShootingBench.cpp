@@ -1,8 +1,8 @@
 // A shooting run: multishot on, a volley every 0.05 s, aiming up and to the right for a minute of game
 // time, on the lasting run of the frame benchmarks (plain ground, no enemies, the player unhurt,
-// the first boss as it comes). Bullets are copies of a template, so a frame allocates for the copies it
-// makes; a quiet frame (nothing entered or destroyed) allocates only for the text of the collision
-// messages of its contacts. The bullets in flight must level off, since the gun cleans up those that
+// the first boss as it comes). Bullets come from the gun's pool, so once it has grown to what is in
+// flight a volley allocates next to nothing; a quiet frame (nothing entered or destroyed) allocates only
+// for the text of the collision messages of its contacts. The bullets in flight must level off, since the gun cleans up those that
 // left the play field.
 
 #include <benchmark/benchmark.h>

@@ -76,8 +76,7 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
   });
   if (options.trace)
     platform::Trace::SetSink([](std::string_view line) { std::cout << "trace: " << line << std::endl; });
-  auto engine = StartWindowEngine(options, seedGiven ? options.seed : SeedFromClock(), options.scene);
-  if (!engine) return 1;
+  const std::uint32_t seed = seedGiven ? options.seed : SeedFromClock();
   platform::WindowOptions window;
   window.title = "Emberline";
   if (framesGiven) window.frames = options.frames;
@@ -91,7 +90,8 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
     platform::WatchReplay(watching, watcher);
   };
   window.relaunch = [options] { return StartWindowEngine(options, SeedFromClock(), "MainMenu"); };
-  return platform::QuitSignals::ExitCode(platform::RunInWindow(std::move(engine), window));
+  const auto start = [&options, seed] { return StartWindowEngine(options, seed, options.scene); };
+  return platform::QuitSignals::ExitCode(platform::RunInWindow(start, window));
 }
 
 // --replay: the replay's own input and frame lengths, shown in a window; the player's saves stay as they are.

@@ -19,6 +19,8 @@ class CollisionMessageHandler : public platform::Component {
 
   void OnContact(const platform::Contact& contact) override;
   void OnTriggerEntered(const platform::Contact& contact) override;
+  // Nothing of its own beyond its fields: a pooled bullet keeps its list of handlers' room.
+  void ResetForReuse() override {}
 
   // Sends the contact with `other` to every handler, in list order.
   void Report(platform::SceneObject& other);

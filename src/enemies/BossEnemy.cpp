@@ -3,7 +3,6 @@
 #include "common/CollisionTags.h"
 #include "core/GameController.h"
 #include "enemies/BossController.h"
-#include "platform/object/Copy.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Bind.h"
@@ -96,7 +95,7 @@ void BossEnemy::FireProjectile() {
   const GameController& run = *game;
   if (run.playerState == PlayerState::Still || run.paused || phase != BossPhase::Attacking) return;
   platform::Transform& spawn = projectileSpawn->GetTransform();
-  platform::SceneObject& shot = platform::Copy(*projectile, spawn.Position(), glm::quat(1, 0, 0, 0));
+  platform::SceneObject& shot = shotPool_.Copy(*projectile, spawn.Position(), glm::quat(1, 0, 0, 0));
   shot.SetActive(true);
   // At the player where it is, in the air too: a shot at the landing spot would wait there unseen.
   spawn.LookAt(run.player->GetTransform().Position());

@@ -6,6 +6,7 @@
 
 #include "enemies/HurtFlash.h"
 #include "platform/object/Component.h"
+#include "platform/object/CopyPool.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
 #include "ui/SoundTable.h"
@@ -55,4 +56,5 @@ class BossEnemy : public platform::Component {
 
   bool isDamageAnimationGoing = false;
   int shownPhase_ = BossPhase::Idle;
+  platform::CopyPool shotPool_;  // its projectiles come back to it when destroyed
 };

@@ -5,7 +5,6 @@
 
 #include "common/CollisionTags.h"
 #include "core/GameController.h"
-#include "platform/object/Copy.h"
 #include "platform/object/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Bind.h"
@@ -117,11 +116,19 @@ platform::Routine EnemySpawner::SpawnEnemy() {
   }
 }
 
+platform::CopyPool& EnemySpawner::CopiesOf(size_t templateIndex) {
+  if (enemyCopies_.size() <= templateIndex) enemyCopies_.resize(templateIndex + 1);
+  std::unique_ptr<platform::CopyPool>& pool = enemyCopies_[templateIndex];
+  if (!pool) pool = std::make_unique<platform::CopyPool>();
+  return *pool;
+}
+
 void EnemySpawner::SpawnOneEnemy() {
   const SceneObject& point = *spawnVectors.at(RandomIndex(spawnVectors.size()));
-  const SceneObject& original = *enemyPool.at(RandomIndex(enemyPool.size()));
+  const size_t kind = RandomIndex(enemyPool.size());
+  const SceneObject& original = *enemyPool.at(kind);
   const glm::vec3 at = point.GetTransform().Position();
-  SceneObject& copy = platform::Copy(original, at, glm::quat(1, 0, 0, 0), &GetObject());
+  SceneObject& copy = CopiesOf(kind).Copy(original, at, glm::quat(1, 0, 0, 0), &GetObject());
   if (at.x < 0) {
     // Coming from the left, it faces right.
     glm::vec3 scale = copy.GetTransform().LocalScale();

@@ -5,6 +5,7 @@
 // screen that ground enemies share and the bomb empties, and launches a meteor at the player every
 // period (MeteorShower.cpp); the meteor lives in the same lists.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/CollisionMessage.h"
 #include "common/EnemyDescription.h"
 #include "platform/object/Component.h"
+#include "platform/object/CopyPool.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 
@@ -77,6 +79,7 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
 
  private:
   void SpawnOneEnemy();
+  platform::CopyPool& CopiesOf(size_t templateIndex);
   void MoveEnemies();
   float Drift(const platform::SceneObject& enemy) const;
   float Sink(float y) const;
@@ -95,4 +98,6 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
 
   float lastShowerTime = 0;  // seconds since scene load at the start of the meteor period
   bool meteorAimed_ = false;
+  // A pool for each template of enemyPool, at its index: a spawn reuses an enemy that was destroyed.
+  std::vector<std::unique_ptr<platform::CopyPool>> enemyCopies_;
 };

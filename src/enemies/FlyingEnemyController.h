@@ -27,6 +27,8 @@ class FlyingEnemyController : public platform::Component {
   void ChangeBodyPartsTint(platform::Color c) const;
 
   bool IsDamageAnimationGoing() const { return isDamageAnimationGoing; }
+  // Nothing of its own beyond its fields: a pooled flyer keeps the room of its list of body parts.
+  void ResetForReuse() override {}
 
  private:
   void SetTouchable(bool touchable) const;

@@ -5,7 +5,6 @@
 #include "common/CollisionTags.h"
 #include "common/PlayerState.h"
 #include "core/GameController.h"
-#include "platform/object/Copy.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
@@ -68,7 +67,7 @@ void GunController::PlayShotSound() {
 }
 
 void GunController::FireAlong(const platform::SceneObject& direction) {
-  platform::SceneObject& shot = platform::Copy(*bullet, gunTip->GetTransform().Position(), glm::quat(1, 0, 0, 0));
+  platform::SceneObject& shot = shotPool_.Copy(*bullet, gunTip->GetTransform().Position(), glm::quat(1, 0, 0, 0));
   shot.SetActive(true);
   shot.RequireComponent<platform::RigidBody>().velocity =
       glm::normalize(direction.GetTransform().Up()) * bulletSpeed;

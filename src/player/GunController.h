@@ -8,6 +8,7 @@
 
 #include "common/CollisionMessage.h"
 #include "platform/object/Component.h"
+#include "platform/object/CopyPool.h"
 #include "platform/object/Ref.h"
 
 class GameController;
@@ -49,4 +50,5 @@ class GunController : public platform::Component, public CommonObjectModel::Coll
   bool OutOfPlayField(glm::vec2 position) const;
 
   float lastShotSound_ = -1e9f;
+  platform::CopyPool shotPool_;  // bullets come back to it when destroyed: a volley allocates nothing
 };

@@ -15,6 +15,8 @@ class VisibleTrigger : public platform::Component {
 
   void OnBecameVisible() override { Relay("Trigger_OnBecameVisible"); }
   void OnBecameInvisible() override { Relay("Trigger_OnBecameInvisible"); }
+  // Nothing of its own beyond its fields: a pooled copy keeps its list's room.
+  void ResetForReuse() override {}
 
  private:
   // Receivers that are gone, inactive or under an inactive parent hear nothing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "AllocationCount.h"
 #include "enemies/RunPacing.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
@@ -261,6 +262,45 @@ TEST_F(EnemySpawnerTest, StartingTwiceRunsTwoSpawnRoutinesAndRestartStopsThemAnd
   spawner->spawnInterval = 0.01f;
   harness.Frames(30);
   EXPECT_TRUE(spawner->activeEnemies.empty());
+}
+
+// Flyers destroyed come back to their template's pool: a spawn then asks the heap only for its
+// animator's start (a new copy of a flyer is some fifty allocations). Every flyer is shot down each
+// second, so that spawns keep coming from the pools.
+TEST_F(EnemySpawnerTest, DestroyedFlyersComeBackAndASpawnAllocatesOnlyForItsAnimator) {
+  spawner->spawnInterval = 0.1f;
+  spawner->maximumEnemies = 6;
+  ground->segmentSpawnLimit = 1;
+  game->PlayerStart();
+  game->isGodTimeMax = 1e9f;
+  game->isGod = true;
+  std::vector<platform::Ref<SceneObject>> flyers;
+  auto second = [&](auto&& frame) {
+    for (int i = 0; i < 60; ++i) frame();
+    flyers.clear();
+    for (const auto& entry : spawner->activeEnemies) flyers.push_back(entry.pointer);
+    for (const auto& flyer : flyers) spawner->KillEnemy(flyer);
+  };
+  for (int i = 0; i < 10; ++i) second([this] { harness.Frames(1); });  // each pool holds what is out at once
+  const platform::World& world = harness.World();
+  size_t spawns = 0, allocations = 0;
+  for (int i = 0; i < 20; ++i) {
+    second([&] {
+      const platform::WorldWork before = world.Work();
+      const size_t enemies = spawner->activeEnemies.size();
+      const size_t allocationsBefore = AllocationCount();
+      harness.Frames(1);
+      // Frames with a spawn and nothing else entering (a ground segment, a power-up) or leaving.
+      const bool spawnOnly = spawner->activeEnemies.size() == enemies + 1 &&
+                             world.Work().objectsDestroyed == before.objectsDestroyed &&
+                             world.Work().objectsEntered - before.objectsEntered <= 6;
+      if (!spawnOnly) return;
+      ++spawns;
+      allocations += AllocationCount() - allocationsBefore;
+    });
+  }
+  EXPECT_GT(spawns, 80u);
+  EXPECT_LE(allocations, 5 * spawns);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "AllocationCount.h"
 #include "common/CollisionMessage.h"
+#include "enemies/RunPacing.h"
 #include "platform/object/Copy.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/Transform.h"
@@ -188,6 +190,39 @@ TEST_F(GunControllerTest, TheBulletListOutlivesARestart) {
   harness.Frames(2);
   EXPECT_EQ(gun->bullets.size(), 1u);
   EXPECT_TRUE(gun->bullets[0]);
+}
+
+// Bullets come back to the gun's pool when they are destroyed, so that once the pool has grown to what
+// is in flight a volley asks the heap for almost nothing: frames in which only bullets entered the world,
+// one a frame or three with the multishot, each in flight until it leaves the play field.
+TEST_F(GunControllerTest, AVolleyFromThePoolAllocatesAtMostTwiceABullet) {
+  game->isGod = true;
+  game->isGodTimeMax = 1e30f;
+  spawner->GetObject().RequireComponent<RunPacing>().SetEnabled(false);  // it would set the cap again
+  spawner->maximumEnemies = 0;
+  gun->fireSpeed = 0;
+  HoldStick({150, 100});
+  for (const bool multishot : {false, true}) {
+    game->isShotGunON = multishot;
+    game->maxShotgunDuration = 1e30f;
+    const size_t volley = multishot ? 3 : 1;
+    harness.Frames(300);  // the first bullets left the field: the pool holds what is in flight
+    const platform::World& world = harness.World();
+    size_t bullets = 0, allocations = 0, destroyed = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      const platform::WorldWork before = world.Work();
+      const std::size_t allocationsBefore = AllocationCount();
+      harness.Frames(1);
+      const platform::WorldWork after = world.Work();
+      if (after.objectsEntered - before.objectsEntered != volley) continue;  // a ground segment came too
+      bullets += volley;
+      destroyed += after.objectsDestroyed - before.objectsDestroyed;
+      allocations += AllocationCount() - allocationsBefore;
+    }
+    EXPECT_GT(bullets, 200 * volley) << "multishot " << multishot;
+    EXPECT_GT(destroyed, 150 * volley) << "multishot " << multishot;  // and went back to the pool
+    EXPECT_LE(allocations, 2 * bullets) << "multishot " << multishot;
+  }
 }
 
 }  // namespace

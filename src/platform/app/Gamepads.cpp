@@ -19,7 +19,11 @@ float AxisValue(SDL_GameController* pad, SDL_GameControllerAxis axis) {
 
 }  // namespace
 
-Gamepads::Gamepads(Input& input) : input_(input) {
+Gamepads::Gamepads(Input& input) : input_(input) {}
+
+void Gamepads::Start() {
+  if (startTried_) return;
+  startTried_ = true;
   started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   // Pads already plugged in come as device-added events too.
 }

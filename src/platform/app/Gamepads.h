@@ -2,7 +2,9 @@
 // Gamepads: the game controllers of a window run, through SDL's game controller support. Pads plugged
 // in or out while the game runs are opened and closed; their buttons become the Pad keys of Input (A, B,
 // Start and the pad's four directions), and the right stick becomes Input's right stick, with a small
-// dead zone. With several pads, each one's presses count; the stick is the one that moved last.
+// dead zone. With several pads, each one's presses count; the stick is the one that moved last. SDL's
+// controller support starts at Start, which the window calls once its first frame is shown, so that the
+// search for devices never delays it; pads already plugged in then come as device-added events.
 
 #include <SDL.h>
 
@@ -19,6 +21,8 @@ class Gamepads {
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
 
+  // Starts SDL's controller support (once; later calls do nothing).
+  void Start();
   // Takes the controller events; false for any other.
   bool Handle(const SDL_Event& event);
 
@@ -29,6 +33,7 @@ class Gamepads {
   void Axis(SDL_GameController* pad);
 
   Input& input_;
+  bool startTried_ = false;
   bool started_ = false;
   std::vector<SDL_GameController*> pads_;
 };

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -97,9 +99,17 @@ SDL_Rect FirstWindowPlace(const WindowOptions& options) {
   return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
 }
 
+// The engine's start on a thread of its own: SDL's storage for that thread (its error text) ends with it.
+std::unique_ptr<Engine> StartOnThisThread(const EngineStart& start) {
+  std::unique_ptr<Engine> engine = start();
+  SDL_TLSCleanup();
+  return engine;
+}
+
 class Window {
  public:
-  explicit Window(const WindowOptions& options) {
+  // `videoStarted` is called once SDL's video is up, before the window is made.
+  explicit Window(const WindowOptions& options, const std::function<void()>& videoStarted = {}) {
     // Touch and mouse stay apart: a finger is a finger, the mouse is the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -116,6 +126,7 @@ class Window {
                " video driver, which shows nothing (use --headless for a run without a window)";
       return;
     }
+    if (videoStarted) videoStarted();
     const SDL_Rect place = FirstWindowPlace(options);
     window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -306,6 +317,8 @@ class EventPump {
     Focus(false);
   }
   void FocusGained() { Focus(true); }
+  // Once a frame is shown: the pads (see Gamepads::Start).
+  void StartGamepads() { gamepads_.Start(); }
 
  private:
   glm::vec2 FromTouch(const SDL_TouchFingerEvent& finger) const {
@@ -450,17 +463,25 @@ class ReplayWindow : public FrameWatcher {
 // never returns to the caller, so the loop owns the engine and lives on the heap there).
 class WindowLoop {
  public:
+  // The engine is made on a second thread while SDL makes the window and its renderer, which is most
+  // of the start and needs nothing of the engine's; SDL's video is up first, so that only the engine's
+  // sound device opens beside the window's making.
+  WindowLoop(const EngineStart& start, const WindowOptions& options)
+      : options_(options), window_(options, [this, &start] { starting_ = std::async(std::launch::async, StartOnThisThread, start); }) {}
+  // A page has one thread: its engine comes made.
   WindowLoop(std::unique_ptr<Engine> engine, const WindowOptions& options)
-      : engine_(std::move(engine)), options_(options), window_(options) {
-    pump_.emplace(*engine_, window_);
-  }
+      : engine_(std::move(engine)), options_(options), window_(options) {}
 
-  // Whether the window could open; logs why not.
+  // Whether the window could open and the engine start; logs why the window did not (the engine's
+  // start logs its own).
   bool Open() {
+    if (starting_.valid()) engine_ = starting_.get();
     if (!window_.Error().empty()) {
       Log::Error(window_.Error());
       return false;
     }
+    if (!engine_) return false;
+    pump_.emplace(*engine_, window_);
     engine_->renderer.SetTarget(window_.Renderer());
     MarkStartMoment("window open");
     start_ = SDL_GetPerformanceCounter();
@@ -488,6 +509,7 @@ class WindowLoop {
       firstFrameAfter_ = SecondsSinceProcessStart();
       MarkStartMoment("first frame drawn");
     }
+    pump_->StartGamepads();
     tally_.Add(engine_->renderer.LastFrame());
     if (engine_->QuitRequested()) return false;
     if (const std::filesystem::path replay = engine_->app.TakeReplayRequest(); !replay.empty())
@@ -566,6 +588,7 @@ class WindowLoop {
 
   std::unique_ptr<Engine> engine_;
   WindowOptions options_;
+  std::future<std::unique_ptr<Engine>> starting_;  // before the window, which starts it
   Window window_;
   std::optional<EventPump> pump_;  // made again with each engine
   Tally tally_;
@@ -657,9 +680,11 @@ bool DisplayAvailable() {
 #endif
 }
 
-int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options) {
+int RunInWindow(const EngineStart& start, const WindowOptions& options) {
 #if defined(__EMSCRIPTEN__)
   // The page's loop outlives this call: the loop and its engine stay for the life of the page.
+  std::unique_ptr<Engine> engine = start();
+  if (!engine) return 1;
   auto* loop = new WindowLoop(std::move(engine), options);
   if (!loop->Open()) return 1;
   pageLoop = loop;
@@ -675,7 +700,7 @@ int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options) {
       loop, 0, 1);
   return 0;
 #else
-  WindowLoop loop(std::move(engine), options);
+  WindowLoop loop(start, options);
   if (!loop.Open()) return 1;
   while (loop.Step()) {
   }

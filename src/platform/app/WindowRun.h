@@ -36,10 +36,15 @@ struct WindowOptions {
 // True when a display is there to open a window on.
 bool DisplayAvailable();
 
-// Runs the engine in a window. Returns the process exit code: 1 when no window could be shown (the
-// display named) or the screenshot not written. In a browser the page's frame loop takes
-// over and this returns at once; the engine lives on with it.
-int RunInWindow(std::unique_ptr<Engine> engine, const WindowOptions& options);
+// Makes the game's engine with its first scene loaded; null when it cannot (it logs why).
+using EngineStart = std::function<std::unique_ptr<Engine>()>;
+
+// Runs the game in a window. `start` runs on a second thread while SDL makes the window and its
+// renderer (in a browser first, on the page's one thread). Returns the process exit code: 1 when no
+// window could be shown (the display named), the engine did not start, or the screenshot was not
+// written. In a browser the page's frame loop takes over and this returns at once; the engine lives on
+// with it.
+int RunInWindow(const EngineStart& start, const WindowOptions& options);
 
 // A window that shows a replay's frames: unseen and as fast as they run until its run starts, then at
 // the pace they were played, held a moment at the end. Any key, click or touch, or closing the window,

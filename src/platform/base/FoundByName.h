@@ -19,6 +19,11 @@ class FoundByName {
     }
     return item_;
   }
+  // The next Find looks again; the name's room is kept.
+  void Forget() {
+    item_ = nullptr;
+    found_ = false;
+  }
 
  private:
   mutable std::string name_;

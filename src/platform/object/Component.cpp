@@ -53,6 +53,15 @@ EnabledFlag& EnabledFlag::operator=(bool value) {
   return *this;
 }
 
+void Component::ForgetWorld() {
+  RenewIdentity();
+  enabled.value_ = true;
+  created_ = started_ = live_ = enabledWriteQueued_ = false;
+  liveSawEnabled_ = true;
+  worldIndex_ = 0;
+  creationOrder_ = 0;
+}
+
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
 
 void Component::SetEnabled(bool value) {

@@ -74,9 +74,16 @@ class Component : public Tracked {
   virtual void OnQuit() {}
   virtual void OnDestroy() {}
 
+  // A pooled copy's components come back rebuilt from their constructors, except those of a type
+  // that declares this itself: it puts the state that is not a bound field back as its constructor
+  // made it (calling its base's), keeping what it took from the heap; the bound fields are copied
+  // again from the template.
+  virtual void ResetForReuse() {}
+
  private:
   friend class SceneObject;
   friend class World;
+  friend class CopyPool;
   friend class Scheduler;
   friend class EnabledFlag;
 
@@ -84,6 +91,8 @@ class Component : public Tracked {
   // whenever one of them changes; a write of `enabled` is caught at the world's next pass.
   void RefreshLive();
   void EnabledWritten();
+  // The engine's own state back to a new component's, under a new identity (a pooled copy's reset).
+  void ForgetWorld();
   void NoticeEnabledWritten() {
     if (enabled != liveSawEnabled_) RefreshLive();
   }

@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/object/Ref.h"
 #include "platform/object/Tracked.h"
 #include "platform/object/Transform.h"
 #include "platform/reflect/Value.h"
@@ -17,6 +18,7 @@ namespace platform {
 
 class Component;
 class ComponentType;
+class CopyPool;
 class World;
 
 class SceneObject : public Tracked {
@@ -68,6 +70,7 @@ class SceneObject : public Tracked {
 
  private:
   friend class World;
+  friend class CopyPool;
 
   // The vector that owns this object: its parent's children, or the world's roots.
   std::vector<std::unique_ptr<SceneObject>>& Siblings();
@@ -81,6 +84,7 @@ class SceneObject : public Tracked {
   bool childrenRetired_ = false;  // some children are being destroyed and leave this list soon
   SceneObject* parent_ = nullptr;
   World* world_ = nullptr;
+  Ref<CopyPool> pool_;  // the pool it came from, which takes it back when it is destroyed
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

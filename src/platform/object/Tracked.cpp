@@ -35,6 +35,11 @@ Tracked::~Tracked() {
   FreeSlots().push_back(handle_.index);
 }
 
+void Tracked::RenewIdentity() {
+  Slot& slot = Slots()[handle_.index];
+  handle_.generation = ++slot.generation;
+}
+
 Tracked* Tracked::Resolve(Handle handle) {
   if (handle.index == 0) return nullptr;
   const auto& slots = Slots();

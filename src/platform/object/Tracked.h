@@ -25,6 +25,9 @@ class Tracked {
  protected:
   Tracked();
   ~Tracked();
+  // Every handle to this target now resolves to null, and it answers to a new one: an object kept
+  // for reuse is, to everyone who held it, destroyed.
+  void RenewIdentity();
 
  private:
   struct Slot {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/object/CopyPool.h"
 #include "platform/object/Guarded.h"
 #include "platform/reflect/ComponentType.h"
 
@@ -55,25 +56,33 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 
 void World::Enter(std::vector<std::unique_ptr<SceneObject>> roots, SceneObject* parent) {
   std::vector<SceneObject*> entered;
-  for (auto& root : roots) {
-    SceneObject& object = *root;
-    if (parent)
-      parent->AdoptChild(std::move(root));
-    else
-      roots_.push_back(std::move(root));
-    ForEachInTree(object, [this](SceneObject& o) {
-      ++work_.objectsEntered;
-      o.world_ = this;
-      o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
-    });
-    entered.push_back(&object);
-  }
+  for (auto& root : roots) entered.push_back(&Join(std::move(root), parent));
   // Only now that every object can be found do their components come to life.
-  for (SceneObject* root : entered) {
-    ForEachInTree(*root, [this](SceneObject& o) {
-      for (const auto& component : o.components_) CreateComponent(*component);
-    });
-  }
+  for (SceneObject* root : entered) CreateComponentsOf(*root);
+}
+
+void World::Enter(std::unique_ptr<SceneObject> root, SceneObject* parent) {
+  CreateComponentsOf(Join(std::move(root), parent));
+}
+
+SceneObject& World::Join(std::unique_ptr<SceneObject> root, SceneObject* parent) {
+  SceneObject& object = *root;
+  if (parent)
+    parent->AdoptChild(std::move(root));
+  else
+    roots_.push_back(std::move(root));
+  ForEachInTree(object, [this](SceneObject& o) {
+    ++work_.objectsEntered;
+    o.world_ = this;
+    o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+  });
+  return object;
+}
+
+void World::CreateComponentsOf(SceneObject& root) {
+  ForEachInTree(root, [this](SceneObject& o) {
+    for (const auto& component : o.components_) CreateComponent(*component);
+  });
 }
 
 void World::CreateComponent(Component& component) {
@@ -175,9 +184,22 @@ void World::Retire(SceneObject& object) {
 }
 
 void World::FreeRetired() {
+  // In order, keeping the others' order: a tree taken from a pool that still exists goes back to it,
+  // any other is freed.
   auto compact = [this](std::vector<std::unique_ptr<SceneObject>>& siblings) {
     work_.siblingsVisited += siblings.size();
-    std::erase_if(siblings, [](const auto& sibling) { return sibling->destroying_; });  // frees the trees
+    size_t kept = 0;
+    for (auto& sibling : siblings) {
+      if (!sibling->destroying_) {
+        if (&siblings[kept] != &sibling) siblings[kept] = std::move(sibling);
+        ++kept;
+      } else if (CopyPool* pool = sibling->pool_.Get()) {
+        pool->HandBack(std::move(sibling));
+      } else {
+        sibling.reset();
+      }
+    }
+    siblings.resize(kept);
   };
   // A parent may itself have gone with an earlier list; its Ref is empty then.
   for (size_t i = 0; i < parentsOfRetired_.size(); ++i) {

@@ -34,6 +34,7 @@ class World : public CurrentService<World> {
   // Enters detached trees (a loaded scene, a copy) into the world: first all of them join the graph,
   // then every component is created (OnCreate, then OnEnable when live) in tree order.
   void Enter(std::vector<std::unique_ptr<SceneObject>> roots, SceneObject* parent = nullptr);
+  void Enter(std::unique_ptr<SceneObject> root, SceneObject* parent = nullptr);
 
   // Takes effect at the end of the frame.
   void Destroy(SceneObject& object);
@@ -77,9 +78,12 @@ class World : public CurrentService<World> {
   template <class List, class Hook>
   void ForEachIn(List& list, Hook& hook);
   void ObjectActivityChanged(SceneObject& object);
+  // The first step of entering: the tree joins the graph under `parent` (or as a root).
+  SceneObject& Join(std::unique_ptr<SceneObject> root, SceneObject* parent);
+  void CreateComponentsOf(SceneObject& root);
   // Destruction in two steps, so that however many objects go at once it stays linear: each retired
   // tree runs its hooks and leaves the passes; then every child list that lost members is compacted
-  // once, which frees the trees.
+  // once, which frees the trees (or hands those taken from a pool back to it).
   void Retire(SceneObject& object);
   void FreeRetired();
   void CompactComponents();

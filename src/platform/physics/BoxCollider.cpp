@@ -9,6 +9,12 @@
 
 namespace platform {
 
+void BoxCollider::ResetForReuse() {
+  Collider::ResetForReuse();
+  builtCenter_ = glm::vec3(0.0f);
+  builtSize_ = glm::vec3(0.0f);
+}
+
 platform::Bounds BoxCollider::Bounds() const {
   const glm::mat4 toWorld = GetTransform().LocalToWorld();
   const glm::vec3 half = size * 0.5f;

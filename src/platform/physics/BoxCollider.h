@@ -15,6 +15,7 @@ class BoxCollider : public Collider {
 
   // The world-space box around it, z included.
   platform::Bounds Bounds() const;
+  void ResetForReuse() override;
 
  protected:
   void AddShapes(glm::vec3 scale) override;

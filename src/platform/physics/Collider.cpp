@@ -21,6 +21,18 @@ void Collider::OnDisable() {
   PhysicsWorld::Current().Delist(*this);
 }
 
+void Collider::ResetForReuse() {
+  target_ = nullptr;
+  owner_ = nullptr;
+  fixtures_.clear();
+  pose_ = {};
+  builtScale_ = glm::vec3(1.0f);
+  builtTrigger_ = false;
+  builtLayer_.clear();
+  category_ = mask_ = 0;
+  physicsIndex_ = 0;
+}
+
 void Collider::Build() {
   PhysicsWorld& physics = PhysicsWorld::Current();
   const Transform& transform = GetTransform();

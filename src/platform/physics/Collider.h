@@ -33,6 +33,8 @@ class Collider : public Component {
   void OnEnable() override;
   // Also comes before OnDestroy.
   void OnDisable() override;
+  // Keeps its list of shapes.
+  void ResetForReuse() override;
 
  protected:
   // Adds the shapes through AddShape, sized by the object's world scale, and remembers the fields they

@@ -164,12 +164,19 @@ ComponentBinder<T> BindComponent(std::string name) {
   auto type = std::make_unique<ComponentType>(
       std::move(name), std::type_index(typeid(T)), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
       [](Component& component) -> void* { return static_cast<T*>(&component); },
-      [](Component& component) -> Component* { return dynamic_cast<T*>(&component) ? &component : nullptr; });
+      [](Component& component) -> Component* { return dynamic_cast<T*>(&component) ? &component : nullptr; },
+      [](Component& component) {
+        T* rebuilt = static_cast<T*>(&component);
+        std::destroy_at(rebuilt);
+        std::construct_at(rebuilt);
+      });
   ComponentType& bound = Registry::Instance().AddComponent(std::move(type));
   BoundType<T>::desc = &bound;
   // A hook that T does not override is still Component's own.
   bound.SetTicks(!std::is_same_v<decltype(&T::OnPhysicsTick), void (Component::*)()>,
                  !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>);
+  // Only a type that declares the reset itself: a derived type's own state is not its base's to reset.
+  bound.SetResetsItself(std::is_same_v<decltype(&T::ResetForReuse), void (T::*)()>);
   ComponentBinder<T> binder(bound);
   binder.Field("enabled", &Component::enabled);
   return binder;

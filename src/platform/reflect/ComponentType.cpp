@@ -22,10 +22,12 @@ std::string Operation::Signature() const {
   return text + ")";
 }
 
-ComponentType::ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf, Caster cast)
+ComponentType::ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf, Caster cast,
+                             Rebuilder rebuild)
     : FieldsType(std::move(name), TypeKind::Record),
       cppType_(cppType),
       factory_(factory),
+      rebuild_(rebuild),
       dataOf_(dataOf),
       cast_(cast) {}
 

@@ -35,12 +35,18 @@ class ComponentType : public FieldsType {
   using Factory = std::unique_ptr<Component> (*)();
   using DataOf = void* (*)(Component&);
   using Caster = Component* (*)(Component&);
+  using Rebuilder = void (*)(Component&);
   using RoutineFactory = std::function<Routine(Component&)>;
 
-  ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf, Caster cast);
+  ComponentType(std::string name, std::type_index cppType, Factory factory, DataOf dataOf, Caster cast,
+                Rebuilder rebuild);
 
   std::type_index CppType() const { return cppType_; }
   std::unique_ptr<Component> Create() const;
+  // Ends a component of exactly this type and builds a new one in its storage, as Create() would make
+  // it: a pooled copy starts again from its constructors, private state included, and references to
+  // the old component test false. Its object and type are set again by the caller.
+  void Rebuild(Component& component) const { rebuild_(component); }
   // The component as its exact type, as field addresses expect.
   void* Data(Component& component) const { return dataOf_(component); }
   // The component when it is of this type or of one derived from it; null otherwise. References to a
@@ -53,6 +59,10 @@ class ComponentType : public FieldsType {
   // Whether the type has an OnPhysicsTick or OnFrame of its own; the passes call only those that do.
   bool TicksPhysics() const { return ticksPhysics_; }
   bool TicksFrames() const { return ticksFrames_; }
+  // Whether a pooled copy's component of this type resets itself (Component::ResetForReuse) rather
+  // than being rebuilt.
+  bool ResetsItself() const { return resetsItself_; }
+  void SetResetsItself(bool resets) { resetsItself_ = resets; }
   void SetTicks(bool physics, bool frames) {
     ticksPhysics_ = physics;
     ticksFrames_ = frames;
@@ -75,10 +85,12 @@ class ComponentType : public FieldsType {
  private:
   std::type_index cppType_;
   Factory factory_;
+  Rebuilder rebuild_;
   DataOf dataOf_;
   Caster cast_;
   bool ticksPhysics_ = true;
   bool ticksFrames_ = true;
+  bool resetsItself_ = false;
   std::map<std::string, std::vector<Operation>, std::less<>> operations_;
   std::map<std::string, RoutineFactory, std::less<>> routines_;
 

@@ -23,6 +23,7 @@ class Drawable : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void ResetForReuse() override;
 
  private:
   friend class RenderWorld;

@@ -11,11 +11,20 @@ namespace {
 
 constexpr int kWhitePatch = 8;  // pixels square, at the atlas's origin
 constexpr int kPadding = 2;     // between glyphs, so that filtering never reaches a neighbour
+// White, so that the edge of a glyph filtered with its surroundings stays white.
+constexpr Uint32 kTransparent = 0x00ffffffu;
+
+SDL_Surface* EmptyImage(int size) {
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (image) SDL_FillRect(image, nullptr, kTransparent);
+  return image;
+}
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+GlyphAtlas::GlyphAtlas(int firstSize, int largestSize)
+    : largestSize_(std::max(largestSize, kWhitePatch + kPadding)),
+      surface_(EmptyImage(std::clamp(firstSize, kWhitePatch + kPadding, largestSize_))) {
   Clear();
 }
 
@@ -26,8 +35,10 @@ GlyphAtlas::~GlyphAtlas() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-glm::vec2 GlyphAtlas::WhiteUv() const {
-  const float centre = static_cast<float>(kWhitePatch) * 0.5f / static_cast<float>(kSize);
+int GlyphAtlas::UsedRows() const { return std::min(Size(), shelfY_ + shelfHeight_ + kPadding); }
+
+glm::vec2 GlyphAtlas::WhiteCentre() {
+  constexpr float centre = static_cast<float>(kWhitePatch) * 0.5f;
   return {centre, centre};
 }
 
@@ -50,13 +61,49 @@ SDL_Rect GlyphAtlas::TakeChanged() {
 void GlyphAtlas::Clear() {
   glyphs_.clear();
   if (!surface_) return;
-  SDL_FillRect(surface_, nullptr, 0x00ffffffu);
+  // Only the used rows held glyphs; the texture's copy of them is cleared with them.
+  const SDL_Rect used{0, 0, Size(), UsedRows()};
+  SDL_FillRect(surface_, &used, kTransparent);
   const SDL_Rect white{0, 0, kWhitePatch, kWhitePatch};
   SDL_FillRect(surface_, &white, 0xffffffffu);
   shelfX_ = kWhitePatch + kPadding;
   shelfY_ = 0;
   shelfHeight_ = kWhitePatch;
-  MarkChanged({0, 0, kSize, kSize});
+  MarkChanged({0, 0, Size(), std::max(used.h, UsedRows())});
+}
+
+bool GlyphAtlas::Grow() {
+  const int size = Size();
+  if (size >= largestSize_) return false;
+  SDL_Surface* larger = EmptyImage(std::min(size * 2, largestSize_));
+  if (!larger) return false;
+  SDL_Rect used{0, 0, size, UsedRows()};
+  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(surface_, &used, larger, &used);
+  SDL_FreeSurface(surface_);
+  surface_ = larger;
+  MarkChanged({0, 0, Size(), UsedRows()});
+  return true;
+}
+
+bool GlyphAtlas::Place(int width, int height, SDL_Rect& place) {
+  for (;;) {
+    const int size = Size();
+    const int nextShelfY = shelfY_ + shelfHeight_ + kPadding;
+    if (shelfX_ + width + kPadding > size && width + kPadding <= size && nextShelfY + height + kPadding <= size) {
+      shelfX_ = 0;
+      shelfY_ = nextShelfY;
+      shelfHeight_ = 0;
+    }
+    if (shelfX_ + width + kPadding <= size && shelfY_ + height + kPadding <= size) {
+      place = {shelfX_, shelfY_, width, height};
+      shelfX_ += width + kPadding;
+      shelfHeight_ = std::max(shelfHeight_, height);
+      return true;
+    }
+    // Growing widens the shelf in use and adds room below it.
+    if (!Grow()) return false;
+  }
 }
 
 const GlyphAtlas::Face* GlyphAtlas::FaceFor(int pixelSize, bool bold) {
@@ -98,30 +145,21 @@ bool GlyphAtlas::Find(const Face& face, std::uint32_t codePoint, Glyph& glyph) {
     image = TTF_RenderGlyph32_Blended(face.font, codePoint, SDL_Color{255, 255, 255, 255});
     ++rasterised_;
   }
-  if (image) {
-    if (image->w + kPadding > kSize || image->h + kPadding > kSize) {
-      SDL_FreeSurface(image);
-      image = nullptr;
-    }
+  if (image && (image->w + kPadding > largestSize_ || image->h + kPadding > largestSize_)) {
+    SDL_FreeSurface(image);
+    image = nullptr;
   }
   if (image) {
-    if (shelfX_ + image->w + kPadding > kSize) {
-      shelfX_ = 0;
-      shelfY_ += shelfHeight_ + kPadding;
-      shelfHeight_ = 0;
-    }
-    if (shelfY_ + image->h + kPadding > kSize) {
+    SDL_Rect place;
+    if (!surface_ || !Place(image->w, image->h, place)) {
       SDL_FreeSurface(image);
       --rasterised_;
       return false;
     }
-    SDL_Rect place{shelfX_, shelfY_, image->w, image->h};
+    glyph.rect = place;
     SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(image, nullptr, surface_, &place);
-    glyph.rect = {shelfX_, shelfY_, image->w, image->h};
     MarkChanged(glyph.rect);
-    shelfX_ += image->w + kPadding;
-    shelfHeight_ = std::max(shelfHeight_, image->h);
     SDL_FreeSurface(image);
   }
   glyphs_.emplace(key, glyph);

@@ -1,9 +1,10 @@
 #pragma once
 // GlyphAtlas: the one texture image every frame draws from. Glyphs of DejaVu Sans, rasterised by SDL_ttf
 // once per face (pixel size, bold) and code point, are packed into shelves; a white patch in the corner
-// serves every plain shape, so that shapes and text share one texture and batch together. When the
-// atlas is full it is cleared and refilled with what is asked for next (the caller draws what it has
-// first). Only CPU memory: the renderer uploads the changed part to its texture.
+// serves every plain shape, so that shapes and text share one texture and batch together. The atlas
+// starts small and doubles (keeping every glyph where it is) when a glyph finds no room, up to its
+// largest size; full at that size it is cleared and refilled with what is asked for next (the caller
+// draws what it has first). Only CPU memory: the renderer uploads the changed part to its texture.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -18,17 +19,25 @@ namespace platform {
 
 class GlyphAtlas {
  public:
-  static constexpr int kSize = 2048;
+  // Square sizes in pixels. The first is small, so that the atlas ends at the size of what is drawn
+  // (the gameplay scene's menus: 1024); the largest is what every renderer the game runs on can hold as
+  // one texture.
+  static constexpr int kFirstSize = 256;
+  static constexpr int kLargestSize = 2048;
 
-  GlyphAtlas();
+  explicit GlyphAtlas(int firstSize = kFirstSize, int largestSize = kLargestSize);
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
   SDL_Surface* Surface() const { return surface_; }
-  // The texture coordinate of the white patch's centre.
-  glm::vec2 WhiteUv() const;
-  // The part changed since the last call (w == 0: none).
+  // Width and height of the image; it changes only by growing.
+  int Size() const { return surface_ ? surface_->w : 0; }
+  // The rows from the top that hold glyphs (with their padding); below them the image is empty.
+  int UsedRows() const;
+  // The white patch's centre, in atlas pixels.
+  static glm::vec2 WhiteCentre();
+  // The part changed since the last call (w == 0: none); after a growth, every used row.
   SDL_Rect TakeChanged();
 
   struct Face {
@@ -45,17 +54,22 @@ class GlyphAtlas {
     int offsetX;    // of the rasterised image from the pen position
     int advance;
   };
-  // Rasterises the glyph if it is new. False when the atlas has no room left for it: Clear, then ask again.
+  // Rasterises the glyph if it is new, growing the atlas when it has no room. False when the atlas is
+  // full at its largest size: Clear, then ask again.
   bool Find(const Face& face, std::uint32_t codePoint, Glyph& glyph);
   int Kerning(const Face& face, std::uint32_t previous, std::uint32_t codePoint) const;
-  // Forgets every glyph; faces stay.
+  // Forgets every glyph; faces and the size stay.
   void Clear();
   // Glyphs rasterised since the atlas was made.
   long long Rasterised() const { return rasterised_; }
 
  private:
+  // A place for an image of that size on the shelves, growing the atlas if needed; false when none.
+  bool Place(int width, int height, SDL_Rect& place);
+  bool Grow();
   void MarkChanged(const SDL_Rect& rect);
 
+  int largestSize_;
   SDL_Surface* surface_ = nullptr;
   bool ttfStarted_ = false;
   bool fontMissingLogged_ = false;

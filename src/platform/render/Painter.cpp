@@ -47,7 +47,7 @@ int Advance(TTF_Font* font, std::uint32_t codePoint) {
 Painter::~Painter() { SetTarget(nullptr); }
 
 GlyphAtlas& Painter::Atlas() {
-  if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>();
+  if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>(firstAtlasSize_);
   return *atlas_;
 }
 
@@ -61,7 +61,6 @@ void Painter::SetTarget(SDL_Renderer* target) {
 void Painter::Begin(glm::vec2 screen) {
   screen_ = screen;
   stats_ = {};
-  white_ = Atlas().WhiteUv();
   vertices_.clear();
   indices_.clear();
 }
@@ -71,20 +70,26 @@ void Painter::End() { Flush(); }
 void Painter::Upload() {
   SDL_Surface* surface = Atlas().Surface();
   if (!surface) return;
+  if (texture_ && textureSize_ != surface->w) {
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+  // A new texture gets the rows that hold glyphs; the rest is never sampled.
+  SDL_Rect changed{0, 0, surface->w, Atlas().UsedRows()};
   if (!texture_) {
     texture_ = SDL_CreateTexture(target_, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
     if (!texture_) {
       Log::Error(std::string("drawing: cannot make the atlas texture: ") + SDL_GetError());
       return;
     }
+    textureSize_ = surface->w;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     Atlas().TakeChanged();
-    SDL_UpdateTexture(texture_, nullptr, surface->pixels, surface->pitch);
-    return;
+  } else {
+    changed = Atlas().TakeChanged();
+    if (changed.w == 0) return;
   }
-  const SDL_Rect changed = Atlas().TakeChanged();
-  if (changed.w == 0) return;
   const auto* pixels = static_cast<const Uint8*>(surface->pixels) + changed.y * surface->pitch + changed.x * 4;
   SDL_UpdateTexture(texture_, &changed, pixels, surface->pitch);
 }
@@ -96,6 +101,11 @@ void Painter::Flush() {
     return;
   }
   Upload();
+  const float atlasSize = static_cast<float>(Atlas().Size());
+  for (SDL_Vertex& vertex : vertices_) {
+    vertex.tex_coord.x /= atlasSize;
+    vertex.tex_coord.y /= atlasSize;
+  }
   if (SDL_RenderGeometry(target_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                          static_cast<int>(indices_.size())) == 0) {
     ++stats_.submissions;
@@ -113,16 +123,18 @@ void Painter::Vertex(glm::vec2 screen, const Color& color, glm::vec2 uv) {
 void Painter::Triangles(std::span<const ArtVertex> vertices, std::span<const std::uint32_t> indices,
                         const Color& tint) {
   const int base = static_cast<int>(vertices_.size());
-  for (const ArtVertex& v : vertices) Vertex(v.position, v.color * tint, white_);
+  const glm::vec2 white = GlyphAtlas::WhiteCentre();
+  for (const ArtVertex& v : vertices) Vertex(v.position, v.color * tint, white);
   for (std::uint32_t index : indices) indices_.push_back(base + static_cast<int>(index));
 }
 
 void Painter::Quad(glm::vec2 min, glm::vec2 max, const Color& color) {
   const int base = static_cast<int>(vertices_.size());
-  Vertex(min, color, white_);
-  Vertex({max.x, min.y}, color, white_);
-  Vertex(max, color, white_);
-  Vertex({min.x, max.y}, color, white_);
+  const glm::vec2 white = GlyphAtlas::WhiteCentre();
+  Vertex(min, color, white);
+  Vertex({max.x, min.y}, color, white);
+  Vertex(max, color, white);
+  Vertex({min.x, max.y}, color, white);
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
@@ -211,7 +223,6 @@ void Painter::Text(std::string_view text, glm::vec2 min, glm::vec2 max, int alig
   const float blockHeight = static_cast<float>(face->lineSkip) * static_cast<float>(lines_.size() - 1) +
                             static_cast<float>(face->height);
   const float blockTop = std::round((min.y + max.y) * 0.5f + blockHeight * 0.5f);
-  const float size = static_cast<float>(GlyphAtlas::kSize);
   for (int pass = style.shadow.a > 0 ? 0 : 1; pass < 2; ++pass) {
     const Color& color = pass == 0 ? style.shadow : style.color;
     if (color.a <= 0) continue;
@@ -227,9 +238,8 @@ void Painter::Text(std::string_view text, glm::vec2 min, glm::vec2 max, int alig
         if (!GlyphFor(*face, placed_[k].codePoint, glyph) || glyph.rect.w == 0) continue;
         const float x = left + static_cast<float>(placed_[k].x + glyph.offsetX) + offset.x;
         const float y = top + offset.y;
-        const glm::vec2 uv0(static_cast<float>(glyph.rect.x) / size, static_cast<float>(glyph.rect.y) / size);
-        const glm::vec2 uv1(static_cast<float>(glyph.rect.x + glyph.rect.w) / size,
-                            static_cast<float>(glyph.rect.y + glyph.rect.h) / size);
+        const glm::vec2 uv0(static_cast<float>(glyph.rect.x), static_cast<float>(glyph.rect.y));
+        const glm::vec2 uv1(static_cast<float>(glyph.rect.x + glyph.rect.w), static_cast<float>(glyph.rect.y + glyph.rect.h));
         const float w = static_cast<float>(glyph.rect.w), h = static_cast<float>(glyph.rect.h);
         const int base = static_cast<int>(vertices_.size());
         Vertex({x, y - h}, color, {uv0.x, uv1.y});

@@ -2,7 +2,9 @@
 // Painter: gathers the frame's triangles and text into one vertex list over the glyph atlas's texture
 // and submits it with SDL_RenderGeometry when it must: at the end of the frame, or before the atlas is
 // cleared to make room. Positions are screen pixels with the origin at the bottom-left (as everywhere in
-// the engine); the painter turns them into SDL's top-left pixels.
+// the engine); the painter turns them into SDL's top-left pixels. Texture coordinates are gathered in
+// atlas pixels and scaled to the atlas's size at submission, so that the atlas may grow in mid-frame
+// without drawing what came before it first.
 
 #include <SDL.h>
 
@@ -27,7 +29,8 @@ struct DrawStats {
 
 class Painter {
  public:
-  Painter() = default;
+  // The atlas starts at `firstAtlasSize` pixels square and grows as text asks for room.
+  explicit Painter(int firstAtlasSize = GlyphAtlas::kFirstSize) : firstAtlasSize_(firstAtlasSize) {}
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -77,9 +80,10 @@ class Painter {
 
   SDL_Renderer* target_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  int textureSize_ = 0;  // pixels square; the atlas grown past it needs a new texture
+  int firstAtlasSize_;
   std::unique_ptr<GlyphAtlas> atlas_;  // made at the first frame drawn: headless runs never start fonts
   glm::vec2 screen_{1.0f};
-  glm::vec2 white_{0.0f};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   DrawStats stats_;

@@ -36,6 +36,18 @@ void ParticleSystem::OnCreate() {
   random_ = static_cast<std::uint32_t>(std::hash<std::string>{}(GetObject().Path())) | 1u;
 }
 
+void ParticleSystem::ResetForReuse() {
+  Drawable::ResetForReuse();
+  alive_ = 0;
+  emitting_ = false;
+  stopped_ = true;
+  cycleTime_ = 0.0f;
+  emissionDebt_ = 0.0f;
+  nextBurst_ = 0;
+  random_ = 1;
+  mesh_.Forget();
+}
+
 void ParticleSystem::OnStart() {
   if (playOnStart) PlayOne();
 }

@@ -81,6 +81,8 @@ class ParticleSystem : public Drawable {
 
   void OnCreate() override;
   void OnStart() override;
+  // Keeps its pool of particles.
+  void ResetForReuse() override;
 
  private:
   void PlayOne();

@@ -8,6 +8,12 @@
 
 namespace platform {
 
+void ShapeRenderer::ResetForReuse() {
+  Drawable::ResetForReuse();
+  mesh_.Forget();
+  kept_ = {};
+}
+
 const ArtMesh* ShapeRenderer::Mesh() const {
   return RenderWorld::HasCurrent() ? mesh_.Find(RenderWorld::Current().Art(), art) : nullptr;
 }

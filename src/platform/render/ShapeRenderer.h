@@ -34,6 +34,8 @@ class ShapeRenderer : public Drawable {
   // The art is read when the renderer is created (a scene's load, a copy), not in the frame it is first
   // seen.
   void OnCreate() override { Mesh(); }
+  // Keeps the room of its art's name.
+  void ResetForReuse() override;
   bool WorldBounds(Bounds& bounds) const override;
   int SortingOrder() const override { return sortingOrder; }
 
