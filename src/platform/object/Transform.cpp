@@ -1,11 +1,25 @@
 #include "platform/object/Transform.h"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/object/SceneObject.h"
 
 namespace platform {
+
+namespace {
+
+// A write of the value already there changes nothing below it; compared by bits, so that even a zero's
+// sign written over the other's is kept as written.
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+  return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+std::uint64_t posesComputed = 0;
+
+}  // namespace
 
 Transform* Transform::Parent() const {
   SceneObject* parent = owner_.Parent();
@@ -21,53 +35,62 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
 }
 
 void Transform::SetLocalPosition(glm::vec3 position) {
+  if (SameBits(position, localPosition_)) return;  // an animation holding still, a body at rest
   localPosition_ = position;
-  MarkChanged();
+  MarkChanged(Stale::position);
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
+  if (SameBits(rotation, localRotation_)) return;
   localRotation_ = rotation;
   MarkChanged();
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
+  if (SameBits(scale, localScale_)) return;
   localScale_ = scale;
   MarkChanged();
 }
 
-void Transform::MarkChanged() {
-  if (changed_) return;
-  changed_ = true;
-  for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i).GetTransform().MarkChanged();
+void Transform::MarkChanged(Stale what) {
+  if (stale_ >= what) return;
+  stale_ = what;
+  for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.Child(i).GetTransform().MarkChanged(what);
 }
 
-namespace {
-
-std::uint64_t posesComputed = 0;
-
-}  // namespace
+glm::vec3 Transform::PlacedUnder(const WorldPose& above, glm::vec3 localPosition) {
+  return glm::mat3(above.matrix) * localPosition + glm::vec3(above.matrix[3]);
+}
 
 // Every pose is affine (its last row is 0 0 0 1), so the product with the parent's needs only its 3x3
-// part and its position column, which gives the same floats as the whole 4x4 product.
+// part and its position column, which gives the same floats as the whole 4x4 product. When only positions
+// moved, the 3x3 part is the one kept, so the position comes out as the whole product would give it.
 void Transform::Recompute() const {
+  world_.stamp = ++posesComputed;
+  const Transform* parent = Parent();
+  if (stale_ == Stale::position) {
+    const glm::vec3 position = parent ? PlacedUnder(parent->Cached(), localPosition_) : localPosition_;
+    world_.matrix[3] = glm::vec4(position, 1.0f);
+    stale_ = Stale::nothing;
+    return;
+  }
   const glm::mat3 turn = glm::mat3_cast(localRotation_);
   const glm::mat3 local(turn[0] * localScale_.x, turn[1] * localScale_.y, turn[2] * localScale_.z);
   glm::mat3 linear = local;
   glm::vec3 position = localPosition_;
   world_.rotation = localRotation_;
   world_.scale = localScale_;
-  if (const Transform* parent = Parent()) {
+  if (parent) {
     const WorldPose& above = parent->Cached();
-    const glm::mat3 aboveLinear(above.matrix);
-    linear = aboveLinear * local;
-    position = aboveLinear * localPosition_ + glm::vec3(above.matrix[3]);
+    linear = glm::mat3(above.matrix) * local;
+    position = PlacedUnder(above, localPosition_);
     world_.rotation = above.rotation * localRotation_;
     world_.scale = above.scale * localScale_;
   }
   world_.matrix = glm::mat4(glm::vec4(linear[0], 0.0f), glm::vec4(linear[1], 0.0f), glm::vec4(linear[2], 0.0f),
                             glm::vec4(position, 1.0f));
-  world_.stamp = ++posesComputed;
-  changed_ = false;
+  world_.turnStamp = world_.stamp;
+  stale_ = Stale::nothing;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }

@@ -1,7 +1,9 @@
 #pragma once
 // The pose of a scene object: local position, rotation and scale relative to its parent, and the world
 // pose derived from them. The world pose is computed when first asked for after a change and kept: a
-// change of the local pose or the parent marks the transform and everything under it as changed.
+// change of the local pose or the parent marks the transform and everything under it as changed. A
+// change of position alone (the scrolling world's every frame) leaves the turn and scale below it as they
+// were, so only positions are computed again.
 
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
@@ -52,6 +54,9 @@ class Transform {
   // Changes whenever the world pose is recomputed, and is never used twice: what was derived from the
   // pose (bounds) is still good while the stamp is the same.
   std::uint64_t PoseStamp() const { return Cached().stamp; }
+  // Changes only when the world turn or scale (the matrix's first three columns) is recomputed: what was
+  // derived from them alone is still good while this stamp is the same, wherever the pose has moved.
+  std::uint64_t TurnStamp() const { return Cached().turnStamp; }
   glm::vec3 TransformPoint(glm::vec3 local) const;
   glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
@@ -66,22 +71,28 @@ class Transform {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
     std::uint64_t stamp = 0;
+    std::uint64_t turnStamp = 0;
   };
+  // What must be computed again; a transform is always at least as stale as its parent.
+  enum class Stale : std::uint8_t { nothing, position, whole };
   const WorldPose& Cached() const {
-    if (changed_) Recompute();
+    if (stale_ != Stale::nothing) Recompute();
     return world_;
   }
   void Recompute() const;
-  // This transform and those under it must recompute their world pose. What has changed has changed
-  // below it too, so the walk stops there.
-  void MarkChanged();
+  // Where a local position lies in the world under that parent pose; the one formula of both kinds of
+  // recomputing, so that a moved pose and a whole one agree to the last bit.
+  static glm::vec3 PlacedUnder(const WorldPose& above, glm::vec3 localPosition);
+  // This transform and those under it must recompute at least `what` of their world pose. What is that
+  // stale already is that stale below it too, so the walk stops there.
+  void MarkChanged(Stale what = Stale::whole);
 
   SceneObject& owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   mutable WorldPose world_;
-  mutable bool changed_ = true;
+  mutable Stale stale_ = Stale::whole;
 };
 
 }  // namespace platform

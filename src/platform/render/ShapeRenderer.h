@@ -5,6 +5,7 @@
 // noise is below it are left out, those just above glow like embers).
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
 
@@ -40,16 +41,18 @@ class ShapeRenderer : public Drawable {
   int SortingOrder() const override { return sortingOrder; }
 
  private:
-  // The bounds as last computed, good while the pose, the art and the flips are those they came from.
-  struct KeptBounds {
-    std::uint64_t poseStamp = 0;
+  // The bounds' offset from the object's position and their half-size, as last derived from the world
+  // turn and scale, the art and the flips: a pose that only moved shifts them without deriving them again.
+  struct KeptShape {
+    std::uint64_t turnStamp = 0;
     const ArtMesh* mesh = nullptr;
     bool flipX = false;
     bool flipY = false;
-    Bounds bounds;
+    glm::vec3 offset{0.0f};
+    glm::vec3 extents{0.0f};
   };
   FoundByName<ArtMesh> mesh_;
-  mutable KeptBounds kept_;
+  mutable KeptShape kept_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/object/Copy.h"
 #include "platform/object/World.h"
 #include "platform/reflect/Types.h"
@@ -196,6 +198,64 @@ TEST_F(WorldTest, KeptWorldPosesFollowEveryChangeAbove) {
   pose.SetPosition({0, 0, 0});
   EXPECT_NEAR(pose.LocalPosition().y, 5.0f / 3.0f, 1e-5);
   EXPECT_NEAR(glm::length(pose.Position()), 0, 1e-5);
+}
+
+// A root that scrolls frame after frame (odd turns and scales below it, so that round-off would show)
+// must place everything under it to the last bit where a freshly built twin at the same place is.
+TEST_F(WorldTest, PosesThatOnlyMovedAgreeBitForBitWithWholeOnes) {
+  auto build = [&](const char* name) {
+    SceneObject& root = harness.World().CreateObject(name);
+    SceneObject& middle = harness.World().CreateObject("Middle", &root);
+    middle.GetTransform().SetLocalPosition({0.3f, -1.7f, 0.1f});
+    middle.GetTransform().SetLocalEulerAngles({0, 0, 33.3f});
+    middle.GetTransform().SetLocalScale({1.3f, 0.7f, 1});
+    SceneObject& leaf = harness.World().CreateObject("Leaf", &middle);
+    leaf.GetTransform().SetLocalPosition({2.9f, 0.45f, -0.2f});
+    leaf.GetTransform().SetLocalEulerAngles({0, 0, -71});
+    return &root;
+  };
+  SceneObject& scrolled = *build("Scrolled");
+  const platform::Transform& leaf = scrolled.Child(0).Child(0).GetTransform();
+  const std::uint64_t turn = leaf.TurnStamp();
+  glm::vec3 at(0.0f);
+  for (int frame = 0; frame < 50; ++frame) {
+    at += glm::vec3(-6.0f / 60.0f, 0.001f, 0);
+    scrolled.GetTransform().SetLocalPosition(at);
+    (void)leaf.Position();  // computed every frame, as the visibility pass does
+  }
+  EXPECT_EQ(leaf.TurnStamp(), turn) << "only positions were computed again";
+  SceneObject& twin = *build("Twin");
+  twin.GetTransform().SetLocalPosition(at);
+  const platform::Transform& twinLeaf = twin.Child(0).Child(0).GetTransform();
+  EXPECT_EQ(leaf.LocalToWorld(), twinLeaf.LocalToWorld());
+  EXPECT_EQ(leaf.Rotation(), twinLeaf.Rotation());
+
+  // A turn above right after a move (nothing computed in between) is a whole change, down to the leaf.
+  scrolled.GetTransform().SetLocalPosition({1, 1, 0});
+  twin.GetTransform().SetLocalPosition({1, 1, 0});
+  scrolled.Child(0).GetTransform().SetLocalEulerAngles({0, 0, 10});
+  twin.Child(0).GetTransform().SetLocalEulerAngles({0, 0, 10});
+  EXPECT_NE(leaf.TurnStamp(), turn);
+  EXPECT_EQ(leaf.LocalToWorld(), twinLeaf.LocalToWorld());
+}
+
+// An animation holding its pose writes the same values frame after frame: nothing below is computed again.
+TEST_F(WorldTest, WritingThePoseAlreadyThereChangesNothingBelow) {
+  SceneObject& arm = harness.World().CreateObject("Arm");
+  SceneObject& hand = harness.World().CreateObject("Hand", &arm);
+  platform::Transform& pose = arm.GetTransform();
+  pose.SetLocalPosition({1, 2, 0});
+  pose.SetLocalEulerAngles({0, 0, 40});
+  pose.SetLocalScale({2, 2, 1});
+  const std::uint64_t stamp = hand.GetTransform().PoseStamp();
+  pose.SetLocalPosition({1, 2, 0});
+  pose.SetLocalRotation(pose.LocalRotation());
+  pose.SetLocalScale({2, 2, 1});
+  EXPECT_EQ(hand.GetTransform().PoseStamp(), stamp);
+
+  pose.SetLocalPosition({1, 2, -0.0f});  // equal, but not the same bits: kept as written
+  EXPECT_TRUE(std::signbit(pose.LocalPosition().z));
+  EXPECT_NE(hand.GetTransform().PoseStamp(), stamp);
 }
 
 TEST_F(WorldTest, LookAtTurnsForwardToTheTargetWithUpNearTheHint) {

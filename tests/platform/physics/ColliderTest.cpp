@@ -118,4 +118,32 @@ TEST_F(ColliderTest, BoundsAreTheWorldBoxOfAScaledTurnedOffsetBox) {
   EXPECT_TRUE(near(bounds.max, {4, 4, 8}));
 }
 
+// The part of the bounds the turn gives is kept; after each change they must be, to the bit, what the
+// whole pose matrix gives.
+TEST_F(ColliderTest, KeptBoundsAgreeBitForBitWithTheWholePoseAfterEveryChange) {
+  BoxCollider& box = Ground("Box", {1.3f, 2.1f, 0.7f}, {1.7f, 0.9f, 0.5f});
+  box.center = {0.31f, -0.27f, 0.4f};
+  box.GetTransform().SetLocalEulerAngles({0, 0, 17});
+  const auto expectWhole = [&](const char* after) {
+    const glm::mat4& toWorld = box.GetTransform().LocalToWorld();
+    const platform::Bounds bounds = box.Bounds();
+    EXPECT_EQ(bounds.center, glm::vec3(toWorld * glm::vec4(box.center, 1.0f))) << after;
+    EXPECT_NEAR(bounds.extents.x, std::abs(toWorld[0][0]) * box.size.x * 0.5f + std::abs(toWorld[1][0]) * box.size.y * 0.5f +
+                                      std::abs(toWorld[2][0]) * box.size.z * 0.5f,
+                1e-6f)
+        << after;
+  };
+  expectWhole("the first look");
+  for (int frame = 0; frame < 300; ++frame) {
+    box.GetTransform().SetLocalPosition(box.GetTransform().LocalPosition() - glm::vec3(0.1f, 0.013f, 0.0371f));
+    expectWhole("a scroll");
+  }
+  box.center = {-1.1f, 0.2f, 0};
+  expectWhole("a new centre");
+  box.size = {3, 0.25f, 1};
+  expectWhole("a new size");
+  box.GetTransform().SetLocalScale({1.5f, 2, 1});
+  expectWhole("a new scale");
+}
+
 }  // namespace
