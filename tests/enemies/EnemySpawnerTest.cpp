@@ -264,10 +264,10 @@ TEST_F(EnemySpawnerTest, StartingTwiceRunsTwoSpawnRoutinesAndRestartStopsThemAnd
   EXPECT_TRUE(spawner->activeEnemies.empty());
 }
 
-// Flyers destroyed come back to their template's pool: a spawn then asks the heap only for its
-// animator's start (a new copy of a flyer is some fifty allocations). Every flyer is shot down each
+// Flyers destroyed come back to their template's pool, and a spawn that takes one from there asks
+// the heap for nothing (a new copy of a flyer is some fifty allocations). Every flyer is shot down each
 // second, so that spawns keep coming from the pools.
-TEST_F(EnemySpawnerTest, DestroyedFlyersComeBackAndASpawnAllocatesOnlyForItsAnimator) {
+TEST_F(EnemySpawnerTest, DestroyedFlyersComeBackAndASpawnFromThePoolAllocatesNothing) {
   spawner->spawnInterval = 0.1f;
   spawner->maximumEnemies = 6;
   ground->segmentSpawnLimit = 1;
@@ -275,11 +275,15 @@ TEST_F(EnemySpawnerTest, DestroyedFlyersComeBackAndASpawnAllocatesOnlyForItsAnim
   game->isGodTimeMax = 1e9f;
   game->isGod = true;
   std::vector<platform::Ref<SceneObject>> flyers;
+  std::set<const SceneObject*> shotDown;
   auto second = [&](auto&& frame) {
     for (int i = 0; i < 60; ++i) frame();
     flyers.clear();
     for (const auto& entry : spawner->activeEnemies) flyers.push_back(entry.pointer);
-    for (const auto& flyer : flyers) spawner->KillEnemy(flyer);
+    for (const auto& flyer : flyers) {
+      shotDown.insert(flyer.Get());
+      spawner->KillEnemy(flyer);
+    }
   };
   for (int i = 0; i < 10; ++i) second([this] { harness.Frames(1); });  // each pool holds what is out at once
   const platform::World& world = harness.World();
@@ -290,17 +294,21 @@ TEST_F(EnemySpawnerTest, DestroyedFlyersComeBackAndASpawnAllocatesOnlyForItsAnim
       const size_t enemies = spawner->activeEnemies.size();
       const size_t allocationsBefore = AllocationCount();
       harness.Frames(1);
-      // Frames with a spawn and nothing else entering (a ground segment, a power-up) or leaving.
-      const bool spawnOnly = spawner->activeEnemies.size() == enemies + 1 &&
-                             world.Work().objectsDestroyed == before.objectsDestroyed &&
-                             world.Work().objectsEntered - before.objectsEntered <= 6;
-      if (!spawnOnly) return;
+      // Frames with a spawn of a flyer shot down before and nothing else entering (a ground segment, a
+      // power-up) or leaving.
+      const bool reusedSpawnOnly = spawner->activeEnemies.size() == enemies + 1 &&
+                                   shotDown.contains(spawner->activeEnemies.back().pointer.Get()) &&
+                                   world.Work().objectsDestroyed == before.objectsDestroyed &&
+                                   world.Work().objectsEntered - before.objectsEntered <= 6;
+      if (!reusedSpawnOnly) return;
       ++spawns;
       allocations += AllocationCount() - allocationsBefore;
     });
   }
   EXPECT_GT(spawns, 80u);
-  EXPECT_LE(allocations, 5 * spawns);
+  // Room only for the odd frame in which one of the game's lists (the delayed calls of a meteor
+  // shower) reaches a new size.
+  EXPECT_LE(allocations * 20, spawns) << allocations << " allocations in " << spawns << " spawns";
 }
 
 }  // namespace

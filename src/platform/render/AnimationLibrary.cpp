@@ -13,8 +13,10 @@ namespace platform {
 
 template <class Loaded, class Load>
 const Loaded* AnimationLibrary::Find(std::map<std::string, std::unique_ptr<Loaded>, std::less<>>& loaded,
-                                     std::string_view name, std::string file, const char* kind, Load&& load) {
+                                     std::string_view name, std::string_view folder, const char* kind,
+                                     Load&& load) {
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second.get();
+  const std::string file = std::string(folder) + std::string(name) + ".json";
   std::unique_ptr<Loaded> result;
   std::string problem;
   if (const auto text = resources_.ReadFile(file, DataFileLimit::kAnimation, problem); !text) {
@@ -36,7 +38,7 @@ const Loaded* AnimationLibrary::Find(std::map<std::string, std::unique_ptr<Loade
 }
 
 const AnimatorController* AnimationLibrary::Controller(std::string_view name) {
-  return Find(controllers_, name, "animations/" + std::string(name) + ".json", "animator controller",
+  return Find(controllers_, name, "animations/", "animator controller",
               [this](AnimationFileReader& reader, const nlohmann::json& json) {
                 return LoadAnimatorController(reader, json,
                                               [this](std::string_view clip) { return Clip(clip); });
@@ -44,7 +46,7 @@ const AnimatorController* AnimationLibrary::Controller(std::string_view name) {
 }
 
 const AnimationClip* AnimationLibrary::Clip(std::string_view name) {
-  return Find(clips_, name, "animations/clips/" + std::string(name) + ".json", "animation clip",
+  return Find(clips_, name, "animations/clips/", "animation clip",
               LoadAnimationClip);
 }
 

@@ -29,9 +29,10 @@ class AnimationLibrary {
   void ReportOnce(std::string message);
 
  private:
+  // The one of that name, read from <folder><name>.json on first use (a later look-up builds no string).
   template <class Loaded, class Load>
   const Loaded* Find(std::map<std::string, std::unique_ptr<Loaded>, std::less<>>& loaded,
-                     std::string_view name, std::string file, const char* kind, Load&& load);
+                     std::string_view name, std::string_view folder, const char* kind, Load&& load);
 
   const Resources& resources_;
   std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers_;  // null: broken

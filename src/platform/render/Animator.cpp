@@ -51,6 +51,18 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() { Animators::Current().Remove(*this); }
 
+void Animator::ResetForReuse() {
+  controller_ = nullptr;
+  current_ = nullptr;
+  attached_ = false;
+  restartDue_ = true;
+  startedState_.clear();
+  player_.Stop();
+  parameters_.clear();
+  playCount_ = 0;
+  slot_ = 0;
+}
+
 void Animator::Advance(float delta, AnimationLibrary& library) {
   if (!enabled) return SetEnabled(false);  // switched off by a field write since the last tick
   if (!attached_) Attach(library);
@@ -73,19 +85,21 @@ void Animator::Attach(AnimationLibrary& library) {
   attached_ = true;
   if (!controller.empty()) controller_ = library.Controller(controller);
   if (!controller_) return;
-  std::vector<AnimatorController::Parameter> ordered;
-  for (const auto& declared : controller_->parameters) {
-    const auto* set = FindParameter(declared.name);
-    ordered.push_back({declared.name, set ? set->value : declared.value});
+  // Put in the controller's order where they stand, so that a reused animator asks nothing of the heap:
+  // the declared ones first, then those set before the start that the controller does not declare.
+  const size_t declaredCount = controller_->parameters.size();
+  for (size_t index = 0; index < declaredCount; ++index) {
+    const auto& declared = controller_->parameters[index];
+    const auto set = std::find_if(parameters_.begin() + static_cast<std::ptrdiff_t>(index), parameters_.end(),
+                                  [&](const auto& parameter) { return parameter.name == declared.name; });
+    const auto place = parameters_.begin() + static_cast<std::ptrdiff_t>(index);
+    if (set == parameters_.end())
+      parameters_.insert(place, declared);
+    else
+      std::rotate(place, set, set + 1);
   }
-  for (const auto& set : parameters_) {
-    const bool declared = std::any_of(controller_->parameters.begin(), controller_->parameters.end(),
-                                      [&](const auto& parameter) { return parameter.name == set.name; });
-    if (declared) continue;
-    ReportUnknownParameter(set.name, library);
-    ordered.push_back(set);
-  }
-  parameters_ = std::move(ordered);
+  for (size_t index = declaredCount; index < parameters_.size(); ++index)
+    ReportUnknownParameter(parameters_[index].name, library);
   if (state.empty()) state = controller_->states[controller_->initialState].name;
 }
 

@@ -33,6 +33,8 @@ class Animator : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Back to a new animator's state, keeping its parameter list's and player's room.
+  void ResetForReuse() override;
 
  private:
   friend class Animators;

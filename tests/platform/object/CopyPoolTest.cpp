@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/PlatformTypes.h"
 #include "platform/object/Copy.h"
@@ -8,6 +10,7 @@
 #include "platform/object/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/Probe.h"
 #include "support/TestEngine.h"
@@ -211,6 +214,57 @@ TEST_F(CopyPoolTest, AReusedBodyWithParticlesFallsAndEmitsAsANewCopy) {
   EXPECT_LT(plain.back().height, 1.5f);  // it fell onto the ground
   EXPECT_GT(plain.back().height, 0.5f);
   EXPECT_EQ(plain.back().particles, 12);
+  EXPECT_TRUE(pooledFirst == plain);
+  EXPECT_TRUE(pooledAgain == plain);
+}
+
+// An animator resets itself rather than being rebuilt: a reused one starts in its first state with the
+// controller's parameters, pings from its first frame's clip and switches as a new one does, frame for
+// frame, whatever the copy before it was left playing.
+TEST_F(CopyPoolTest, AReusedAnimatorStartsAndSwitchesAsANewCopy) {
+  platform::BindPlatformTypes();
+  const test::LogCapture log;  // the parameter its controller does not declare is told once
+  harness.assets.Write("animations/clips/Tick.json", R"({"length": 1, "events": [{"time": 0, "message": "Ping"}]})");
+  harness.assets.Write("animations/Walker.json", R"({
+    "parameters": {"toRun": false},
+    "initial": "Stand",
+    "states": [{"name": "Stand", "clip": "Tick", "loop": true}, {"name": "Run"}],
+    "transitions": [{"from": "Stand", "to": "Run", "when": {"toRun": true}}]})");
+  original.AddComponent<platform::Animator>().controller = "Walker";
+  struct Moment {
+    std::string state;
+    bool toRun, dash;
+    int plays;
+    std::vector<std::string> events;
+    bool operator==(const Moment&) const = default;
+  };
+  auto lifeOf = [&](auto copyOf) {
+    SceneObject& copy = copyOf();
+    copy.SetActive(true);
+    auto& animator = *copy.GetComponent<platform::Animator>();
+    animator.SetBool("dash", true);  // set before its start, and no parameter of its controller
+    std::vector<Moment> moments;
+    for (int frame = 0; frame < 8; ++frame) {
+      if (frame == 3) animator.SetBool("toRun", true);
+      if (frame == 5) animator.Play("Stand");
+      Events().clear();
+      harness.Frames(1, 0.3);
+      moments.push_back({animator.state, animator.GetBool("toRun"), animator.GetBool("dash"), animator.PlayCount(), Events()});
+    }
+    DestroyNow(copy);
+    return moments;
+  };
+  const auto plain = lifeOf([&]() -> SceneObject& { return platform::Copy(original, {}, glm::quat(1, 0, 0, 0)); });
+  const auto pooledFirst = lifeOf([&]() -> SceneObject& { return pool.Copy(original, {}, glm::quat(1, 0, 0, 0)); });
+  ASSERT_EQ(pool.ParkedCount(), 1u);
+  const auto pooledAgain = lifeOf([&]() -> SceneObject& { return pool.Copy(original, {}, glm::quat(1, 0, 0, 0)); });
+  ASSERT_EQ(plain.size(), 8u);
+  EXPECT_EQ(plain[0].state, "Stand");
+  EXPECT_FALSE(plain[0].toRun);
+  EXPECT_NE(std::find(plain[0].events.begin(), plain[0].events.end(), "Enemy(Clone).Ping()"), plain[0].events.end());
+  EXPECT_EQ(plain[3].state, "Run");
+  EXPECT_EQ(plain.back().state, "Run");  // played again, the transition holds at once
+  EXPECT_EQ(plain.back().plays, 1);
   EXPECT_TRUE(pooledFirst == plain);
   EXPECT_TRUE(pooledAgain == plain);
 }
