@@ -32,8 +32,8 @@ CollisionTagPair SplitCollisionString(std::string_view message);
 class CollisionHandler {
  public:
   virtual ~CollisionHandler() = default;
-  virtual void OnGameObjectCollision(std::string msg) = 0;
-  virtual void OnGameObjectCollision(CollisionMessage cm) = 0;
+  virtual void OnGameObjectCollision(std::string_view msg) = 0;
+  virtual void OnGameObjectCollision(const CollisionMessage& cm) = 0;
 };
 
 void BindCollisionMessage();

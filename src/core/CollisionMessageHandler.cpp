@@ -1,6 +1,8 @@
 #include "core/CollisionMessageHandler.h"
 
 #include <algorithm>
+#include <list>
+#include <string>
 
 #include "common/CollisionMessage.h"
 #include "common/CollisionTags.h"
@@ -9,6 +11,26 @@
 #include "platform/reflect/Bind.h"
 
 using CommonObjectModel::CollisionMessage;
+
+namespace {
+
+// The string form of a pair of tags, built the first time the pair meets anywhere: most are longer than
+// a string holds without the heap, and the same few pairs meet all game long, by every copy. A list, so
+// that a text stays where it is while handlers read it, whatever is added.
+const platform::Value& CollisionText(const std::string& selfTag, const std::string& otherTag) {
+  struct Text {
+    std::string selfTag;
+    std::string otherTag;
+    platform::Value text;
+  };
+  static std::list<Text> texts;
+  for (const Text& known : texts)
+    if (known.selfTag == selfTag && known.otherTag == otherTag) return known.text;
+  texts.push_back({selfTag, otherTag, platform::Value(CommonObjectModel::CollisionString(selfTag, otherTag))});
+  return texts.back().text;
+}
+
+}  // namespace
 
 void CollisionMessageHandler::Bind() {
   platform::BindComponent<CollisionMessageHandler>("CollisionMessageHandler")
@@ -43,14 +65,16 @@ void CollisionMessageHandler::OnTriggerEntered(const platform::Contact& contact)
 }
 
 void CollisionMessageHandler::Report(platform::SceneObject& other) {
+  static const platform::MessageName kMessage("OnGameObjectCollision");
   platform::SceneObject& self = GetObject();
-  const platform::Value text(CommonObjectModel::CollisionString(self.tag, other.tag));
+  const platform::Value& text = CollisionText(self.tag, other.tag);
   const CollisionMessage record{self.tag, other.tag, &self, &other, {}};
   const platform::Value recordValue(platform::Reflected{&platform::TypeOf<CollisionMessage>(), &record});
   for (const auto& handler : collisionHandlers) {
     platform::SceneObject* receiver = handler.Get();
     if (!receiver || !receiver->ActiveInHierarchy()) continue;
-    receiver->SendNamedMessage("OnGameObjectCollision", text);
-    receiver->SendNamedMessage("OnGameObjectCollision", recordValue);
+    receiver->SendNamedMessage(kMessage, text);
+    receiver->SendNamedMessage(kMessage, recordValue);
   }
 }
+

@@ -8,9 +8,9 @@
 
 using CommonObjectModel::CollisionMessage;
 
-void GameController::OnGameObjectCollision(std::string msg) {
+void GameController::OnGameObjectCollision(std::string_view msg) {
   if (paused) return;
-  collisionMsgQueue_.push_back(std::move(msg));
+  collisionMsgQueue_.emplace_back(msg);
   ProcessCollisionQueue();
 }
 
@@ -72,7 +72,7 @@ void GameController::ShieldHit() {
 
 bool GameController::ShieldSpentThisFrame() const { return shieldSpentInFrame_ == platform::Clock::FrameCount(); }
 
-void GameController::OnGameObjectCollision(CollisionMessage cm) {
+void GameController::OnGameObjectCollision(const CollisionMessage& cm) {
   if (paused) return;
   if (cm.colliderObject && cm.colliderObject->name == CollisionTags::kPlayer && cm.senderObject &&
       cm.senderObject->tag == CollisionTags::kPowerup)

@@ -94,8 +94,8 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   void ChangeControllScheme() {}
   void LocalControllTranslation() {}
 
-  void OnGameObjectCollision(std::string msg) override;
-  void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) override;
+  void OnGameObjectCollision(std::string_view msg) override;
+  void OnGameObjectCollision(const CommonObjectModel::CollisionMessage& cm) override;
   void ProcessCollisionQueue();
   void ProcessCollision(std::string msg);
   void HandlePowerupPickup(platform::Ref<platform::SceneObject> powerup);

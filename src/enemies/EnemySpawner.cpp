@@ -32,7 +32,8 @@ constexpr float kDeathParticleDepth = -2;
 constexpr float kMeteorShake = 0.8f;
 
 
-bool Is(const Ref<SceneObject>& ref, const SceneObject& object) { return ref.GetHandle() == object.GetHandle(); }
+platform::Handle HandleOfActive(const EnemyDescription& entry) { return entry.pointer.GetHandle(); }
+platform::Handle HandleOfVisible(const Ref<SceneObject>& listed) { return listed.GetHandle(); }
 
 size_t RandomIndex(size_t count) { return static_cast<size_t>(platform::Random::Range(0, static_cast<int>(count))); }
 
@@ -76,14 +77,15 @@ void EnemySpawner::Bind() {
       .Operation("PlayDeathParticle", &E::PlayDeathParticle)
       .Operation("KillEnemy", &E::KillEnemy)
       .Operation("SpawnMeteor", &E::SpawnMeteor)
-      .Operation("OnGameObjectCollision", static_cast<void (E::*)(std::string)>(&E::OnGameObjectCollision))
-      .Operation("OnGameObjectCollision", static_cast<void (E::*)(CollisionMessage)>(&E::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (E::*)(std::string_view)>(&E::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (E::*)(const CollisionMessage&)>(&E::OnGameObjectCollision))
       .Routine(kSpawnRoutine, &E::SpawnEnemy);
 }
 
 void EnemySpawner::OnCreate() {
   Instance = this;
   visibleEnemies.clear();
+  visiblePositions_.Changed();
 }
 
 // --- the run
@@ -103,8 +105,10 @@ void EnemySpawner::Restart() {
     activeEnemies.pop_back();
     platform::Destroy(enemy);
   }
+  activePositions_.Changed();
   maximumEnemies = kMaximumEnemiesAfterRestart;
   visibleEnemies.clear();
+  visiblePositions_.Changed();
   ForgetMeteorAim();
 }
 
@@ -137,6 +141,7 @@ void EnemySpawner::SpawnOneEnemy() {
   }
   copy.SetActive(true);
   activeEnemies.push_back({platform::Random::Range(kLeastHealth, std::max(kLeastHealth, mostHealth) + 1), &copy});
+  ActiveAppended();
   if (activeEnemies.size() % kTauntEvery == 0) game->menuManager->ShowTauntMessage("EVIL IS GETING STRONGER!");
 }
 
@@ -145,16 +150,18 @@ void EnemySpawner::OnFrame() {
   RunMeteorShower();
 }
 
+// One pass over the crowd: each flyer moves, then, drifting through, leaves play if it has gone beyond.
 void EnemySpawner::MoveEnemies() {
   const float delta = platform::Clock::FrameDelta();
-  for (const EnemyDescription& entry : activeEnemies) {
+  const auto moveAndCheck = [&](const EnemyDescription& entry) {
     SceneObject* enemy = entry.pointer.Get();
-    if (!enemy || IsMeteor(*enemy)) continue;
+    if (!enemy || IsMeteor(*enemy)) return false;
     platform::Transform& transform = enemy->GetTransform();
     const glm::vec3 at = transform.Position();
     transform.SetPosition({at.x + Drift(*enemy) * delta, at.y + Sink(at.y) * delta, 0});
-  }
-  if (driftThrough) std::erase_if(activeEnemies, [&](const EnemyDescription& entry) { return FlewAway(entry); });
+    return driftThrough && FlewAway(*enemy);
+  };
+  if (std::erase_if(activeEnemies, moveAndCheck) > 0) activePositions_.Changed();
 }
 
 float EnemySpawner::Drift(const SceneObject& enemy) const {
@@ -168,46 +175,53 @@ float EnemySpawner::Drift(const SceneObject& enemy) const {
 float EnemySpawner::Sink(float y) const { return std::abs(y) < slowBandHalfHeight ? -slowSinkSpeed : -fastSinkSpeed; }
 
 // A flyer that has passed the player and gone beyond every spawn point is out of play: taken quietly.
-bool EnemySpawner::FlewAway(const EnemyDescription& entry) {
-  SceneObject* enemy = entry.pointer.Get();
-  if (!enemy || IsMeteor(*enemy)) return false;
-  const float x = enemy->GetTransform().Position().x;
-  const bool goingRight = Drift(*enemy) > 0;
+bool EnemySpawner::FlewAway(SceneObject& enemy) {
+  const float x = enemy.GetTransform().Position().x;
+  const bool goingRight = Drift(enemy) > 0;
   if (goingRight ? x < goneBeyond : x > -goneBeyond) return false;
-  RemoveFromVisibleEmenies(entry.pointer);
-  platform::Destroy(*enemy);
+  RemoveFromVisibleEmenies(&enemy);
+  platform::Destroy(enemy);
   return true;
 }
 
 // --- the screen list
 
 void EnemySpawner::AddToVisibleEnemies(Ref<SceneObject> obj) {
-  if (SceneObject* object = obj.Get(); object && !IsOnScreen(*object)) visibleEnemies.push_back(obj);
+  if (SceneObject* object = obj.Get(); object && !IsOnScreen(*object)) {
+    visibleEnemies.push_back(obj);
+    VisibleAppended();
+  }
 }
 
 void EnemySpawner::RemoveFromVisibleEmenies(Ref<SceneObject> obj) {
   const SceneObject* object = obj.Get();
   if (!object) return;
-  const auto found = std::find_if(visibleEnemies.begin(), visibleEnemies.end(),
-                                  [&](const Ref<SceneObject>& listed) { return Is(listed, *object); });
-  if (found != visibleEnemies.end()) visibleEnemies.erase(found);
+  const size_t at = OnScreenPosition(*object);
+  if (at == ListPositions::kNone) return;
+  visibleEnemies.erase(visibleEnemies.begin() + static_cast<std::ptrdiff_t>(at));
+  visiblePositions_.Changed();
 }
 
-bool EnemySpawner::IsOnScreen(const SceneObject& object) const {
-  return std::any_of(visibleEnemies.begin(), visibleEnemies.end(),
-                     [&](const Ref<SceneObject>& listed) { return Is(listed, object); });
+bool EnemySpawner::IsOnScreen(const SceneObject& object) const { return OnScreenPosition(object) != ListPositions::kNone; }
+
+size_t EnemySpawner::OnScreenPosition(const SceneObject& object) const {
+  return visiblePositions_.Find(visibleEnemies, object.GetHandle(), HandleOfVisible);
 }
 
 std::vector<EnemyDescription>::iterator EnemySpawner::FindActive(const SceneObject& object) {
-  return std::find_if(activeEnemies.begin(), activeEnemies.end(),
-                      [&](const EnemyDescription& entry) { return Is(entry.pointer, object); });
+  const size_t at = activePositions_.Find(activeEnemies, object.GetHandle(), HandleOfActive);
+  return at == ListPositions::kNone ? activeEnemies.end() : activeEnemies.begin() + static_cast<std::ptrdiff_t>(at);
 }
+
+void EnemySpawner::ActiveAppended() { activePositions_.Appended(activeEnemies, HandleOfActive); }
+
+void EnemySpawner::VisibleAppended() { visiblePositions_.Appended(visibleEnemies, HandleOfVisible); }
 
 // --- contacts and deaths
 
-void EnemySpawner::OnGameObjectCollision(std::string) {}
+void EnemySpawner::OnGameObjectCollision(std::string_view) {}
 
-void EnemySpawner::OnGameObjectCollision(CollisionMessage cm) {
+void EnemySpawner::OnGameObjectCollision(const CollisionMessage& cm) {
   SceneObject* sender = cm.senderObject.Get();
   if (!sender) return;
   const std::string& touched = cm.colliderName;
@@ -245,7 +259,10 @@ void EnemySpawner::DestroyEnemyObject(Ref<SceneObject> go) {
   if (!object) return;
   const auto found = FindActive(*object);
   const bool spawnedHere = found != activeEnemies.end();
-  if (spawnedHere) activeEnemies.erase(found);
+  if (spawnedHere) {
+    activeEnemies.erase(found);
+    activePositions_.Changed();
+  }
   // A ground enemy is only switched off: its segment owns it.
   object->SetActive(false);
   if (spawnedHere) platform::Destroy(*object);

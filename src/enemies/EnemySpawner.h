@@ -13,6 +13,7 @@
 
 #include "common/CollisionMessage.h"
 #include "common/EnemyDescription.h"
+#include "enemies/ListPositions.h"
 #include "platform/object/Component.h"
 #include "platform/object/CopyPool.h"
 #include "platform/object/Ref.h"
@@ -69,13 +70,15 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void PlayDeathParticle(glm::vec3 pos);
   void PlayHitSparks(glm::vec3 pos);
   void KillEnemy(platform::Ref<platform::SceneObject> pointer);
-  void OnGameObjectCollision(std::string msg) override;
-  void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) override;
+  void OnGameObjectCollision(std::string_view msg) override;
+  void OnGameObjectCollision(const CommonObjectModel::CollisionMessage& cm) override;
 
   void SpawnMeteor();
 
   // Whether the object is listed in visibleEnemies.
   bool IsOnScreen(const platform::SceneObject& object) const;
+  // Its first entry in visibleEnemies, or ListPositions::kNone.
+  size_t OnScreenPosition(const platform::SceneObject& object) const;
 
  private:
   void SpawnOneEnemy();
@@ -83,7 +86,7 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void MoveEnemies();
   float Drift(const platform::SceneObject& enemy) const;
   float Sink(float y) const;
-  bool FlewAway(const CommonObjectModel::EnemyDescription& entry);
+  bool FlewAway(platform::SceneObject& enemy);
   void RunMeteorShower();
   bool MeteorInFlight() const;
   void PushMeteor() const;
@@ -95,6 +98,12 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   static void PlayFromPool(const std::vector<platform::Ref<platform::SceneObject>>& pool, glm::vec3 pos);
   // The first entry of activeEnemies for that object, or the end.
   std::vector<CommonObjectModel::EnemyDescription>::iterator FindActive(const platform::SceneObject& object);
+  void ActiveAppended();
+  void VisibleAppended();
+
+  // Where each enemy sits in activeEnemies and visibleEnemies: a contact finds it without a search.
+  mutable ListPositions activePositions_;
+  mutable ListPositions visiblePositions_;
 
   float lastShowerTime = 0;  // seconds since scene load at the start of the meteor period
   bool meteorAimed_ = false;

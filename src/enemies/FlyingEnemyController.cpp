@@ -14,8 +14,8 @@ void FlyingEnemyController::Bind() {
       .Field("bodyParts", &F::bodyParts)
       .Operation("Trigger_OnBecameVisible", &F::Trigger_OnBecameVisible)
       .Operation("Trigger_OnBecameInvisible", &F::Trigger_OnBecameInvisible)
-      .Operation("OnGameObjectCollision", static_cast<void (F::*)(std::string)>(&F::OnGameObjectCollision))
-      .Operation("OnGameObjectCollision", static_cast<void (F::*)(CollisionMessage)>(&F::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (F::*)(std::string_view)>(&F::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (F::*)(const CollisionMessage&)>(&F::OnGameObjectCollision))
       .Operation("AnimateHurt", &F::AnimateHurt)
       .Operation("ChangeBodyPartsTint", &F::ChangeBodyPartsTint);
 }
@@ -34,9 +34,9 @@ void FlyingEnemyController::SetTouchable(bool touchable) const {
   GetObject().RequireComponent<platform::BoxCollider>().SetEnabled(touchable);
 }
 
-void FlyingEnemyController::OnGameObjectCollision(std::string) {}
+void FlyingEnemyController::OnGameObjectCollision(std::string_view) {}
 
-void FlyingEnemyController::OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) {
+void FlyingEnemyController::OnGameObjectCollision(const CommonObjectModel::CollisionMessage& cm) {
   if (cm.colliderName == CollisionTags::kProjectile) AnimateHurt();
 }
 

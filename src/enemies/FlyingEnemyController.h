@@ -21,8 +21,8 @@ class FlyingEnemyController : public platform::Component {
 
   void Trigger_OnBecameVisible();
   void Trigger_OnBecameInvisible();
-  void OnGameObjectCollision(std::string cm);
-  void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm);
+  void OnGameObjectCollision(std::string_view cm);
+  void OnGameObjectCollision(const CommonObjectModel::CollisionMessage& cm);
   void AnimateHurt();
   void ChangeBodyPartsTint(platform::Color c) const;
 

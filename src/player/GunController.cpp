@@ -33,8 +33,8 @@ void GunController::Bind() {
       .Field("shotSoundInterval", &G::shotSoundInterval)
       .Operation("FireBullet", &G::FireBullet)
       .Operation("CleanProjectiles", &G::CleanProjectiles)
-      .Operation("OnGameObjectCollision", static_cast<void (G::*)(std::string)>(&G::OnGameObjectCollision))
-      .Operation("OnGameObjectCollision", static_cast<void (G::*)(CollisionMessage)>(&G::OnGameObjectCollision));
+      .Operation("OnGameObjectCollision", static_cast<void (G::*)(std::string_view)>(&G::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (G::*)(const CollisionMessage&)>(&G::OnGameObjectCollision));
 }
 
 void GunController::OnFrame() {
@@ -98,6 +98,6 @@ bool GunController::OutOfPlayField(glm::vec2 position) const {
          position.y < bottom - height;
 }
 
-void GunController::OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) {
+void GunController::OnGameObjectCollision(const CommonObjectModel::CollisionMessage& cm) {
   if (cm.colliderName != CollisionTags::kPlayer) platform::Destroy(cm.senderObject);
 }

@@ -38,8 +38,8 @@ class GunController : public platform::Component, public CommonObjectModel::Coll
   void FireBullet();
   void CleanProjectiles();
 
-  void OnGameObjectCollision(std::string) override {}
-  void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm) override;
+  void OnGameObjectCollision(std::string_view) override {}
+  void OnGameObjectCollision(const CommonObjectModel::CollisionMessage& cm) override;
 
  private:
   bool MayFire() const;

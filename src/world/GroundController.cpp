@@ -72,8 +72,8 @@ void GroundController::Bind() {
       .Operation("SetPowerupPosition", &G::SetPowerupPosition)
       .Operation("ActivateGroundEnemies", &G::ActivateGroundEnemies)
       .Operation("DissableGroundEnemies", &G::DissableGroundEnemies)
-      .Operation("OnGameObjectCollision", static_cast<void (G::*)(std::string)>(&G::OnGameObjectCollision))
-      .Operation("OnGameObjectCollision", static_cast<void (G::*)(CollisionMessage)>(&G::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (G::*)(std::string_view)>(&G::OnGameObjectCollision))
+      .Operation("OnGameObjectCollision", static_cast<void (G::*)(const CollisionMessage&)>(&G::OnGameObjectCollision))
       .Routine("SegmentMoveLoop", &G::SegmentMoveLoop)
       .Routine("BgMoveLoop", &G::BgMoveLoop);
 }

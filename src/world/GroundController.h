@@ -85,9 +85,9 @@ class GroundController : public platform::Component {
   // Brings every node tagged "Enemy" in the tree to life and records it (new segments only).
   void ActivateGroundEnemies(platform::Ref<platform::SceneObject> segment);
   void DissableGroundEnemies();
-  void OnGameObjectCollision(std::string msg);
+  void OnGameObjectCollision(std::string_view msg);
   // A visible ground enemy hit by a bullet, or touched by the shielded player, dies.
-  void OnGameObjectCollision(CommonObjectModel::CollisionMessage cm);
+  void OnGameObjectCollision(const CommonObjectModel::CollisionMessage& cm);
 
  private:
   void SetSpawnAndCleanUpPoints();

@@ -48,9 +48,9 @@ void GroundController::DissableGroundEnemies() {
     if (enemy.pointer) enemy.pointer->SetActive(false);
 }
 
-void GroundController::OnGameObjectCollision(std::string) {}
+void GroundController::OnGameObjectCollision(std::string_view) {}
 
-void GroundController::OnGameObjectCollision(CollisionMessage cm) {
+void GroundController::OnGameObjectCollision(const CollisionMessage& cm) {
   SceneObject* sender = cm.senderObject.Get();
   if (!sender) return;
   EnemySpawner& spawner = *EnemySpawner::Instance;

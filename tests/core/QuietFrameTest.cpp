@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AllocationCount.h"
+#include "core/CollisionMessageHandler.h"
 #include "enemies/RunPacing.h"
 #include "platform/input/Input.h"
 #include "support/GameplayScene.h"
@@ -40,6 +41,19 @@ TEST_F(QuietFrameTest, AFrameThatCopiesAndDestroysNothingAllocatesNothing) {
   EXPECT_GT(quietFrames, 1500);
   EXPECT_EQ(quietAllocations, 0u);
   EXPECT_TRUE(game->playerState == PlayerState::Running || game->playerState == PlayerState::Areal);
+}
+
+// An enemy's touch goes to the spawner and to the enemy itself as a text and a record; once its pair of
+// tags has met, neither the text nor what the receivers take copies anything to the heap.
+TEST_F(QuietFrameTest, AContactReportAllocatesNothingOnceItsPairOfTagsHasMet) {
+  platform::SceneObject& flyer = AddFlyer("Wisp", {0, 30, 0}, 2);
+  flyer.SetActive(true);
+  platform::SceneObject& scenery = Thing("Decoration");  // nothing reacts to it; "Enemy#Decoration" is long
+  auto& handler = flyer.RequireComponent<CollisionMessageHandler>();
+  handler.Report(scenery);
+  const std::size_t before = AllocationCount();
+  handler.Report(scenery);
+  EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
 }  // namespace

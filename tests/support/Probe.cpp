@@ -41,6 +41,8 @@ void Probe::Bind() {
         .Operation("Hit", static_cast<void (Probe::*)(std::string)>(&Probe::Hit))
         .Operation("Hit", static_cast<void (Probe::*)(Reading)>(&Probe::Hit))
         .Operation("Hit", static_cast<void (Probe::*)(Gust)>(&Probe::Hit))
+        .Operation("Keep", static_cast<void (Probe::*)(std::string_view)>(&Probe::Keep))
+        .Operation("Keep", static_cast<void (Probe::*)(const Reading&)>(&Probe::Keep))
         .Operation("SetMood", &Probe::SetMood)
         .Operation("Scaled", &Probe::Scaled)
         .Operation("UseTarget", &Probe::UseTarget)

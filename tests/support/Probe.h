@@ -2,6 +2,7 @@
 // A component that records what happens to it, with fields of every kind, for engine tests.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -65,6 +66,9 @@ class Probe : public platform::Component {
   void Hit(std::string what) { Record("Hit(string " + what + ")"); }
   void Hit(Reading r) { Record("Hit(Reading " + r.label + ")"); }
   void Hit(Gust g) { Record("Hit(Gust " + std::to_string(static_cast<int>(g.strength)) + ")"); }
+  // Keep the address of what they were given, so that a test can tell the sender's own from a copy.
+  void Keep(std::string_view text) { keptAt = text.data(); }
+  void Keep(const Reading& r) { keptAt = &r; }
   void SetMood(Mood value) { mood = value; }
   float Scaled(float factor, int times) const { return speed * factor * static_cast<float>(times); }
   void UseTarget() { Record("UseTarget " + target->name); }
@@ -73,6 +77,7 @@ class Probe : public platform::Component {
   platform::Routine Ticker();
   platform::Routine WaitBriefly();
 
+  const void* keptAt = nullptr;
   bool frameThrows = false;
   bool startsTickerInFrame = false;  // at its next frame tick, once
   int frame = 0;

@@ -37,9 +37,7 @@ OperationCall OperationCall::Find(SceneObject& target, std::string_view typeDotO
   return {receiver, operation, {}};
 }
 
-void OperationCall::Call(Component& component, const Value& argument) const {
-  operation->invoke(component, ArgumentsOf(argument));
-}
+void OperationCall::Call(Component& component, const Value& argument) const { operation->receive(component, argument); }
 
 std::string OperationCall::Describe(const Component& component) const {
   return component.Type().Name() + "." + operation->Signature() + " on " + component.GetObject().Path();

@@ -102,17 +102,20 @@ Component* SceneObject::GetComponent(const ComponentType& type) const {
   return nullptr;
 }
 
-void SceneObject::SendNamedMessage(std::string_view message, const Value& argument) {
-  const std::span<const Value> arguments(&argument, argument.IsNone() ? 0 : 1);
+void SceneObject::SendNamedMessage(MessageName message, const Value& argument) {
   // Receivers may add components; those added now do not receive this message.
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component& receiver = *components_[i];
     const Operation* operation = receiver.Type().FindMessageOperation(message, argument);
     if (!operation) continue;
-    RunGuarded([&] { operation->invoke(receiver, arguments); },
+    RunGuarded([&] { operation->receive(receiver, argument); },
                [&] { return receiver.Type().Name() + "." + operation->Signature() + " on " + Path(); });
   }
+}
+
+void SceneObject::SendNamedMessage(std::string_view message, const Value& argument) {
+  SendNamedMessage(MessageName(message), argument);
 }
 
 void ThrowMissingComponent(const SceneObject& object, const std::type_info& type) {

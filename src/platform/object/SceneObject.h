@@ -12,6 +12,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/Tracked.h"
 #include "platform/object/Transform.h"
+#include "platform/reflect/MessageName.h"
 #include "platform/reflect/Value.h"
 
 namespace platform {
@@ -61,7 +62,8 @@ class SceneObject : public Tracked {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // Calls the operation `message` on every component that has one taking this kind of argument (or
-  // none, for an empty value). No receiver is not an error.
+  // none, for an empty value), each guarded on its own. No receiver is not an error.
+  void SendNamedMessage(MessageName message, const Value& argument = {});
   void SendNamedMessage(std::string_view message, const Value& argument = {});
 
   World* GetWorld() const { return world_; }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
@@ -31,6 +32,48 @@ namespace platform {
 template <class A>
 using StoredArgument =
     std::conditional_t<std::is_same_v<std::decay_t<A>, std::string_view>, std::string, std::decay_t<A>>;
+
+// An argument on its way from a Value to a parameter: the Value's own content when it holds the
+// parameter's very type (a plain value, or a record or list of that type), so that nothing is copied
+// for a parameter taken by reference; converted into a value of its own otherwise (a number to a
+// float, a word to an enum, an object to one of its components).
+template <class Stored>
+class PassedArgument {
+ public:
+  explicit PassedArgument(const Value& value) : held_(Held(value)) {
+    if (held_) return;
+    TypeOf<Stored>().Set(&converted_.emplace(), value);
+    held_ = &*converted_;
+  }
+  PassedArgument(const PassedArgument&) = delete;
+  PassedArgument& operator=(const PassedArgument&) = delete;
+
+  const Stored& Get() const { return *held_; }
+
+ private:
+  static const Stored* Held(const Value& value) {
+    if constexpr (std::is_same_v<Stored, Value>) {
+      return &value;
+    } else if constexpr (IsVariantAlternative<Stored>) {
+      return value.TryGet<Stored>();
+    } else if constexpr (std::is_class_v<Stored> && !IsRef<Stored>::value) {
+      const auto* view = value.TryGet<Reflected>();
+      return view && view->type == &TypeOf<Stored>() ? static_cast<const Stored*>(view->data) : nullptr;
+    } else {
+      return nullptr;
+    }
+  }
+
+  // The plain kinds a Value holds as themselves; references and enums always go through their types.
+  template <class T>
+  static constexpr bool IsVariantAlternative =
+      std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
+      std::is_same_v<T, std::string> || std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+      std::is_same_v<T, Color>;
+
+  const Stored* held_;
+  std::optional<Stored> converted_;
+};
 
 template <class Method>
 struct MethodTraits;
@@ -121,10 +164,21 @@ class ComponentBinder : public FieldBinder<T, ComponentBinder<T>> {
       if (operation.result->Kind() == TypeKind::Record || operation.result->Kind() == TypeKind::List)
         throw std::logic_error("operations return plain values, not records or lists: " + operation.name);
     }
+    using Indices = std::make_index_sequence<std::tuple_size_v<Arguments>>;
     operation.invoke = [method](Component& component, std::span<const Value> arguments) -> Value {
-      return Invoke<Arguments, typename Traits::Result>(static_cast<T&>(component), method, arguments,
-                                                        std::make_index_sequence<std::tuple_size_v<Arguments>>());
+      if constexpr (std::is_void_v<typename Traits::Result>) {
+        Invoke<Arguments, void>(static_cast<T&>(component), method, arguments.data(), Indices());
+        return {};
+      } else {
+        return Invoke<Arguments, typename Traits::Result>(static_cast<T&>(component), method, arguments.data(),
+                                                          Indices());
+      }
     };
+    if constexpr (std::tuple_size_v<Arguments> <= 1) {
+      operation.receive = [method](Component& component, const Value& argument) {
+        Invoke<Arguments, void>(static_cast<T&>(component), method, &argument, Indices());
+      };
+    }
     type_.AddOperation(std::move(operation));
     return *this;
   }
@@ -140,17 +194,14 @@ class ComponentBinder : public FieldBinder<T, ComponentBinder<T>> {
     (operation.parameters.push_back(&TypeOf<std::tuple_element_t<I, Arguments>>()), ...);
   }
 
+  // `Result` void drops what the method returns.
   template <class Arguments, class Result, class Method, size_t... I>
-  static Value Invoke(T& self, Method method, [[maybe_unused]] std::span<const Value> arguments,
-                      std::index_sequence<I...>) {
-    Arguments converted;
-    (TypeOf<std::tuple_element_t<I, Arguments>>().Set(&std::get<I>(converted), arguments[I]), ...);
-    // The converted arguments are this call's own: moved, so that a string or record is copied once.
+  static auto Invoke(T& self, Method method, [[maybe_unused]] const Value* arguments, std::index_sequence<I...>) {
+    const std::tuple<PassedArgument<std::tuple_element_t<I, Arguments>>...> passed{arguments[I]...};
     if constexpr (std::is_void_v<Result>) {
-      (self.*method)(std::get<I>(std::move(converted))...);
-      return {};
+      (self.*method)(std::get<I>(passed).Get()...);
     } else {
-      std::decay_t<Result> result = (self.*method)(std::get<I>(std::move(converted))...);
+      std::decay_t<Result> result = (self.*method)(std::get<I>(passed).Get()...);
       return TypeOf<std::decay_t<Result>>().Get(&result);
     }
   }

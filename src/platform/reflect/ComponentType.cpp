@@ -63,24 +63,13 @@ const Operation* ComponentType::FindOperation(std::string_view name, std::span<c
   return best;
 }
 
-const Operation* ComponentType::FindMessageOperation(std::string_view name, const Value& argument) const {
-  const Value::Kind kind = argument.GetKind();
-  const TypeDesc* argumentType = ArgumentType(argument);
-  for (const RememberedMessage& remembered : messages_)
-    if (remembered.kind == kind && remembered.argumentType == argumentType && remembered.name == name)
-      return remembered.operation;
+const Operation* ComponentType::FindAndRememberMessageOperation(MessageName name, const Value& argument) const {
   const std::span<const Value> arguments(&argument, argument.IsNone() ? 0 : 1);
-  const Operation* found = FindOperation(name, arguments);
-  const auto* overloads = Overloads(name);
+  const Operation* found = FindOperation(name.Text(), arguments);
+  const auto* overloads = Overloads(name.Text());
   if (!overloads || ChoiceFollowsKind(*overloads))
-    messages_.push_back({std::string(name), kind, argumentType, found});
+    messages_.push_back({name, argument.GetKind(), ArgumentType(argument), found});
   return found;
-}
-
-const TypeDesc* ComponentType::ArgumentType(const Value& argument) {
-  if (const auto* reflected = argument.TryGet<Reflected>()) return reflected->type;
-  if (const auto* enumValue = argument.TryGet<EnumValue>()) return enumValue->type;
-  return nullptr;
 }
 
 // Enum parameters take names and numbers that name an entry; references take objects holding the

@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/reflect/MessageName.h"
 #include "platform/reflect/Types.h"
 
 namespace platform {
@@ -24,6 +25,10 @@ struct Operation {
   const TypeDesc* result = nullptr;  // null: returns nothing
   // The arguments have been matched against the parameters.
   std::function<Value(Component&, std::span<const Value>)> invoke;
+  // A named message's delivery, for an operation of one parameter or none: the argument (none when
+  // empty) has been matched, and the result is dropped. A string or record argument reaches a
+  // parameter taken by reference or view as the sender's own, uncopied.
+  std::function<void(Component&, const Value&)> receive;
 
   // 0 when the arguments do not fit; higher for a closer fit.
   int Match(std::span<const Value> arguments) const;
@@ -73,7 +78,15 @@ class ComponentType : public FieldsType {
   // The same for a named message's one argument (none when empty). The choice is remembered per
   // message name and argument kind where the argument's value cannot change it (no overload of that
   // name takes an enum or a reference), so a message sent again finds its operation at once.
-  const Operation* FindMessageOperation(std::string_view name, const Value& argument) const;
+  // Inline, as every named message asks it of every component of its receiver.
+  const Operation* FindMessageOperation(MessageName name, const Value& argument) const {
+    const Value::Kind kind = argument.GetKind();
+    const TypeDesc* argumentType = ArgumentType(argument);
+    for (const RememberedMessage& remembered : messages_)
+      if (remembered.name == name && remembered.kind == kind && remembered.argumentType == argumentType)
+        return remembered.operation;
+    return FindAndRememberMessageOperation(name, argument);
+  }
   const std::vector<Operation>* Overloads(std::string_view name) const;
   const RoutineFactory* FindRoutine(std::string_view name) const;
 
@@ -95,12 +108,18 @@ class ComponentType : public FieldsType {
   std::map<std::string, RoutineFactory, std::less<>> routines_;
 
   struct RememberedMessage {
-    std::string name;
+    MessageName name;
     Value::Kind kind;
     const TypeDesc* argumentType;  // of a record, list or enum value; null for the other kinds
     const Operation* operation;    // null when no overload takes it
   };
-  static const TypeDesc* ArgumentType(const Value& argument);
+  // Of a record, list or enum value; null for the other kinds.
+  static const TypeDesc* ArgumentType(const Value& argument) {
+    if (const auto* reflected = argument.TryGet<Reflected>()) return reflected->type;
+    if (const auto* enumValue = argument.TryGet<EnumValue>()) return enumValue->type;
+    return nullptr;
+  }
+  const Operation* FindAndRememberMessageOperation(MessageName name, const Value& argument) const;
   bool ChoiceFollowsKind(const std::vector<Operation>& overloads) const;
   mutable std::vector<RememberedMessage> messages_;
 };

@@ -72,6 +72,28 @@ TEST_F(WorldTest, NamedMessagesSentAgainReachTheSameOverloadsAndEnumNamesAreChec
   EXPECT_EQ(probe.mood, test::Mood::Calm);
 }
 
+TEST_F(WorldTest, NamedMessagesHandParametersTakenByReferenceTheSendersOwnArgument) {
+  Probe& probe = AddProbe("Target");
+  test::Reading reading{"boom", 1, {}};
+  const platform::Value text(std::string("a text too long to be kept inside a string"));
+  const platform::Value record(platform::Reflected{&platform::TypeOf<test::Reading>(), &reading});
+  const platform::MessageName keep("Keep");
+  for (int round = 0; round < 2; ++round) {  // found, then remembered
+    probe.GetObject().SendNamedMessage(keep, text);
+    EXPECT_EQ(probe.keptAt, text.TryGet<std::string>()->data());
+    probe.GetObject().SendNamedMessage(keep, record);
+    EXPECT_EQ(probe.keptAt, &reading);
+  }
+  // A word is converted to a string of the receiver's own.
+  const platform::Value word(platform::Symbol{"crate"});
+  probe.GetObject().SendNamedMessage(keep, word);
+  EXPECT_NE(probe.keptAt, nullptr);
+  EXPECT_NE(probe.keptAt, word.TryGet<platform::Symbol>()->name.data());
+  // Names of equal text are one name, however they were written.
+  EXPECT_EQ(keep, platform::MessageName(std::string("Ke") + "ep"));
+  EXPECT_FALSE(keep == platform::MessageName("Hit"));
+}
+
 TEST_F(WorldTest, ADestroyedObjectsRefHoldsUntilTheFrameEndsThenThrowsOnUse) {
   Probe& user = AddProbe("User");
   SceneObject& doomed = harness.World().CreateObject("Doomed");
