@@ -13,6 +13,7 @@
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/base/Log.h"
+#include "platform/base/StartMarks.h"
 #include "platform/base/Trace.h"
 #include "platform/app/WindowRun.h"
 
@@ -54,6 +55,7 @@ std::unique_ptr<platform::Engine> StartWindowEngine(const platform::CommandLineO
   engineOptions.seed = seed;
   engineOptions.headless = false;
   auto engine = std::make_unique<platform::Engine>(engineOptions);
+  platform::MarkStartMoment("engine started");
   engine->app.SetDebugMode(options.debug);
   PlayerStandIn(options, seed, 0)(*engine);
   if (scene.empty()) scene = engine->project.firstScene;
@@ -61,6 +63,7 @@ std::unique_ptr<platform::Engine> StartWindowEngine(const platform::CommandLineO
   if (!options.record.empty()) replays.last = options.record;
   engine->recorder.Start({seed, engineOptions.screen, scene}, engine->settings, replays);
   if (!engine->LoadSceneNow(scene)) return nullptr;
+  platform::MarkStartMoment("first scene loaded");
   return engine;
 }
 

@@ -4,6 +4,7 @@
 import { createReadStream, existsSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, sep } from "node:path";
+import { Readable } from "node:stream";
 import { fileURLToPath } from "node:url";
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
@@ -19,9 +20,32 @@ function encoded(file, accepted) {
   return [file, null];
 }
 
-// `onSent(bytes)`, when given, hears the size of each body sent (as sent: precompressed or not).
-export function servePage(folder, port = 0, onSent = () => {}) {
-  const server = createServer((request, response) => {
+// A slow link, for benchmarks: every answer waits `latencyMs`, and the bodies of all answers share
+// `bytesPerSecond`, whoever asked (the page or its service worker, whose downloads the browser's own
+// throttling of a page does not slow).
+function slowLink({ latencyMs, bytesPerSecond }) {
+  let freeAt = 0;  // when the link has sent what it was given so far
+  const pace = (chunk) => {
+    freeAt = Math.max(freeAt, performance.now()) + (1000 * chunk.length) / bytesPerSecond;
+    return new Promise((resolve) => setTimeout(resolve, freeAt - performance.now()));
+  };
+  return {
+    wait: () => new Promise((resolve) => setTimeout(resolve, latencyMs)),
+    send: (file, response) => Readable.from((async function* () {
+      for await (const chunk of createReadStream(file, { highWaterMark: 16384 })) {
+        await pace(chunk);
+        yield chunk;
+      }
+    })()).pipe(response),
+  };
+}
+
+// `onSent(bytes)`, when given, hears the size of each body sent (as sent: precompressed or not); `link`,
+// when given ({ latencyMs, bytesPerSecond }), slows every answer down to that link.
+export function servePage(folder, port = 0, onSent = () => {}, link = null) {
+  const paced = link && slowLink(link);
+  const server = createServer(async (request, response) => {
+    if (paced) await paced.wait();
     let path;
     try {
       path = normalize(decodeURIComponent(new URL(request.url, "http://page").pathname)).replace(/^[/\\]+/, "");
@@ -47,7 +71,8 @@ export function servePage(folder, port = 0, onSent = () => {}) {
                       "Last-Modified": modified.toUTCString() };
     if (encoding) headers["Content-Encoding"] = encoding;
     response.writeHead(200, headers);
-    createReadStream(sent).pipe(response);
+    if (paced) paced.send(sent, response);
+    else createReadStream(sent).pipe(response);
     onSent(headers["Content-Length"]);
   });
   return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));

@@ -9,8 +9,8 @@ export function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"]).toString().trim();
 }
 
-// Calls `use(page, address)` with a fresh browser page and the page's address; closes all after.
-export async function withPage(pageDir, use) {
+// Calls `use(browser, address)` with a fresh browser (and profile) and the page's address; closes all after.
+export async function withBrowser(pageDir, use) {
   const server = await servePage(pageDir);
   const address = `http://127.0.0.1:${server.address().port}/index.html`;
   const flags = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -20,13 +20,17 @@ export async function withPage(pageDir, use) {
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args: flags,
                                            defaultViewport: { width: 1280, height: 720 } });
   try {
-    const page = await browser.newPage();
-    return await use(page, address);
+    return await use(browser, address);
   } finally {
     await browser.close();
     server.close();
+    server.closeAllConnections();
   }
 }
+
+// Calls `use(page, address)` with a fresh browser page and the page's address; closes all after.
+export const withPage = (pageDir, use) =>
+  withBrowser(pageDir, async (browser, address) => use(await browser.newPage(), address));
 
 export function waitForGame(page) {
   return page.waitForFunction(() => document.getElementById("loading").style.display === "none",

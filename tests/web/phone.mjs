@@ -1,7 +1,8 @@
 // The page as a phone player meets it, in the machine's Chromium emulating a phone (412x915 CSS pixels
 // at 2.625, touch, an Android user agent): progress that survives a closed tab, a browser killed in the
 // background and a second tab; a run paused by leaving and by the on-screen control; sound after a tap
-// made of touch events only; rotations mid-run; no download without WebGL; a second visit offline.
+// made of touch events only; rotations mid-run; a failed download; no download without WebGL; a second
+// visit offline.
 //   node tests/web/phone.mjs PAGE_DIR [PICTURE_FOLDER] [CASE...]
 import { existsSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -178,6 +179,17 @@ const cases = {
             `${name}: the run was lost (score ${before}, then ${now})`);
       before = now;
     }
+  },
+
+  async "a download that fails says which file"(session) {
+    const page = await session.newPage();
+    await page.setRequestInterception(true);
+    page.on("request", (request) => (/index\.data$/.test(new URL(request.url()).pathname)
+      ? request.respond({ status: 404, body: "" }) : request.continue()));
+    await session.goto(page, "");
+    await page.waitForFunction(() => window.emberline.errors.length > 0, { timeout: 30000 });
+    const message = await page.evaluate(() => document.getElementById("message").textContent);
+    check(/index\.data answered 404/.test(message) && /Reload the page/.test(message), `the page says: ${message}`);
   },
 
   async "without WebGL nothing is downloaded"(session) {

@@ -14,11 +14,12 @@ const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: tru
 const userAgent = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
                   "Chrome/130.0.0.0 Mobile Safari/537.36";
 
-// Calls `use(session)`; closes the browser, the server and the profile after.
-export async function phoneSession(pageDir, { autoplayRule = false } = {}, use) {
+// Calls `use(session)`; closes the browser, the server and the profile after. With `link`, the server
+// answers as over that slow link (web/serve.mjs).
+export async function phoneSession(pageDir, { autoplayRule = false, link = null } = {}, use) {
   const profile = mkdtempSync(join(tmpdir(), "emberline-phone-"));
   let bytesSent = 0;  // of the bodies, as sent (precompressed where the browser took it)
-  const server = await servePage(pageDir, 0, (bytes) => { bytesSent += bytes; });
+  const server = await servePage(pageDir, 0, (bytes) => { bytesSent += bytes; }, link);
   const requested = [];
   server.on("request", (request) => requested.push(new URL(request.url, "http://page").pathname));
   const address = `http://127.0.0.1:${server.address().port}/index.html`;

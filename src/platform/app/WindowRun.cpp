@@ -24,6 +24,7 @@
 #include "platform/app/SteppedFrame.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessClock.h"
+#include "platform/base/StartMarks.h"
 #include "platform/gui/LayoutFrame.h"
 #include "platform/object/World.h"
 #include "platform/reflect/ComponentType.h"
@@ -482,6 +483,7 @@ class WindowLoop {
     if (!engine_) return false;
     pump_.emplace(*engine_, window_);
     engine_->renderer.SetTarget(window_.Renderer());
+    MarkStartMoment("window open");
     start_ = SDL_GetPerformanceCounter();
     return true;
   }
@@ -503,7 +505,10 @@ class WindowLoop {
     lastMicros_ = micros;
     RunSteppedFrame(*engine_, delta);
     SDL_RenderPresent(window_.Renderer());
-    if (tally_.frames == 0) firstFrameAfter_ = SecondsSinceProcessStart();
+    if (tally_.frames == 0) {
+      firstFrameAfter_ = SecondsSinceProcessStart();
+      MarkStartMoment("first frame drawn");
+    }
     pump_->StartGamepads();
     tally_.Add(engine_->renderer.LastFrame());
     if (engine_->QuitRequested()) return false;
