@@ -11,8 +11,8 @@
 #include "FuzzSupport.h"
 #include "GameTypes.h"
 #include "platform/app/Engine.h"
-#include "platform/app/script/LogRecorder.h"
-#include "platform/app/script/ScriptRunner.h"
+#include "platform/script/LogRecorder.h"
+#include "platform/script/ScriptRunner.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "platform/app/script/ScriptRunner.h"
+#include "platform/script/ScriptRunner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   for (const platform::ScriptLine& line : platform::ReadScriptLines(fuzz::Text(data, size)))

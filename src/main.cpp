@@ -10,12 +10,13 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/Engine.h"
-#include "platform/app/HeadlessRun.h"
+#include "platform/script/HeadlessRun.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/base/Log.h"
 #include "platform/base/StartMarks.h"
 #include "platform/base/Trace.h"
-#include "platform/app/WindowRun.h"
+#include "platform/window/ReplayWindow.h"
+#include "platform/window/WindowRun.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "core/GameController.h"
 #include "platform/app/Engine.h"
-#include "platform/app/script/SeenHealth.h"
+#include "platform/script/SeenHealth.h"
 #include "platform/base/Log.h"
 #include "ui/MenuManager.h"
 

@@ -9,7 +9,7 @@
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/object/World.h"
 #include "platform/render/Animator.h"
 #include "platform/time/Routine.h"

@@ -8,7 +8,7 @@
 
 #include "common/ProcessWideInstance.h"
 #include "platform/base/Log.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/object/Scenes.h"
 #include "platform/reflect/Bind.h"
 #include "platform/reflect/ComponentType.h"

@@ -6,7 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Utf8.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/Text.h"

@@ -1,6 +1,6 @@
 #include "ui/SaveNotice.h"
 
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"

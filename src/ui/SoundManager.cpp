@@ -1,7 +1,7 @@
 #include "ui/SoundManager.h"
 
 #include "platform/base/Log.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/World.h"

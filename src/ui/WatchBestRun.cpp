@@ -2,7 +2,7 @@
 
 #include "platform/app/App.h"
 #include "platform/app/RunRecorder.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"
 

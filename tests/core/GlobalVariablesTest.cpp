@@ -5,7 +5,7 @@
 #include "GameTypes.h"
 #include "core/GlobalVariables.h"
 #include "platform/base/BuildSettings.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/object/World.h"
 #include "platform/app/Engine.h"
 #include "support/TestEngine.h"

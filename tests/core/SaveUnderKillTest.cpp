@@ -11,7 +11,7 @@
 #include "core/GlobalVariables.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/app/Engine.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -8,15 +8,18 @@ cmake_minimum_required(VERSION 3.25)
 # A folder may include its own files and those of folders of a lower rank. Folders of one rank include
 # each other only where the rank allows a cycle: object, reflect and time lean on each other by design
 # (components are bound types, bound types know objects, routines belong to components). The files at the
-# top of src/platform bind every engine type and sit above app. A new folder gets a line here.
+# top of src/platform bind every engine type and sit above the rest. A new folder gets a line here.
 set(LAYERS
   "base:0"
   "object:1" "reflect:1" "time:1"
-  "input:2" "host:2"
+  "input:2" "host:2" "storage:2"
   "physics:3" "audio:3" "gui:3"
   "render:4" "ads:4"
   "app:5"
-  ".:6")
+  "script:6"
+  "window:7"
+  "web:8"
+  ".:9")
 set(CYCLE_RANKS 1)
 
 if(NOT SOURCE)

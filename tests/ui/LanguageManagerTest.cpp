@@ -4,7 +4,7 @@
 
 #include "GameTypes.h"
 #include "platform/base/BuildSettings.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/gui/Text.h"
 #include "platform/object/World.h"
 #include "support/TestEngine.h"

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "GameTypes.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/base/BuildSettings.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/object/World.h"

@@ -14,7 +14,7 @@
 #include "platform/app/RunRecorder.h"
 #include "platform/base/Project.h"
 #include "platform/base/Resources.h"
-#include "platform/app/StoredSettings.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/audio/Audio.h"
 #include "platform/gui/PointerRouter.h"
 #include "platform/host/DesktopHost.h"

@@ -2,10 +2,10 @@
 
 #include <variant>
 
-#include "platform/app/SettingsFiles.h"
-#include "platform/app/StoredSettings.h"
-#include "platform/app/script/PropertyPath.h"
-#include "platform/app/script/ScriptError.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/reflect/PropertyPath.h"
+#include "platform/reflect/PropertyError.h"
 #include "platform/base/Log.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/PersistentFiles.h"
@@ -166,7 +166,7 @@ std::string RunRecorder::Ending() const {
     for (const std::string& property : end.properties) {
       try {
         ending += "expect " + holder->Path() + " " + property + " == " + FindProperty(*holder, property).Get().ToString() + "\n";
-      } catch (const ScriptError& error) {
+      } catch (const PropertyError& error) {
         Log::Error("replay: cannot check " + property + " of " + holder->Path() + ": " + error.what());
       }
     }

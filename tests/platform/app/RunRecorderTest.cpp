@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "platform/app/RunRecorder.h"
-#include "script/ScriptFixture.h"
+#include "../script/ScriptFixture.h"
 
 namespace script_test {
 namespace {

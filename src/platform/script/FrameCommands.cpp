@@ -1,0 +1,113 @@
+#include <cstdint>
+#include <limits>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/Engine.h"
+#include "platform/script/Screenshot.h"
+#include "platform/script/ScriptCommands.h"
+#include "platform/script/ScriptError.h"
+#include "platform/script/ValueLiteral.h"
+
+namespace platform {
+
+namespace {
+
+// As the game loads it; one frame then starts the new scene's components.
+LineOutcome Load(ScriptContext& context, ScriptWords arguments) {
+  const std::string& name = arguments[0].text;
+  if (!context.engine.LoadSceneNow(name)) throw ScriptError("scene " + name + " did not load (see the log)");
+  context.engine.recorder.RecordLoad(name);
+  context.RunFrames(1);
+  return LineOutcome::Done();
+}
+
+LineOutcome Frames(ScriptContext& context, ScriptWords arguments) {
+  context.RunFrames(ParseWholeNumber(arguments[0], 0, std::numeric_limits<int>::max()));
+  return LineOutcome::Done();
+}
+
+LineOutcome Seconds(ScriptContext& context, ScriptWords arguments) {
+  const double seconds = ParseNumber(arguments[0]);
+  if (seconds < 0) throw ScriptError("seconds cannot go back");
+  context.RunSeconds(seconds);
+  return LineOutcome::Done();
+}
+
+LineOutcome Delta(ScriptContext& context, ScriptWords arguments) {
+  const double delta = ParseNumber(arguments[0]);
+  if (!(delta >= kShortestHeadlessFrame && delta <= kLongestHeadlessFrame))
+    throw ScriptError("a frame lasts " + std::string(kHeadlessFrameRange) + " seconds, not " + arguments[0].text);
+  context.frameDelta = delta;
+  return LineOutcome::Done();
+}
+
+LineOutcome Seed(ScriptContext& context, ScriptWords arguments) {
+  context.engine.random.Seed(static_cast<std::uint32_t>(
+      ParseWholeNumber(arguments[0], 0, std::numeric_limits<std::uint32_t>::max())));
+  return LineOutcome::Done();
+}
+
+// SEED WxH SCENE: a fresh game, as a replay starts.
+LineOutcome Launch(ScriptContext& context, ScriptWords arguments) {
+  if (!context.relaunch) throw ScriptError("this run cannot launch the game afresh");
+  const auto seed = static_cast<std::uint32_t>(
+      ParseWholeNumber(arguments[0], 0, std::numeric_limits<std::uint32_t>::max()));
+  const glm::vec2 screen = ParseScreenSize(arguments[1]);
+  context.engine.settings.Save();
+  if (!context.relaunch(seed, screen, arguments[2].text))
+    throw ScriptError("scene " + arguments[2].text + " did not load (see the log)");
+  return LineOutcome::Done();
+}
+
+LineOutcome ExpectFrame(ScriptContext& context, ScriptWords arguments) {
+  return Expectation(static_cast<int>(context.engine.clock.Frame()), ParseComparison(arguments[0].text),
+                     context.Literal(arguments[1]));
+}
+
+// Only a replay watched in a window tells the frames apart; a headless run goes on.
+LineOutcome WatchFromHere(ScriptContext& context, ScriptWords) {
+  if (context.watcher) context.watcher->ShowFromHere(context.engine);
+  return LineOutcome::Done();
+}
+
+LineOutcome ExpectScene(ScriptContext&, ScriptWords arguments) {
+  return Expectation(Scenes::ActiveName(), ParseComparison(arguments[0].text), arguments[1].text);
+}
+
+LineOutcome Screenshot(ScriptContext& context, ScriptWords arguments) {
+  std::string error;
+  if (!WriteScreenshot(context.engine, arguments[0].text, error)) throw ScriptError(error);
+  context.out << "wrote " << arguments[0].text << '\n';
+  return LineOutcome::Done();
+}
+
+constexpr ScriptCommand kCommands[] = {
+    {"load", "NAME", "load scene NAME (as the game does) and run until its components have started", 1, 1, Load},
+    {"frames", "N", "run N frames", 1, 1, Frames},
+    {"seconds", "S", "run frames until at least S more seconds of game time have passed", 1, 1, Seconds},
+    {"delta", "S",
+     "each following frame lasts S seconds (as --dt; above 0, at most 1); one longer than 1/30 s\n"
+     "runs in steps of at most 1/30 s, its input read once and drawn once",
+     1, 1, Delta},
+    {"seed", "N", "reseed the game's random generator", 1, 1, Seed},
+    {"launch", "SEED WxH SCENE",
+     "the game starts afresh, as a launch with --seed SEED on a W by H screen in scene\n"
+     "SCENE: a new engine finds the settings stored so far (replays start so)",
+     3, 3, Launch},
+    {"expect frame", "OP N", "compares the number of frames run since the launch", 2, 2, ExpectFrame},
+    {"watch from here", "",
+     "marks where a replay's run starts: watching it in a window (--replay) runs what\n"
+     "comes before at full speed, unseen",
+     0, 0, WatchFromHere},
+    {"expect scene", "== NAME", "the active scene is NAME", 2, 2, ExpectScene},
+    {"screenshot", "FILE",
+     "a PNG of the current frame at the run's screen size, as a window of that size\n"
+     "shows it (a relative FILE is under the current folder; folders are made)",
+     1, 1, Screenshot},
+};
+
+}  // namespace
+
+std::span<const ScriptCommand> FrameCommands() { return kCommands; }
+
+}  // namespace platform

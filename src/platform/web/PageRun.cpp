@@ -1,0 +1,87 @@
+// The game in a web page: the page's frame loop runs the window's frames, and the page (web/shell.html)
+// calls in when it is hidden or seen again, and for its tests' reads. Built for the web only, in place
+// of the native window run.
+
+#include <emscripten.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/gui/LayoutFrame.h"
+#include "platform/object/World.h"
+#include "platform/reflect/ComponentType.h"
+#include "platform/reflect/Registry.h"
+#include "platform/window/WindowLoop.h"
+#include "platform/window/WindowRun.h"
+
+namespace platform {
+
+namespace {
+
+WindowLoop* pageLoop = nullptr;  // the page's one loop, for the page's own events
+
+// For the page's tests: whether an object is active ("active"), where an interface element's centre is on
+// the whole screen ("centre": x y in pixels from the top-left), or a component's field ("Type.field"); as
+// text, or why it cannot be read.
+std::string ReadOf(World& world, std::string_view selector, std::string_view property) {
+  SceneObject* object = world.Find(selector);
+  if (!object) return "error: no object matches " + std::string(selector);
+  if (property == "active") return object->ActiveInHierarchy() ? "true" : "false";
+  if (property == "centre") {
+    const std::optional<ScreenRect> rect = ScreenRectOf(*object);
+    if (!rect) return "error: " + object->Path() + " is not an interface element";
+    const glm::vec2 centre = rect->Centre() + Input::PlayAreaOrigin();
+    return std::to_string(centre.x) + " " + std::to_string(Input::SurfaceSize().y - centre.y);
+  }
+  const size_t dot = property.find('.');
+  const ComponentType* type = Registry::Instance().FindComponent(property.substr(0, dot));
+  Component* component = type ? object->GetComponent(*type) : nullptr;
+  const FieldDesc* field = component && dot != std::string_view::npos ? type->FindField(property.substr(dot + 1)) : nullptr;
+  if (!field) return "error: " + object->Path() + " has no " + std::string(property);
+  return field->type->Get(field->address(type->Data(*component))).ToString();
+}
+
+}  // namespace
+
+// Called by the page from its visibilitychange, pagehide, freeze and blur events, between two frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void emberline_page_left() {
+  if (pageLoop) pageLoop->FocusLost();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void emberline_page_back() {
+  if (pageLoop) pageLoop->FocusGained();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* emberline_page_read(const char* selector, const char* property) {
+  static std::string text;
+  text = pageLoop ? ReadOf(pageLoop->GetEngine().world, selector, property) : "error: the game is not running";
+  return text.c_str();
+}
+
+bool DisplayAvailable() {
+  // A page has its canvas; the same program under node (scripts, tests) has none.
+  return EM_ASM_INT(return typeof document != 'undefined') != 0;
+}
+
+int RunInWindow(const EngineStart& start, const WindowOptions& options) {
+  // The page's loop outlives this call: the loop and its engine stay for the life of the page.
+  std::unique_ptr<Engine> engine = start();
+  if (!engine) return 1;
+  auto* loop = new WindowLoop(std::move(engine), options);
+  if (!loop->Open()) return 1;
+  pageLoop = loop;
+  emscripten_set_main_loop_arg(
+      [](void* state) {
+        auto* running = static_cast<WindowLoop*>(state);
+        if (running->Step()) return;
+        emscripten_cancel_main_loop();
+        pageLoop = nullptr;
+        running->Finish();
+        EM_ASM(if (Module.onGameEnded) Module.onGameEnded(););
+      },
+      loop, 0, 1);
+  return 0;
+}
+
+}  // namespace platform
