@@ -259,6 +259,7 @@ namespace {
 TEST_F(GroundControllerTest, BackgroundPiecesShowTheirSilhouetteInView) {
   ground->bgSegments.clear();
   for (int i = 0; i < 60; ++i) ground->SpawnBackgroundObject2(0, 0);
+  ASSERT_EQ(ground->bgSegments.size(), 60u);
   for (const auto& piece : ground->bgSegments) {
     platform::Bounds drawn;
     ASSERT_TRUE(piece.segment->RequireComponent<platform::ShapeRenderer>().WorldBounds(drawn));
@@ -272,6 +273,7 @@ TEST_F(GroundControllerTest, BackgroundPiecesShowTheirSilhouetteInView) {
 
 // Sunk into the backdrop: see-through, and drawn smaller than life size so that none reads as an enemy.
 TEST_F(GroundControllerTest, DecorativeFlyersAreTintedIntoTheBackdropAndSmall) {
+  ASSERT_FALSE(ground->bgFlyingEnemies.empty()) << "the scene has decorative flyers";
   for (const auto& flyer : ground->bgFlyingEnemies) {
     const auto& body = flyer.pointer->Child(0).RequireComponent<platform::ShapeRenderer>();
     EXPECT_LE(body.material.color.a, 0.5f);
