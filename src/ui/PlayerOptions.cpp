@@ -28,7 +28,7 @@ constexpr const char* kThreatOutlines = "OptionThreatOutlines";
 
 // Small and large controls against today's; large text against normal.
 constexpr float kControlScales[] = {0.75f, 1.0f, 1.3f};
-constexpr float kLargeTextScale = 1.25f;
+constexpr float kLargeTextScale = 1.1f;
 
 // A stored whole number from `least` to `most`; anything else keeps the default, with a warning naming
 // the key, so that a damaged save plays as a fresh one.
