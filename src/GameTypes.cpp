@@ -37,6 +37,9 @@
 #include "ui/RewardVideoButton.h"
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
+#include "ui/ControlLayout.h"
+#include "ui/OptionsPanel.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SaveNotice.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
@@ -47,6 +50,7 @@
 #include "world/LeftEdgeAnchor.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
+#include "world/ThreatOutline.h"
 #include "world/VisibleTrigger.h"
 #include "world/WorldRecords.h"
 
@@ -60,6 +64,7 @@ void BindGameTypes() {
     CommonObjectModel::BindCollisionMessage();
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
+    BindControlSize();
     Boss::Bind();
     SpawnStep::Bind();
 
@@ -83,6 +88,10 @@ void BindGameTypes() {
     RunResult::Bind();
     BossHealthBar::Bind();
     CameraShake::Bind();
+    PlayerOptions::Bind();
+    OptionsPanel::Bind();
+    ControlLayout::Bind();
+    ThreatOutline::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
     PowerUp::Bind();

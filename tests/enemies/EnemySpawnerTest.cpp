@@ -361,11 +361,11 @@ TEST_F(EnemySpawnerTest, DestroyedFlyersComeBackAndASpawnFromThePoolAllocatesNot
       const size_t allocationsBefore = AllocationCount();
       harness.Frames(1);
       // Frames with a spawn of a flyer shot down before and nothing else entering (a ground segment, a
-      // power-up) or leaving.
+      // power-up) or leaving; the largest flyer is seven objects, its outline ring included.
       const bool reusedSpawnOnly = spawner->activeEnemies.size() == enemies + 1 &&
                                    shotDown.contains(spawner->activeEnemies.back().pointer.Get()) &&
                                    world.Work().objectsDestroyed == before.objectsDestroyed &&
-                                   world.Work().objectsEntered - before.objectsEntered <= 6;
+                                   world.Work().objectsEntered - before.objectsEntered <= 7;
       if (!reusedSpawnOnly) return;
       ++spawns;
       allocations += AllocationCount() - allocationsBefore;
