@@ -83,6 +83,8 @@ constexpr CommandLineOption kOptions[] = {
      StorePath<&CommandLineOptions::record>},
     {"--replay", "", "FILE", "a file", "watch a replay in a window (any key or tap leaves; saves stay untouched)",
      StorePath<&CommandLineOptions::replay>},
+    {"--assist", "", "", "", "turn ASSIST, the fairer balance, on (as the start menu's toggle does; it stays on)",
+     SetFlag<&CommandLineOptions::assist>},
     {"--autopilot", "", "[D,E]", "two numbers of seconds from 0 to 1, such as 0.2,0.1",
      "the game plays itself as a good player would, from what the camera shows: it\n"
      "reacts D seconds late and presses up to E seconds off (default 0.2,0.1);\n"
