@@ -13,6 +13,7 @@
 #include "platform/app/Engine.h"
 #include "platform/script/HeadlessRun.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
 #include "platform/base/StartMarks.h"
 #include "platform/base/Trace.h"
@@ -135,7 +136,7 @@ bool FindData(int argc, char** argv, platform::CommandLineOptions& options) {
   const char* variable = std::getenv("EMBERLINE_DATA");
   const platform::DataSearch search{HasOption(argc, argv, "--assets") ? options.assets : std::filesystem::path(),
                                     variable ? std::optional<std::string>(variable) : std::nullopt,
-                                    platform::RunningExecutable(argv[0]), platform::BuildSettings::kDefaultAssetRoot};
+                                    platform::RunningExecutable(argv[0]), platform::BuildSettings::kPackedDataFolder};
   std::string error;
   const auto data = platform::FindDataFolder(search, error);
   if (!data) {

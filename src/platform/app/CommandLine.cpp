@@ -72,7 +72,7 @@ constexpr CommandLineOption kOptions[] = {
      [](CommandLineOptions& o, std::string_view v) { return ParseScreen(v, o.screen); }},
     {"--assets", "", "DIR", "a folder",
      "the game's data folder (default: EMBERLINE_DATA, else ../share/emberline beside the\n"
-     "program, else the assets of the checkout it was built from)",
+     "program, else the assets of the checkout whose build tree holds the program)",
      StorePath<&CommandLineOptions::assets>},
     {"--screenshot", "", "FILE", "a file",
      "after the run, a PNG of the last frame (headless: drawn by SDL's software renderer)",
