@@ -143,7 +143,7 @@ TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) {
 }
 
 // Over any menu, with every part it may show, the taunt line moves clear of the menu's texts and buttons.
-TEST_P(ScreenLayoutTest, OverAMenuTheTauntLineCrossesNoneOfItsTextsOrButtons) {
+TEST_P(ScreenLayoutTest, OverAMenuTheTauntCrossesNoTextOrButton) {
   const glm::vec2 screen = platform::Input::ScreenSize();
   const Box whole{0, 0, screen.x, screen.y};
   platform::SceneObject& taunt = *platform::Find("Canvas/Taunt");
