@@ -39,6 +39,9 @@
 #include "ui/AssistOffer.h"
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
+#include "ui/ControlLayout.h"
+#include "ui/OptionsPanel.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SaveNotice.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
@@ -49,6 +52,7 @@
 #include "world/LeftEdgeAnchor.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
+#include "world/ThreatOutline.h"
 #include "world/VisibleTrigger.h"
 #include "world/WorldRecords.h"
 
@@ -62,6 +66,7 @@ void BindGameTypes() {
     CommonObjectModel::BindCollisionMessage();
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
+    BindControlSize();
     Boss::Bind();
     SpawnStep::Bind();
 
@@ -87,6 +92,10 @@ void BindGameTypes() {
     AssistOffer::Bind();
     BossHealthBar::Bind();
     CameraShake::Bind();
+    PlayerOptions::Bind();
+    OptionsPanel::Bind();
+    ControlLayout::Bind();
+    ThreatOutline::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
     PowerUp::Bind();

@@ -31,6 +31,9 @@ class GlobalVariables : public platform::Component {
 
   // Writes the five stored keys and flushes the store; nothing while saving is held.
   void Save();
+  // The save of a purchase just paid from totalGems: false, with nothing saved, when another game on
+  // the same save has spent those gems meanwhile.
+  bool SavePurchase();
   // While the game plays itself (the attract mode) what it gains is not the player's: nothing is saved,
   // not even by a quit in the middle of it.
   bool savingHeld = false;
@@ -42,6 +45,7 @@ class GlobalVariables : public platform::Component {
   bool assistOffered = false;
 
  private:
+  void StoreFields() const;
   bool IsTheInstance() const;
   void WarnOfIgnoredValues();
 };

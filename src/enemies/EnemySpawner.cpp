@@ -33,9 +33,6 @@ constexpr float kDeathParticleDepth = -2;
 constexpr float kMeteorShake = 0.8f;
 
 
-platform::Handle HandleOfActive(const EnemyDescription& entry) { return entry.pointer.GetHandle(); }
-platform::Handle HandleOfVisible(const Ref<SceneObject>& listed) { return listed.GetHandle(); }
-
 size_t RandomIndex(size_t count) { return static_cast<size_t>(platform::Random::Range(0, static_cast<int>(count))); }
 
 bool IsMeteor(const SceneObject& object) { return object.name.find(CollisionTags::kMeteorName) != std::string::npos; }
@@ -87,7 +84,6 @@ void EnemySpawner::Bind() {
 void EnemySpawner::OnCreate() {
   Instance = this;
   visibleEnemies.clear();
-  visiblePositions_.Changed();
 }
 
 // --- the run
@@ -107,10 +103,8 @@ void EnemySpawner::Restart() {
     activeEnemies.pop_back();
     platform::Destroy(enemy);
   }
-  activePositions_.Changed();
   maximumEnemies = kMaximumEnemiesAfterRestart;
   visibleEnemies.clear();
-  visiblePositions_.Changed();
   ForgetMeteorAim();
 }
 
@@ -154,7 +148,6 @@ void EnemySpawner::SpawnOneEnemy(int mostHealthNow) {
   }
   copy.SetActive(true);
   activeEnemies.push_back({platform::Random::Range(kLeastHealth, std::max(kLeastHealth, mostHealthNow) + 1), &copy});
-  ActiveAppended();
   if (activeEnemies.size() % kTauntEvery == 0) game->menuManager->ShowTauntMessage("EVIL IS GETING STRONGER!");
 }
 
@@ -175,7 +168,7 @@ void EnemySpawner::MoveEnemies() {
     transform.SetPosition({at.x + Drift(*enemy) * delta, at.y + Sink(at.y) * delta, 0});
     return through && FlewAway(*enemy);
   };
-  if (std::erase_if(activeEnemies, moveAndCheck) > 0) activePositions_.Changed();
+  std::erase_if(activeEnemies, moveAndCheck);
 }
 
 float EnemySpawner::Drift(const SceneObject& enemy) const {
@@ -203,36 +196,30 @@ bool EnemySpawner::FlewAway(SceneObject& enemy) {
 
 // --- the screen list
 
+// The lists are searched from the front: the game keeps a few enemies out at once, and a search reads
+// whatever other code has written into the lists.
+
 void EnemySpawner::AddToVisibleEnemies(Ref<SceneObject> obj) {
-  if (SceneObject* object = obj.Get(); object && !IsOnScreen(*object)) {
-    visibleEnemies.push_back(obj);
-    VisibleAppended();
-  }
+  if (SceneObject* object = obj.Get(); object && !IsOnScreen(*object)) visibleEnemies.push_back(obj);
 }
 
 void EnemySpawner::RemoveFromVisibleEmenies(Ref<SceneObject> obj) {
   const SceneObject* object = obj.Get();
   if (!object) return;
-  const size_t at = OnScreenPosition(*object);
-  if (at == ListPositions::kNone) return;
-  visibleEnemies.erase(visibleEnemies.begin() + static_cast<std::ptrdiff_t>(at));
-  visiblePositions_.Changed();
+  if (const auto found = FindOnScreen(*object); found != visibleEnemies.end()) visibleEnemies.erase(found);
 }
 
-bool EnemySpawner::IsOnScreen(const SceneObject& object) const { return OnScreenPosition(object) != ListPositions::kNone; }
+bool EnemySpawner::IsOnScreen(const SceneObject& object) const { return FindOnScreen(object) != visibleEnemies.end(); }
 
-size_t EnemySpawner::OnScreenPosition(const SceneObject& object) const {
-  return visiblePositions_.Find(visibleEnemies, object.GetHandle(), HandleOfVisible);
+std::vector<Ref<SceneObject>>::const_iterator EnemySpawner::FindOnScreen(const SceneObject& object) const {
+  const platform::Handle handle = object.GetHandle();
+  return std::ranges::find(visibleEnemies, handle, &Ref<SceneObject>::GetHandle);
 }
 
 std::vector<EnemyDescription>::iterator EnemySpawner::FindActive(const SceneObject& object) {
-  const size_t at = activePositions_.Find(activeEnemies, object.GetHandle(), HandleOfActive);
-  return at == ListPositions::kNone ? activeEnemies.end() : activeEnemies.begin() + static_cast<std::ptrdiff_t>(at);
+  const platform::Handle handle = object.GetHandle();
+  return std::ranges::find(activeEnemies, handle, [](const EnemyDescription& entry) { return entry.pointer.GetHandle(); });
 }
-
-void EnemySpawner::ActiveAppended() { activePositions_.Appended(activeEnemies, HandleOfActive); }
-
-void EnemySpawner::VisibleAppended() { visiblePositions_.Appended(visibleEnemies, HandleOfVisible); }
 
 // --- contacts and deaths
 
@@ -276,15 +263,46 @@ void EnemySpawner::DestroyEnemyObject(Ref<SceneObject> go) {
   if (!object) return;
   const auto found = FindActive(*object);
   const bool spawnedHere = found != activeEnemies.end();
-  if (spawnedHere) {
-    activeEnemies.erase(found);
-    activePositions_.Changed();
-  }
+  if (spawnedHere) activeEnemies.erase(found);
+  Kill(*object, spawnedHere);
+}
+
+void EnemySpawner::Kill(SceneObject& object, bool spawnedHere) {
   // A ground enemy is only switched off: its segment owns it.
-  object->SetActive(false);
-  if (spawnedHere) platform::Destroy(*object);
-  RemoveFromVisibleEmenies(go);
-  PlayDeathParticle(object->GetTransform().Position());
+  object.SetActive(false);
+  if (spawnedHere) platform::Destroy(object);
+  RemoveFromVisibleEmenies(&object);
+  PlayDeathParticle(object.GetTransform().Position());
+}
+
+int EnemySpawner::KillEveryOnScreen() {
+  // The screen list is taken whole first: a kill's own removal from it (a ground enemy's OnDisable
+  // too) finds nothing there.
+  dying_.swap(visibleEnemies);
+  spawned_.clear();
+  const auto key = [](platform::Handle handle) { return std::uint64_t{handle.index} << 32 | handle.generation; };
+  for (const EnemyDescription& entry : activeEnemies) spawned_.push_back({key(entry.pointer.GetHandle())});
+  std::ranges::sort(spawned_, {}, &Spawned::handle);
+  const auto spawnedEntry = [&](platform::Handle handle) -> Spawned* {
+    const auto at = std::ranges::lower_bound(spawned_, key(handle), {}, &Spawned::handle);
+    return at != spawned_.end() && at->handle == key(handle) ? &*at : nullptr;
+  };
+  int kills = 0;
+  for (const Ref<SceneObject>& listed : dying_) {
+    SceneObject* object = listed.Get();
+    if (!object) continue;
+    if (object->name != CollisionTags::kMeteorName) ++kills;
+    Spawned* own = spawnedEntry(listed.GetHandle());
+    const bool spawnedHere = own && !own->killed;
+    if (spawnedHere) own->killed = true;
+    Kill(*object, spawnedHere);
+  }
+  std::erase_if(activeEnemies, [&](const EnemyDescription& entry) {
+    const Spawned* own = spawnedEntry(entry.pointer.GetHandle());
+    return own && own->killed;
+  });
+  dying_.clear();
+  return kills;
 }
 
 void EnemySpawner::PlayDeathParticle(glm::vec3 pos) { PlayFromPool(enemiDieParticles, pos); }

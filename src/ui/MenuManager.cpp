@@ -14,6 +14,7 @@
 #include "platform/time/Clock.h"
 #include "player/Joystick.h"
 #include "services/GMS.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -94,10 +95,13 @@ void MenuManager::OnStart() {
 void MenuManager::OnFrame() {
   const bool menuOpen = IsSomeMenuOpen();
   if (!runControlsKnown_ || menuOpen == runControlsShown_) ShowRunControls(!menuOpen);
+  // Asked before the keys are handled: Escape closes the options panel as it goes back.
+  const bool inOptions = IsSpecificMenuOpen(PlayerOptions::kMenuName);
   if (platform::FocusGroup* group = TopFocusGroup()) group->HandleKeys();
   if (!platform::Input::KeyWentDown(platform::Key::Escape)) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
-  if (platform::Scenes::ActiveName() == "MainMenu") QuitApplication();
+  // In the main menu Escape quits, except out of the options panel, where it only goes back.
+  if (platform::Scenes::ActiveName() == "MainMenu" && !inOptions) QuitApplication();
 }
 
 // Told only when a menu opens or the last one closes, so that what else turns the controls off (the

@@ -259,6 +259,72 @@ TEST_F(EnemySpawnerTest, TheScreenListHoldsEachEnemyOnce) {
   EXPECT_TRUE(spawner->visibleEnemies.empty());
 }
 
+// The lists are public: scripts and other code write them too, and the spawner reads them as they are.
+TEST_F(EnemySpawnerTest, TheListsAreReadAsOtherCodeLeftThem) {
+  SceneObject& first = AddFlyer("Wisp", {0, 30, 0}, 2);
+  SceneObject& second = AddFlyer("Wisp", {1, 30, 0}, 2);
+  spawner->AddToVisibleEnemies(&first);
+  spawner->AddToVisibleEnemies(&second);
+  ASSERT_TRUE(spawner->IsOnScreen(first));
+  // One taken out and another put in by other code: the same length, other contents.
+  SceneObject& third = AddFlyer("Wisp", {2, 30, 0}, 2);
+  spawner->visibleEnemies.erase(spawner->visibleEnemies.begin());
+  spawner->visibleEnemies.push_back(&third);
+  spawner->activeEnemies.erase(spawner->activeEnemies.begin());
+  EXPECT_FALSE(spawner->IsOnScreen(first));
+  EXPECT_TRUE(spawner->IsOnScreen(third));
+  // Not the spawner's any more: a hit does nothing, and a touch only switches it off.
+  SceneObject& bullet = Thing("Projectile");
+  spawner->visibleEnemies.push_back(&first);
+  spawner->OnGameObjectCollision(Touch(first, bullet));
+  EXPECT_TRUE(first.ActiveSelf());
+  spawner->OnGameObjectCollision(Touch(third, bullet));
+  EXPECT_EQ(spawner->activeEnemies.back().health, 1);
+  spawner->OnGameObjectCollision(Touch(third, bullet));
+  EXPECT_FALSE(third.ActiveSelf());
+  ASSERT_EQ(spawner->activeEnemies.size(), 1u);
+  EXPECT_EQ(spawner->activeEnemies[0].pointer.Get(), &second);
+  EXPECT_EQ(spawner->visibleEnemies.size(), 2u);  // second, first
+}
+
+// The bomb kills as KillEnemy would, front first: bursts in that order, the spawner's own destroyed, a
+// ground enemy only switched off, what is not on screen left as it was, and the meteor not counted.
+TEST_F(EnemySpawnerTest, KillingEveryOnScreenGoesFrontFirstAndLeavesTheRestListedInOrder) {
+  SceneObject& offScreen = AddFlyer("Wisp", {0, 30, 0}, 2);
+  SceneObject& front = AddFlyer("Demon", {3, 4, 0}, 5);
+  SceneObject& back = AddFlyer("Wisp", {-2, 5, 0}, 5);
+  SceneObject& later = AddFlyer("Wisp", {0, 31, 0}, 2);
+  SceneObject& stranger = Thing("Enemy");
+  spawner->SpawnMeteor();
+  const platform::Ref<SceneObject> meteor = spawner->meteor, frontRef = &front, backRef = &back;
+  spawner->AddToVisibleEnemies(&front);
+  spawner->AddToVisibleEnemies(&stranger);
+  {
+    SceneObject& gone = Thing("Enemy");
+    spawner->AddToVisibleEnemies(&gone);
+    platform::Destroy(gone);
+  }
+  harness.Frames(1);  // the gone one's entry stays, naming nothing
+  spawner->AddToVisibleEnemies(&back);
+  ASSERT_EQ(spawner->visibleEnemies.size(), 5u);  // meteor, front, stranger, gone, back
+
+  EXPECT_EQ(spawner->KillEveryOnScreen(), 3);
+  EXPECT_TRUE(spawner->visibleEnemies.empty());
+  ASSERT_EQ(spawner->activeEnemies.size(), 2u);
+  EXPECT_EQ(spawner->activeEnemies[0].pointer.Get(), &offScreen);
+  EXPECT_EQ(spawner->activeEnemies[1].pointer.Get(), &later);
+  EXPECT_FALSE(stranger.ActiveSelf());
+  const auto burstAt = [this](size_t index) { return spawner->enemiDieParticles[index]->GetTransform().Position(); };
+  EXPECT_EQ(burstAt(1), glm::vec3(3, 4, -2));
+  EXPECT_EQ(burstAt(3), glm::vec3(-2, 5, -2));
+  harness.Frames(1);
+  EXPECT_FALSE(meteor);
+  EXPECT_FALSE(frontRef);
+  EXPECT_FALSE(backRef);
+  EXPECT_TRUE(offScreen.ActiveSelf());
+  EXPECT_NE(platform::Find("Enemy"), nullptr);
+}
+
 TEST_F(EnemySpawnerTest, StartingTwiceRunsTwoSpawnRoutinesAndRestartStopsThemAndClearsEverything) {
   const size_t before = harness.engine->scheduler.RunningRoutines();
   spawner->StartGame();
@@ -314,11 +380,11 @@ TEST_F(EnemySpawnerTest, DestroyedFlyersComeBackAndASpawnFromThePoolAllocatesNot
       const size_t allocationsBefore = AllocationCount();
       harness.Frames(1);
       // Frames with a spawn of a flyer shot down before and nothing else entering (a ground segment, a
-      // power-up) or leaving.
+      // power-up) or leaving; the largest flyer is seven objects, its outline ring included.
       const bool reusedSpawnOnly = spawner->activeEnemies.size() == enemies + 1 &&
                                    shotDown.contains(spawner->activeEnemies.back().pointer.Get()) &&
                                    world.Work().objectsDestroyed == before.objectsDestroyed &&
-                                   world.Work().objectsEntered - before.objectsEntered <= 6;
+                                   world.Work().objectsEntered - before.objectsEntered <= 7;
       if (!reusedSpawnOnly) return;
       ++spawns;
       allocations += AllocationCount() - allocationsBefore;
