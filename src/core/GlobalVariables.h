@@ -39,6 +39,11 @@ class GlobalVariables : public platform::Component {
   bool savingHeld = false;
   void SwapControlls() {}
 
+  // For the game-over panel's offer of ASSIST, kept for the launch and never stored: deaths in a row
+  // before the first boss, and whether the offer was made.
+  int earlyDeathsInARow = 0;
+  bool assistOffered = false;
+
  private:
   void StoreFields() const;
   bool IsTheInstance() const;

@@ -72,7 +72,7 @@ constexpr CommandLineOption kOptions[] = {
      [](CommandLineOptions& o, std::string_view v) { return ParseScreen(v, o.screen); }},
     {"--assets", "", "DIR", "a folder",
      "the game's data folder (default: EMBERLINE_DATA, else ../share/emberline beside the\n"
-     "program, else the assets of the checkout it was built from)",
+     "program, else the assets of the checkout whose build tree holds the program)",
      StorePath<&CommandLineOptions::assets>},
     {"--screenshot", "", "FILE", "a file",
      "after the run, a PNG of the last frame (headless: drawn by SDL's software renderer)",
@@ -84,6 +84,8 @@ constexpr CommandLineOption kOptions[] = {
     {"--replay", "", "FILE", "a file", "watch a replay in a window (any key or tap leaves; no save is touched, so\n"
      "--settings is refused with it)",
      StorePath<&CommandLineOptions::replay>},
+    {"--assist", "", "", "", "turn ASSIST, the fairer balance, on (as the start menu's toggle does; it stays on)",
+     SetFlag<&CommandLineOptions::assist>},
     {"--autopilot", "", "[D,E]", "two numbers of seconds from 0 to 1, such as 0.2,0.1",
      "the game plays itself as a good player would, from what the camera shows: it\n"
      "reacts D seconds late and presses up to E seconds off (default 0.2,0.1);\n"

@@ -7,6 +7,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/FileRead.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
