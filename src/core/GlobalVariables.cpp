@@ -110,7 +110,6 @@ void GlobalVariables::OnQuit() {
 }
 
 void GlobalVariables::Save() {
-  if (savingHeld) return;
   auto& settings = platform::StoredSettings::Current();
   settings.SetInt(kScoreBest, bestScore);
   settings.SetInt(kControllScheme, controllScheme);

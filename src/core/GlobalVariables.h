@@ -29,11 +29,8 @@ class GlobalVariables : public platform::Component {
   void OnAppPaused(bool paused) override;
   void OnQuit() override;
 
-  // Writes the five stored keys and flushes the store; nothing while saving is held.
+  // Writes the five stored keys and flushes the store.
   void Save();
-  // While the game plays itself (the attract mode) what it gains is not the player's: nothing is saved,
-  // not even by a quit in the middle of it.
-  bool savingHeld = false;
   void SwapControlls() {}
 
  private:
