@@ -38,6 +38,7 @@
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
 #include "ui/ControlLayout.h"
+#include "ui/KeysPanel.h"
 #include "ui/OptionsPanel.h"
 #include "ui/PlayerOptions.h"
 #include "ui/SaveNotice.h"
@@ -90,6 +91,7 @@ void BindGameTypes() {
     CameraShake::Bind();
     PlayerOptions::Bind();
     OptionsPanel::Bind();
+    KeysPanel::Bind();
     ControlLayout::Bind();
     ThreatOutline::Bind();
     GroundController::Bind();

@@ -47,6 +47,8 @@ stored by the next frame: set Canvas PlayerOptions.leftHanded true (also control
 controlOpacity 40 to 100, screenShake, reducedFlashes, vibration, largeText, threatOutlines). Before a
 scene loads, store them: setting set OptionLeftHanded 1 (OptionControlSize 0 to 2, OptionControlOpacity,
 OptionScreenShake, OptionReducedFlashes, OptionVibration, OptionLargeText, OptionThreatOutlines; 0 or 1).
+Keys: call Canvas PlayerOptions.BindKey "Jump" "K" (Jump, Pause, AimUp, AimDown, AimLeft, AimRight; a key
+name, a Pad... one for the gamepad), PlayerOptions.ResetKeys; stored as OptionKeyJump "K", OptionPadJump.
 Headless, vibration and rumble reach the desktop host: expect host call Vibrate "40", Rumble "0.35 120".
 )";
 
