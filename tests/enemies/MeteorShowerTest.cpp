@@ -5,7 +5,6 @@
 
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
-#include "enemies/RunPacing.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
 #include "platform/physics/RigidBody.h"
@@ -23,7 +22,6 @@ class MeteorShowerTest : public test::GameplayScene {
     GameplayScene::SetUp();
     // Plain ground and no flyers: nothing ends the run but the meteor itself.
     ground->segmentSpawnLimit = 1;
-    spawner->GetObject().RequireComponent<RunPacing>().SetEnabled(false);
     spawner->spawnInterval = 1e6f;
   }
   std::string Taunt() const { return platform::Find("Canvas/Taunt")->RequireComponent<platform::Text>().text; }
