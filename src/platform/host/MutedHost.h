@@ -10,6 +10,7 @@ class MutedHost : public HostApi {
  public:
   int OpenClass(std::string_view) override { return 1; }
   int ReadStaticObject(int, std::string_view) override { return 1; }
+  bool HasStaticMethod(int, std::string_view) override { return true; }
   void CallStaticMethod(int, std::string_view, std::optional<std::string_view>) override {}
   void Release(int) override {}
 };
