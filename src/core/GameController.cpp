@@ -6,6 +6,7 @@
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
+#include "platform/app/App.h"
 #include "platform/app/RunRecorder.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -126,6 +127,8 @@ void GameController::UpdateGameParameters() {
 }
 
 void GameController::OnFrame() {
+  // Behind the start, pause or game-over menu nothing moves but the menu.
+  if (paused && !isEndgame && menuManager->IsSomeMenuOpen()) platform::App::MayRest();
   if (paused) return;
   const bool jumpKey = platform::Input::KeyWentDown(platform::Key::Space) || platform::Input::KeyWentDown(platform::Key::PadA);
   if (jumpKey && OnTheMove(playerState)) PlayerJump();
