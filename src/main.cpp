@@ -13,9 +13,11 @@
 #include "platform/app/Engine.h"
 #include "platform/script/HeadlessRun.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
 #include "platform/base/StartMarks.h"
 #include "platform/base/Trace.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/window/ReplayWindow.h"
 #include "platform/window/WindowRun.h"
 
@@ -108,6 +110,7 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
 
 // --replay: the replay's own input and frame lengths, shown in a window; the player's saves stay as they are.
 int WatchInWindow(const platform::CommandLineOptions& options) {
+  if (!platform::ReadReplay(options.replay, std::cerr)) return 1;  // refused before a frame runs
   if (!platform::DisplayAvailable()) {
     std::cerr << "emberline: --replay needs a display; --headless --script " << options.replay.string()
               << " plays the replay without one\n";
@@ -133,7 +136,7 @@ bool FindData(int argc, char** argv, platform::CommandLineOptions& options) {
   const char* variable = std::getenv("EMBERLINE_DATA");
   const platform::DataSearch search{HasOption(argc, argv, "--assets") ? options.assets : std::filesystem::path(),
                                     variable ? std::optional<std::string>(variable) : std::nullopt,
-                                    platform::RunningExecutable(argv[0]), platform::BuildSettings::kDefaultAssetRoot};
+                                    platform::RunningExecutable(argv[0]), platform::BuildSettings::kPackedDataFolder};
   std::string error;
   const auto data = platform::FindDataFolder(search, error);
   if (!data) {
@@ -155,6 +158,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool printsOnly = options.help || options.helpScript || options.version;
+  if (!options.record.empty() && !printsOnly) {
+    // Checked now rather than at the run's end, when the run would be lost.
+    const bool headless = options.headless || !options.script.empty() || !platform::DisplayAvailable();
+    const std::filesystem::path save = !options.settingsFile.empty() ? options.settingsFile
+                                       : headless                    ? std::filesystem::path()
+                                                                     : platform::StoredSettings::DefaultFile();
+    if (const std::string problem = platform::RunRecorder::TargetProblem(options.record, save); !problem.empty()) {
+      std::cerr << "emberline: " << problem << "\n";
+      return 2;
+    }
+  }
   bool asked = options.headless || !options.script.empty() || printsOnly;
   if (!printsOnly && !FindData(argc, argv, options)) return 1;
   BindGameTypes();

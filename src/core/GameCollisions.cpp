@@ -5,6 +5,7 @@
 #include "common/CollisionTags.h"
 #include "platform/time/Clock.h"
 #include "ui/SoundManager.h"
+#include "ui/Vibration.h"
 
 using CommonObjectModel::CollisionMessage;
 
@@ -66,6 +67,7 @@ void GameController::ShieldHit() {
       break;
   }
   if (!isShieldOn) shieldSpentInFrame_ = platform::Clock::FrameCount();
+  Vibration::Feel(isShieldOn ? Jolt::Hit : Jolt::ShieldBreak);
   isGod = true;
   isGodDuration = 0;
 }

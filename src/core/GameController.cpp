@@ -17,6 +17,7 @@
 #include "ui/CameraShake.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
+#include "ui/Vibration.h"
 #include "world/GroundController.h"
 
 using CommonObjectModel::CollisionMessage;
@@ -265,6 +266,7 @@ void GameController::PlayerDie() {
   ground->moving = false;
   soundManager->PlaySound(SoundTable::PLAYER_DIE);
   if (cameraShake) cameraShake->Shake(1);
+  Vibration::Feel(Jolt::Death);
   PlayBodyState("PlayerDie");
   PlayerBodyPose().DieAnimation();
   menuManager->ShowTauntMessage("YOU DIED");

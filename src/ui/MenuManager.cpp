@@ -3,8 +3,8 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "platform/app/App.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/gui/FocusGroup.h"
 #include "platform/gui/StickPointer.h"
 #include "platform/input/Input.h"
@@ -258,4 +258,5 @@ void MenuManager::QuitApplication() {
 
 void MenuManager::SwapControlls() { GlobalVariables::Instance->SwapControlls(); }
 
-void MenuManager::OpenPrivacyPolicy() { platform::App::OpenAddress(platform::BuildSettings::kPrivacyPolicyUrl); }
+// The privacy text ships with the game's data, so it is there offline and says what this copy does.
+void MenuManager::OpenPrivacyPolicy() { platform::App::OpenFile(platform::Resources::Current().Root() / "privacy.html"); }

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "platform/gui/Button.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"
 #include "ui/LanguageManager.h"
 #include "ui/PlayerOptions.h"
 #include "ui/SoundManager.h"
+#include "ui/Vibration.h"
 
 namespace {
 
@@ -109,7 +111,11 @@ void OptionsPanel::ShowValues() {
   show(controlOpacityValue, std::to_string(options->controlOpacity) + " %");
   show(screenShakeValue, onOff(options->screenShake));
   show(flashesValue, word(options->reducedFlashes ? "#op_Reduced" : "#op_On"));
-  show(vibrationValue, onOff(options->vibration));
+  // Where nothing can vibrate the row says so and takes no press.
+  const bool canVibrate = Vibration::Available();
+  show(vibrationValue, canVibrate ? onOff(options->vibration) : word("#op_NoVibration"));
+  if (vibrationValue)
+    if (auto* row = vibrationValue->GetObject().Parent()->GetComponent<platform::Button>()) row->interactable = canVibrate;
   show(textSizeValue, word(options->largeText ? "#op_Large" : "#op_Normal"));
   show(threatOutlinesValue, onOff(options->threatOutlines));
 }

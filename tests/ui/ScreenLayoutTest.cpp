@@ -67,9 +67,9 @@ class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<Shape, const
     ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
     harness.Frames(1);
     platform::Find("Canvas")->RequireComponent<LanguageManager>().SetLanguage(language);
+    platform::Find("Canvas")->RequireComponent<PlayerOptions>().largeText = largeText;
     // As in a run: the taunt line in its own place, the start menu closed.
     Menus().CloseMenu(std::string("StartGameMenu"));
-    platform::Find("Canvas")->RequireComponent<PlayerOptions>().largeText = largeText;
     // The widest values a run shows.
     for (const char* value : {"Canvas/HUD/ScoreText", "Canvas/HUD/ScoreBestText"}) TextOf(value).text = "88888";
     TextOf("Canvas/HUD/GemValue").text = "888";
@@ -143,7 +143,7 @@ TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) {
 }
 
 // Over any menu, with every part it may show, the taunt line moves clear of the menu's texts and buttons.
-TEST_P(ScreenLayoutTest, OverAMenuTheTauntCrossesNoneOfItsTexts) {
+TEST_P(ScreenLayoutTest, OverAMenuTheTauntCrossesNoTextOrButton) {
   const glm::vec2 screen = platform::Input::ScreenSize();
   const Box whole{0, 0, screen.x, screen.y};
   platform::SceneObject& taunt = *platform::Find("Canvas/Taunt");

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/BuildSettings.h"
 
 namespace platform {
 
@@ -29,7 +28,7 @@ struct CommandLineOptions {
   std::string scene;                   // empty: the project's first scene
   std::filesystem::path script;        // empty: run `frames` frames and tell what happened
   std::filesystem::path settingsFile;  // empty: the player's own settings file
-  std::filesystem::path assets = BuildSettings::kDefaultAssetRoot;
+  std::filesystem::path assets;        // found at run time unless given (platform/app/DataFolder.h)
   std::filesystem::path screenshot;  // empty: none
   std::filesystem::path replay;      // empty: play; else watch that replay in a window
   std::filesystem::path record;
