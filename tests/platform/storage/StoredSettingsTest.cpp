@@ -301,14 +301,17 @@ TEST_F(StoredSettingsTest, TwoProcessesSavingInALoopKeepWhatEachConfirmed) {
     const pid_t game = ::fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-      // The child's exit code is the number of saves that failed.
+      // A save may fail while the other game, saving in a tight loop, holds the lock for all of the
+      // bounded wait; what it failed to write goes with the next save. The last one is tried until it
+      // is done, as a game's next save would be: the exit code says whether it ever was.
       StoredSettings settings(File());
-      int failed = 0;
       for (int i = 1; i <= kSaves; ++i) {
         settings.SetInt(key, i);
-        failed += settings.Save() ? 0 : 1;
+        settings.Save();
       }
-      ::_exit(failed);
+      bool done = false;
+      for (int attempt = 0; attempt < 20 && !done; ++attempt) done = settings.Save();
+      ::_exit(done ? 0 : 1);
     }
     games.push_back(game);
   }
