@@ -100,6 +100,11 @@ TEST(CommandLineTest, BadWordsAreNamedInTheError) {
       {{"--autopilot", "0.2"}, autopilot + "\"0.2\""},
       {{"--autopilot", "0.2,fast"}, autopilot + "\"0.2,fast\""},
       {{"--autopilot", "2,0.1"}, autopilot + "\"2,0.1\""},
+      // A value that starts with a minus is the option's, not another option.
+      {{"--autopilot", "-1,1e308"}, autopilot + "\"-1,1e308\""},
+      {{"--autopilot", "-0.2,0.1", "--headless"}, autopilot + "\"-0.2,0.1\""},
+      {{"--replay", "r.scn", "--settings", "s.json"},
+       "--replay takes no --settings: watching a replay never touches a save"},
   };
   for (const auto& [words, expected] : cases) {
     SCOPED_TRACE(expected);
