@@ -32,6 +32,7 @@ struct CommandLineOptions {
   std::filesystem::path screenshot;  // empty: none
   std::filesystem::path replay;      // empty: play; else watch that replay in a window
   std::filesystem::path record;
+  bool assist = false;     // the game's fairer balance on
   bool autopilot = false;  // the game plays itself
   double autopilotDelay = 0.2;  // seconds the autopilot reacts late
   double autopilotError = 0.1;  // seconds its presses come early or late, at most      // empty: a window keeps its runs beside the save, headless none
