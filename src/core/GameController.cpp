@@ -17,6 +17,7 @@
 #include "ui/CameraShake.h"
 #include "ui/MenuManager.h"
 #include "ui/SoundManager.h"
+#include "ui/Vibration.h"
 #include "world/GroundController.h"
 
 using CommonObjectModel::CollisionMessage;
@@ -63,6 +64,7 @@ void GameController::Bind() {
       .Field("currentShieldHealth", &G::currentShieldHealth)
       .Field("gemsCollected", &G::gemsCollected)
       .Field("endgameScoreMin", &G::endgameScoreMin)
+      .Field("assist", &G::assist)
       .Field("isEndgame", &G::isEndgame)
       .Field("deathFrame", &G::deathFrame)
       .Field("deathCause", &G::deathCause)
@@ -233,7 +235,6 @@ void GameController::PauseGame(bool p) {
 
 void GameController::PlayerStart() {
   bestAtRunStart_ = GlobalVariables::Instance->bestScore;
-  passedBest_ = false;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();
@@ -265,6 +266,7 @@ void GameController::PlayerDie() {
   ground->moving = false;
   soundManager->PlaySound(SoundTable::PLAYER_DIE);
   if (cameraShake) cameraShake->Shake(1);
+  Vibration::Feel(Jolt::Death);
   PlayBodyState("PlayerDie");
   PlayerBodyPose().DieAnimation();
   menuManager->ShowTauntMessage("YOU DIED");
@@ -312,11 +314,6 @@ void GameController::AddScore(int ammount) {
   if (score > progress.bestScore) {
     progress.bestScore = score;
     menuManager->scoreBestText->text = std::to_string(score);
-  }
-  // Once a run, when it first passes a best that an earlier run set.
-  if (!passedBest_ && bestAtRunStart_ > 0 && score > bestAtRunStart_) {
-    passedBest_ = true;
-    soundManager->PlaySound(SoundTable::ACH_SCORE_TOP);
   }
   if (score == 1000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_1K);
   if (score == 2000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_2K);

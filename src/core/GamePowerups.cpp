@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/time/Clock.h"
 #include "ui/MenuManager.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -84,12 +85,14 @@ void GameController::RaiseShield() {
 
 void GameController::KillVisibleEnemies() { kills += enemyController->KillEveryOnScreen(); }
 
-// Brief, dim and warm (the clip's), and never more than three a second, for players sensitive to flashes.
+// Brief, dim and warm (the clip's), and never more than three a second, for players sensitive to flashes;
+// with flashes reduced, only the screen's edges take the tint.
 void GameController::FlashScreen() {
   const float now = platform::Clock::SinceSceneLoad();
   if (lastFlash_ >= 0 && now - lastFlash_ < kLeastSecondsBetweenFlashes) return;
   lastFlash_ = now;
-  menuManager->GetObject().Child(0).RequireComponent<platform::Animator>().Play("Flash");
+  const bool reduced = PlayerOptions::Instance && PlayerOptions::Instance->reducedFlashes;
+  menuManager->GetObject().Child(0).RequireComponent<platform::Animator>().Play(reduced ? "EdgeTint" : "Flash");
 }
 
 void GameController::PowerupPickupGeneral(platform::Ref<platform::SceneObject> powerup) {

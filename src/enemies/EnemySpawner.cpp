@@ -5,6 +5,7 @@
 
 #include "common/CollisionTags.h"
 #include "core/GameController.h"
+#include "enemies/RunPacing.h"
 #include "platform/object/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Bind.h"
@@ -57,8 +58,9 @@ void EnemySpawner::Bind() {
       .Field("slowBandHalfHeight", &E::slowBandHalfHeight)
       .Field("slowSinkSpeed", &E::slowSinkSpeed)
       .Field("fastSinkSpeed", &E::fastSinkSpeed)
-      .Field("driftThrough", &E::driftThrough)
       .Field("goneBeyond", &E::goneBeyond, platform::AboveZero())
+      .Field("assistSlowSinkSpeed", &E::assistSlowSinkSpeed)
+      .Field("pacing", &E::pacing)
       .Field("ground", &E::ground)
       .Field("meteorTemplate", &E::meteorTemplate)
       .Field("lastShowerTime", &E::lastShowerTime)
@@ -108,11 +110,22 @@ void EnemySpawner::Restart() {
 
 platform::Routine EnemySpawner::SpawnEnemy() {
   for (;;) {
-    co_await platform::WaitSeconds(spawnInterval);
+    co_await platform::WaitSeconds(Pace().spawnInterval);
+    const SpawnStep pace = Pace();
     // The ending has cleared the sky; nothing new comes, and no taunt overwrites its lines.
-    if (!game->paused && !game->isEndgame && static_cast<int>(activeEnemies.size()) < maximumEnemies) SpawnOneEnemy();
+    if (!game->paused && !game->isEndgame && static_cast<int>(activeEnemies.size()) < pace.maximumEnemies)
+      SpawnOneEnemy(pace.mostHealth);
   }
 }
+
+SpawnStep EnemySpawner::Pace() const {
+  if (game->assist && pacing) {
+    if (const std::optional<SpawnStep> step = pacing->Now()) return *step;
+  }
+  return {0, spawnInterval, maximumEnemies, mostHealth};
+}
+
+bool EnemySpawner::DriftsThrough() const { return game->assist; }
 
 platform::CopyPool& EnemySpawner::CopiesOf(size_t templateIndex) {
   if (enemyCopies_.size() <= templateIndex) enemyCopies_.resize(templateIndex + 1);
@@ -121,7 +134,7 @@ platform::CopyPool& EnemySpawner::CopiesOf(size_t templateIndex) {
   return *pool;
 }
 
-void EnemySpawner::SpawnOneEnemy() {
+void EnemySpawner::SpawnOneEnemy(int mostHealthNow) {
   const SceneObject& point = *spawnVectors.at(RandomIndex(spawnVectors.size()));
   const size_t kind = RandomIndex(enemyPool.size());
   const SceneObject& original = *enemyPool.at(kind);
@@ -134,7 +147,7 @@ void EnemySpawner::SpawnOneEnemy() {
     copy.GetTransform().SetLocalScale(scale);
   }
   copy.SetActive(true);
-  activeEnemies.push_back({platform::Random::Range(kLeastHealth, std::max(kLeastHealth, mostHealth) + 1), &copy});
+  activeEnemies.push_back({platform::Random::Range(kLeastHealth, std::max(kLeastHealth, mostHealthNow) + 1), &copy});
   if (activeEnemies.size() % kTauntEvery == 0) game->menuManager->ShowTauntMessage("EVIL IS GETING STRONGER!");
 }
 
@@ -146,13 +159,14 @@ void EnemySpawner::OnFrame() {
 // One pass over the crowd: each flyer moves, then, drifting through, leaves play if it has gone beyond.
 void EnemySpawner::MoveEnemies() {
   const float delta = platform::Clock::FrameDelta();
+  const bool through = DriftsThrough();
   const auto moveAndCheck = [&](const EnemyDescription& entry) {
     SceneObject* enemy = entry.pointer.Get();
     if (!enemy || IsMeteor(*enemy)) return false;
     platform::Transform& transform = enemy->GetTransform();
     const glm::vec3 at = transform.Position();
     transform.SetPosition({at.x + Drift(*enemy) * delta, at.y + Sink(at.y) * delta, 0});
-    return driftThrough && FlewAway(*enemy);
+    return through && FlewAway(*enemy);
   };
   std::erase_if(activeEnemies, moveAndCheck);
 }
@@ -160,12 +174,15 @@ void EnemySpawner::MoveEnemies() {
 float EnemySpawner::Drift(const SceneObject& enemy) const {
   const float x = enemy.GetTransform().Position().x;
   // Passing through, a flyer keeps the way it faces: a copy from the left is mirrored and flies right.
-  if (driftThrough) return enemy.GetTransform().LocalScale().x < 0 ? driftSpeed : -driftSpeed;
+  if (DriftsThrough()) return enemy.GetTransform().LocalScale().x < 0 ? driftSpeed : -driftSpeed;
   if (std::abs(x) < columnHalfWidth) return 0;
   return x < 0 ? driftSpeed : -driftSpeed;
 }
 
-float EnemySpawner::Sink(float y) const { return std::abs(y) < slowBandHalfHeight ? -slowSinkSpeed : -fastSinkSpeed; }
+float EnemySpawner::Sink(float y) const {
+  if (std::abs(y) >= slowBandHalfHeight) return -fastSinkSpeed;
+  return game->assist ? -assistSlowSinkSpeed : -slowSinkSpeed;
+}
 
 // A flyer that has passed the player and gone beyond every spawn point is out of play: taken quietly.
 bool EnemySpawner::FlewAway(SceneObject& enemy) {
@@ -232,7 +249,7 @@ void EnemySpawner::HitByProjectile(SceneObject& sender) {
   if (--entry->health > 0) {
     // The bullet's push is cancelled.
     if (auto* body = sender.GetComponent<platform::RigidBody>()) body->SetVelocity(glm::vec3(0.0f));
-    game->soundManager->PlaySound(SoundTable::ENEMY_HIT);
+    game->soundManager->PlayEnemyHit();
     PlayHitSparks(sender.GetTransform().Position());
     return;
   }

@@ -21,6 +21,8 @@
 
 class GameController;
 class GroundController;
+class RunPacing;
+struct SpawnStep;
 
 class EnemySpawner : public platform::Component, public CommonObjectModel::CollisionHandler {
  public:
@@ -39,15 +41,18 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   std::vector<platform::Ref<platform::SceneObject>> enemiDieParticles;
   std::vector<platform::Ref<platform::SceneObject>> hitSparkParticles;  // a bullet's hit on one that lives on
   // How flyers move, units a second: towards the player's column (x = 0) and down, fast outside the
-  // slow band around y = 0. Parked within `columnHalfWidth` of the column, or, with `driftThrough`,
-  // flying on across it the way they face and taken out of play beyond x = +-`goneBeyond`.
+  // slow band around y = 0, parked within `columnHalfWidth` of the column. Under ASSIST they fly on
+  // across it the way they face, are taken out of play beyond x = +-`goneBeyond`, and sink slower in
+  // the band.
   float driftSpeed = 1.25f;
   float columnHalfWidth = 0.3f;
   float slowBandHalfHeight = 5.5f;
   float slowSinkSpeed = 0.3f;
   float fastSinkSpeed = 1.0f;
-  bool driftThrough = false;
   float goneBeyond = 16;
+  float assistSlowSinkSpeed = 0.2f;
+  // ASSIST's rising curve, which paces the spawns in place of the fixed values above; none: those always.
+  platform::Ref<RunPacing> pacing;
 
   // The meteor shower
   platform::Ref<GroundController> ground;
@@ -82,7 +87,10 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   bool IsOnScreen(const platform::SceneObject& object) const;
 
  private:
-  void SpawnOneEnemy();
+  // The interval, cap and health range in force: the curve's under ASSIST, else the fixed fields.
+  SpawnStep Pace() const;
+  bool DriftsThrough() const;
+  void SpawnOneEnemy(int mostHealthNow);
   platform::CopyPool& CopiesOf(size_t templateIndex);
   void MoveEnemies();
   float Drift(const platform::SceneObject& enemy) const;

@@ -13,6 +13,8 @@ class Canvas : public Component {
   glm::vec2 referenceResolution{1920.0f, 1080.0f};
   // 0 scales by the width, 1 by the height; values between blend the two geometrically.
   float matchWidthOrHeight = 0.5f;
+  // Texts below are drawn this much larger in the same layout (a player's choice of larger text).
+  float textScale = 1.0f;
 
   // Screen pixels per reference pixel on the current screen.
   float ScaleFactor() const;

@@ -14,7 +14,8 @@ namespace platform {
 void BindGuiTypes() {
   BindComponent<Canvas>("Canvas")
       .Field("referenceResolution", &Canvas::referenceResolution)
-      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("textScale", &Canvas::textScale, AboveZero());
   BindComponent<LayoutRect>("LayoutRect")
       .Field("anchorMin", &LayoutRect::anchorMin)
       .Field("anchorMax", &LayoutRect::anchorMax)
