@@ -40,6 +40,7 @@
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
 #include "ui/ControlLayout.h"
+#include "ui/KeysPanel.h"
 #include "ui/OptionsPanel.h"
 #include "ui/PlayerOptions.h"
 #include "ui/SaveNotice.h"
@@ -94,6 +95,7 @@ void BindGameTypes() {
     CameraShake::Bind();
     PlayerOptions::Bind();
     OptionsPanel::Bind();
+    KeysPanel::Bind();
     ControlLayout::Bind();
     ThreatOutline::Bind();
     GroundController::Bind();

@@ -38,7 +38,7 @@ Sight SightOf(const std::vector<platform::SeenObject>& seen, double time) {
 }  // namespace
 
 Autopilot::Autopilot(BotTraits traits, std::uint32_t seed, int runs, bool quitWhenDone)
-    : brain_(traits, seed), runs_(runs), quitWhenDone_(quitWhenDone) {}
+    : traits_(traits), seed_(seed), brain_(traits, seed), runs_(runs), quitWhenDone_(quitWhenDone) {}
 
 void Autopilot::Press(platform::Engine& engine, platform::Key key) {
   engine.input.QueueKeyDown(key);
@@ -89,6 +89,8 @@ void Autopilot::Play(platform::Engine& engine, const GameController& game) {
     playing_ = true;
     runSeconds_ = 0;
     watch_ = RunWatch();
+    // The first run's brain is the seed's; each later one draws its own.
+    if (runsPlayed_ > 0) brain_ = BotBrain(traits_, seed_ ^ (static_cast<std::uint32_t>(runsPlayed_) * 0x9E3779B9u));
   }
   runSeconds_ += engine.clock.FrameDelta();
   score_ = game.score;

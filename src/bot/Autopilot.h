@@ -5,7 +5,7 @@
 // stick to aim, Return on the menus' focused button (PLAY, RUN, AGAIN) once a menu has been open a
 // moment. It plays on through the ending until the game leaves the run's scene. Its brain's clock is
 // the run's own (seconds since the run began, summed from the frames), so that a run plays the same
-// however long the intro and menus took before it. At each run's end it logs one line:
+// however long the intro and menus took before it; each run has a brain of its own. At each run's end it logs one line:
 // "autopilot: seconds=S score=N end=died|won cause=WHAT in_view=S", what killed and how long it was seen.
 
 #include <cstdint>
@@ -45,7 +45,9 @@ class Autopilot {
   void Press(platform::Engine& engine, platform::Key key);
   void HoldStick(platform::Engine& engine, glm::vec2 stick);
 
-  BotBrain brain_;
+  BotTraits traits_;
+  std::uint32_t seed_;
+  BotBrain brain_;  // a fresh one each run, as its clock starts again
   int runs_;
   bool quitWhenDone_;
   int runsPlayed_ = 0;

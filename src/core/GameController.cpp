@@ -16,6 +16,7 @@
 #include "services/GMS.h"
 #include "ui/CameraShake.h"
 #include "ui/MenuManager.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SoundManager.h"
 #include "ui/Vibration.h"
 #include "world/GroundController.h"
@@ -129,14 +130,14 @@ void GameController::UpdateGameParameters() {
 
 void GameController::OnFrame() {
   if (paused) return;
-  const bool jumpKey = platform::Input::KeyWentDown(platform::Key::Space) || platform::Input::KeyWentDown(platform::Key::PadA);
+  // The player's keys, Space and Escape (A and Start on a gamepad) unless they chose others.
+  const KeyBindings& keys = PlayerOptions::Instance ? PlayerOptions::Instance->keys : KeyBindings::Defaults();
+  const bool jumpKey = keys.WentDown(KeyAction::Jump);
   if (jumpKey && OnTheMove(playerState)) PlayerJump();
   UpdateTimers();
   UpdateDisplay();
 
-  const bool pauseKey =
-      platform::Input::KeyWentDown(platform::Key::Escape) || platform::Input::KeyWentDown(platform::Key::PadStart);
-  if (pauseKey) OpenPauseMenu();
+  if (keys.WentDown(KeyAction::Pause)) OpenPauseMenu();
 
   if (playerState == PlayerState::Areal) {
     platform::RigidBody& body = PlayerBody();

@@ -297,4 +297,30 @@ TEST(ReplayRunTest, ALockHeldForGoodNeverHangsTheGame) {
   EXPECT_EQ(test::FileContents(save), R"({"TotalGems": 40})");
 }
 
+// A save in a folder the game may not write: the lock that cannot be made is told as the permission it
+// is, with the path. Root writes every folder, so root runs the game as another user.
+TEST(ReplayRunTest, AFolderTheGameMayNotWriteIsToldAsAPermission) {
+  constexpr uid_t kNobody = 65534;
+  const platform::PrivateFolder work("no-write");
+  fs::permissions(work.Path(), fs::perms::all);
+  const fs::path folder = work.Path() / "saves";
+  test::WriteFile(folder / "settings.json", R"({"TotalGems": 40})");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  std::optional<uid_t> user;
+  if (::geteuid() == 0) user = kNobody;
+  test::GameProcess game(WithAssets({"--headless", "--settings", (folder / "settings.json").string(), "--script", "-"}),
+                         user);
+  game.Send("load MainMenu\nset GlobalVariables GlobalVariables.totalGems 41\ncall GlobalVariables GlobalVariables.Save\n");
+  const test::GameExit exit = game.Wait();
+  fs::permissions(folder, fs::perms::owner_all);
+  if (exit.code == 126) GTEST_SKIP() << "cannot become user " << kNobody;
+  EXPECT_EQ(exit.code, 0) << exit.out << exit.err;
+  EXPECT_NE(exit.err.find("cannot open the lock '" + (folder / "settings.json.lock").string() + "': Permission denied"),
+            std::string::npos)
+      << exit.err;
+  EXPECT_EQ(exit.err.find("No such file"), std::string::npos) << exit.err;
+  EXPECT_EQ(test::FileContents(folder / "settings.json"), R"({"TotalGems": 40})");
+}
+
 }  // namespace

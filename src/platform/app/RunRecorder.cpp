@@ -104,10 +104,17 @@ std::string RunRecorder::TargetProblem(const std::filesystem::path& target, cons
 }
 
 void RunRecorder::Start(const Launch& launch, const StoredSettings& settings, ReplayFiles files) {
+  // A session of its own: nothing of an earlier one is carried over.
   recording_ = true;
   files_ = std::move(files);
   text_.clear();
   unreproducible_.clear();
+  runStart_ = std::string::npos;
+  delta_ = -1;
+  foldedFrames_ = 0;
+  stick_ = glm::vec2(0.0f);
+  loading_.clear();
+  ends_.clear();
   Line("# A session of Emberline as it was played, from its launch to the end of a run.");
   Line("#   emberline --headless --script FILE   plays it again and checks that it ends the same");
   Line("#   emberline --replay FILE              shows it in a window");

@@ -1,6 +1,7 @@
 #pragma once
 // Canvas: the root of an interface. Its rectangle is the whole screen; everything inside it is laid out
-// in reference pixels and scaled to the screen by ScaleFactor().
+// in reference pixels and scaled to the screen by ScaleFactor(). A canvas inside another lays its own
+// panel out so, on the whole screen, at its own scale.
 
 #include <glm/vec2.hpp>
 

@@ -23,7 +23,8 @@ LayoutFrame LayoutFrame::Of(const SceneObject& object, glm::vec2 screen) {
 
 LayoutFrame LayoutFrame::Inside(const SceneObject& object, glm::vec2 screen) const {
   if (const auto* canvas = object.GetComponent<Canvas>())
-    return {Screen(screen).rect, canvas->ScaleFactorFor(screen), true, canvas->textScale};
+    // A canvas inside another (a panel with a scale of its own) keeps the outer one's text size too.
+    return {Screen(screen).rect, canvas->ScaleFactorFor(screen), true, canvas->textScale * textScale};
   if (const auto* layout = object.GetComponent<LayoutRect>())
     return {layout->PlaceIn(rect, scale), scale, true, textScale};
   return {rect, scale, false, textScale};

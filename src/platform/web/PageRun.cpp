@@ -4,16 +4,24 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/app/Engine.h"
 #include "platform/gui/LayoutFrame.h"
+#include "platform/host/DesktopHost.h"
 #include "platform/object/World.h"
 #include "platform/reflect/ComponentType.h"
 #include "platform/reflect/Registry.h"
 #include "platform/window/WindowLoop.h"
 #include "platform/window/WindowRun.h"
+
+// The page's vibration interface, named functions of the page's script.
+EM_JS(int, PageCanVibrate, (), { return typeof navigator != 'undefined' && typeof navigator.vibrate == 'function' ? 1 : 0; });
+EM_JS(void, PageVibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
 
 namespace platform {
 
@@ -40,6 +48,16 @@ std::string ReadOf(World& world, std::string_view selector, std::string_view pro
   const FieldDesc* field = component && dot != std::string_view::npos ? type->FindField(property.substr(dot + 1)) : nullptr;
   if (!field) return "error: " + object->Path() + " has no " + std::string(property);
   return field->type->Get(field->address(type->Data(*component))).ToString();
+}
+
+// The browser's vibration interface answers the host's "Vibrate" (milliseconds), where there is one:
+// most phones' browsers have it, desktop browsers mostly not, and then nothing is offered.
+void AttachVibration(DesktopHost& host) {
+  host.Attach("Vibrate", {[] { return PageCanVibrate() != 0; },
+                          [](std::optional<std::string_view> argument) {
+                            const int milliseconds = std::atoi(std::string(argument.value_or("0")).c_str());
+                            PageVibrate(std::clamp(milliseconds, 0, 2000));
+                          }});
 }
 
 }  // namespace
@@ -70,6 +88,7 @@ int RunInWindow(const EngineStart& start, const WindowOptions& options) {
   if (!engine) return 1;
   auto* loop = new WindowLoop(std::move(engine), options);
   if (!loop->Open()) return 1;
+  AttachVibration(loop->GetEngine().desktopHost);
   pageLoop = loop;
   emscripten_set_main_loop_arg(
       [](void* state) {
