@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 
+#include "core/AssistOption.h"
 #include "core/CanvasButton.h"
 #include "common/CollisionMessage.h"
 #include "core/CollisionMessageHandler.h"
@@ -35,6 +36,7 @@
 #include "ui/QuitButton.h"
 #include "ui/WatchBestRun.h"
 #include "ui/RewardVideoButton.h"
+#include "ui/AssistOffer.h"
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
 #include "ui/ControlLayout.h"
@@ -87,6 +89,8 @@ void BindGameTypes() {
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    AssistOption::Bind();
+    AssistOffer::Bind();
     BossHealthBar::Bind();
     CameraShake::Bind();
     PlayerOptions::Bind();

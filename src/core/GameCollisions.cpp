@@ -45,7 +45,7 @@ void GameController::ProcessCollision(std::string msg) {
 }
 
 void GameController::ShieldHit() {
-  soundManager->PlaySound(SoundTable::SHIELD_BREAK);
+  soundManager->PlayShieldBreak();
   const int level = --shieldLevel;
   switch (level) {
     case 3: break;

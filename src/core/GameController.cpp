@@ -65,6 +65,7 @@ void GameController::Bind() {
       .Field("currentShieldHealth", &G::currentShieldHealth)
       .Field("gemsCollected", &G::gemsCollected)
       .Field("endgameScoreMin", &G::endgameScoreMin)
+      .Field("assist", &G::assist)
       .Field("isEndgame", &G::isEndgame)
       .Field("deathFrame", &G::deathFrame)
       .Field("deathCause", &G::deathCause)
@@ -235,7 +236,6 @@ void GameController::PauseGame(bool p) {
 
 void GameController::PlayerStart() {
   bestAtRunStart_ = GlobalVariables::Instance->bestScore;
-  passedBest_ = false;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();
@@ -315,11 +315,6 @@ void GameController::AddScore(int ammount) {
   if (score > progress.bestScore) {
     progress.bestScore = score;
     menuManager->scoreBestText->text = std::to_string(score);
-  }
-  // Once a run, when it first passes a best that an earlier run set.
-  if (!passedBest_ && bestAtRunStart_ > 0 && score > bestAtRunStart_) {
-    passedBest_ = true;
-    soundManager->PlaySound(SoundTable::ACH_SCORE_TOP);
   }
   if (score == 1000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_1K);
   if (score == 2000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_2K);

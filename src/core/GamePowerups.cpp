@@ -83,18 +83,7 @@ void GameController::RaiseShield() {
   }
 }
 
-void GameController::KillVisibleEnemies() {
-  EnemySpawner& spawner = *enemyController;
-  auto& visible = spawner.visibleEnemies;
-  while (!visible.empty()) {
-    const platform::Ref<platform::SceneObject> first = visible.front();
-    if (first && first->name != CollisionTags::kMeteorName) ++kills;
-    spawner.KillEnemy(first);
-    // KillEnemy takes the enemy off the list; an entry it cannot take (already destroyed) goes here,
-    // so that the loop always ends.
-    if (!visible.empty() && visible.front() == first) visible.erase(visible.begin());
-  }
-}
+void GameController::KillVisibleEnemies() { kills += enemyController->KillEveryOnScreen(); }
 
 // Brief, dim and warm (the clip's), and never more than three a second, for players sensitive to flashes;
 // with flashes reduced, only the screen's edges take the tint.

@@ -3,8 +3,8 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "platform/app/App.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/gui/FocusGroup.h"
 #include "platform/gui/StickPointer.h"
 #include "platform/input/Input.h"
@@ -48,6 +48,9 @@ void MenuManager::Bind() {
       .Field("game", &M::game)
       .Field("aimStick", &M::aimStick)
       .Field("pauseButton", &M::pauseButton)
+      .Field("tauntOverMenuPosition", &M::tauntOverMenuPosition)
+      .Field("tauntOverMenuSize", &M::tauntOverMenuSize)
+      .Field("tauntOverMenuFontSize", &M::tauntOverMenuFontSize)
       .Operation("ShowMenu", static_cast<void (M::*)(std::string)>(&M::ShowMenu))
       .Operation("ShowMenu", static_cast<void (M::*)(platform::Ref<platform::SceneObject>)>(&M::ShowMenu))
       .Operation("ShowMenu", static_cast<void (M::*)(std::string, float)>(&M::ShowMenu))
@@ -74,7 +77,11 @@ void MenuManager::Bind() {
 }
 
 void MenuManager::OnStart() {
-  if (TauntMessageHolder) TauntMessageHolder->SetActive(false);
+  if (TauntMessageHolder) {
+    TauntMessageHolder->SetActive(false);
+    if (const auto* rect = TauntMessageHolder->GetComponent<platform::LayoutRect>())
+      tauntInRun_ = {rect->anchoredPosition, rect->size, TauntText().fontSize};
+  }
   if (soundObject) {
     platform::SceneObject* holder = platform::Find("SoundManager");
     if (!holder) throw platform::MissingReference("no SoundManager object to write the sound label");
@@ -108,8 +115,18 @@ void MenuManager::ShowRunControls(bool shown) {
     if (auto* keys = aimStick->GetComponent<platform::StickPointer>()) keys->SetEnabled(shown);
   }
   if (pauseButton) pauseButton->SetActive(shown);
-  // A taunt left over from the run would sit under the menu's title.
-  if (!shown) HideTauntNow();
+  PlaceTaunt(!shown);
+}
+
+void MenuManager::PlaceTaunt(bool overMenu) {
+  if (!TauntMessageHolder) return;
+  auto* rect = TauntMessageHolder->GetComponent<platform::LayoutRect>();
+  if (!rect) return;
+  const TauntPlace place = overMenu ? TauntPlace{tauntOverMenuPosition, tauntOverMenuSize, tauntOverMenuFontSize}
+                                    : tauntInRun_;
+  rect->anchoredPosition = place.position;
+  rect->size = place.size;
+  TauntText().fontSize = place.fontSize;
 }
 
 int MenuManager::CountMenusNamed(const std::string& menuName) const {
@@ -222,11 +239,6 @@ void MenuManager::HideTauntMessage() {
   // Each message schedules its own hide; an earlier message's hide finds the newer one too young.
   if (!TauntMessageHolder->ActiveSelf()) return;
   if (platform::Clock::SinceSceneLoad() - tauntTimeSet < kTauntLeastSeconds) return;
-  HideTauntNow();
-}
-
-void MenuManager::HideTauntNow() {
-  if (!TauntMessageHolder || !TauntMessageHolder->ActiveSelf()) return;
   TauntText().text.clear();
   TauntMessageHolder->SetActive(false);
 }
@@ -246,4 +258,5 @@ void MenuManager::QuitApplication() {
 
 void MenuManager::SwapControlls() { GlobalVariables::Instance->SwapControlls(); }
 
-void MenuManager::OpenPrivacyPolicy() { platform::App::OpenAddress(platform::BuildSettings::kPrivacyPolicyUrl); }
+// The privacy text ships with the game's data, so it is there offline and says what this copy does.
+void MenuManager::OpenPrivacyPolicy() { platform::App::OpenFile(platform::Resources::Current().Root() / "privacy.html"); }

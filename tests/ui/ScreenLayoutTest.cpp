@@ -18,6 +18,7 @@
 #include "platform/render/Painter.h"
 #include "support/TestEngine.h"
 #include "ui/LanguageManager.h"
+#include "ui/MenuManager.h"
 #include "ui/PlayerOptions.h"
 #include "world/GroundController.h"
 
@@ -66,12 +67,16 @@ class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<Shape, const
     ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
     harness.Frames(1);
     platform::Find("Canvas")->RequireComponent<LanguageManager>().SetLanguage(language);
+    // As in a run: the taunt line in its own place, the start menu closed.
+    Menus().CloseMenu(std::string("StartGameMenu"));
     platform::Find("Canvas")->RequireComponent<PlayerOptions>().largeText = largeText;
     // The widest values a run shows.
     for (const char* value : {"Canvas/HUD/ScoreText", "Canvas/HUD/ScoreBestText"}) TextOf(value).text = "88888";
     TextOf("Canvas/HUD/GemValue").text = "888";
     harness.Frames(1);
   }
+
+  static MenuManager& Menus() { return platform::Find("Canvas")->RequireComponent<MenuManager>(); }
 
   static platform::Text& TextOf(const char* path) { return platform::Find(path)->RequireComponent<platform::Text>(); }
 
@@ -134,6 +139,35 @@ TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) {
     EXPECT_TRUE(drawn.Inside(whole)) << drawn;
     EXPECT_TRUE(drawn.Inside(RectOf(taunt))) << drawn << " overflows its box " << RectOf(taunt);
     for (const auto& [name, box] : hud) EXPECT_FALSE(drawn.Overlaps(box)) << drawn << " covers " << name << " " << box;
+  }
+}
+
+// Over any menu, with every part it may show, the taunt line moves clear of the menu's texts and buttons.
+TEST_P(ScreenLayoutTest, OverAMenuTheTauntCrossesNoneOfItsTexts) {
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  const Box whole{0, 0, screen.x, screen.y};
+  platform::SceneObject& taunt = *platform::Find("Canvas/Taunt");
+  for (const char* name : {"StartGameMenu", "PauseMenu", "GameOverMenu", "UpgradesMenu"}) {
+    SCOPED_TRACE(name);
+    Menus().ShowMenu(std::string(name));
+    platform::SceneObject& menu = *platform::Find(std::string("Canvas/") + name);
+    for (size_t i = 0; i < menu.ChildCount(); ++i) menu.Child(i).SetActive(true);  // the offer, the marks too
+    harness.Frames(1);
+    std::vector<std::pair<std::string, Box>> parts;
+    for (size_t i = 0; i < menu.ChildCount(); ++i) {
+      const platform::SceneObject& part = menu.Child(i);
+      parts.emplace_back(part.name, part.GetComponent<platform::Text>() ? DrawnText(part) : RectOf(part));
+    }
+    for (const char* line : kLongestTaunts) {
+      SCOPED_TRACE(line);
+      taunt.RequireComponent<platform::Text>().text = line;
+      const Box drawn = DrawnText(taunt);
+      EXPECT_TRUE(drawn.Inside(whole)) << drawn;
+      EXPECT_TRUE(drawn.Inside(RectOf(taunt))) << drawn << " overflows its box " << RectOf(taunt);
+      for (const auto& [part, box] : parts) EXPECT_FALSE(drawn.Overlaps(box)) << drawn << " covers " << part << " " << box;
+    }
+    Menus().CloseMenu(std::string(name));
+    harness.Frames(1);
   }
 }
 

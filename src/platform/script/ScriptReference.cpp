@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "platform/script/ReplayGrammar.h"
 #include "platform/script/ScriptCommands.h"
 
 namespace platform {
@@ -75,7 +76,7 @@ std::string ScriptReference() {
   out << kIntroduction << '\n';
   for (auto area : ScriptCommandAreas())
     for (const ScriptCommand& command : area()) WriteCommand(out, command);
-  out << '\n' << kValues;
+  out << '\n' << kValues << '\n' << ReplayGrammarReference();
   return out.str();
 }
 
