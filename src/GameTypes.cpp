@@ -38,6 +38,9 @@
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
 #include "ui/SaveNotice.h"
+#include "ui/ControlsHint.h"
+#include "ui/ThumbControls.h"
+#include "ui/PortraitPanels.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -77,6 +80,9 @@ void BindGameTypes() {
     IntroMotion::Bind();
     SoundManager::Bind();
     SaveNotice::Bind();
+    ControlsHint::Bind();
+    ThumbControls::Bind();
+    PortraitPanels::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
     LanguageMark::Bind();

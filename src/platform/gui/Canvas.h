@@ -1,6 +1,7 @@
 #pragma once
 // Canvas: the root of an interface. Its rectangle is the whole screen; everything inside it is laid out
-// in reference pixels and scaled to the screen by ScaleFactor().
+// in reference pixels and scaled to the screen by ScaleFactor(): in landscape by the width and the height
+// (matchWidthOrHeight), on a portrait screen by its width against the reference's height.
 
 #include <glm/vec2.hpp>
 
