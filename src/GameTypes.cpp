@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 
+#include "core/AssistOption.h"
 #include "core/CanvasButton.h"
 #include "common/CollisionMessage.h"
 #include "core/CollisionMessageHandler.h"
@@ -35,8 +36,13 @@
 #include "ui/QuitButton.h"
 #include "ui/WatchBestRun.h"
 #include "ui/RewardVideoButton.h"
+#include "ui/AssistOffer.h"
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
+#include "ui/ControlLayout.h"
+#include "ui/KeysPanel.h"
+#include "ui/OptionsPanel.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SaveNotice.h"
 #include "ui/ControlsHint.h"
 #include "ui/ThumbControls.h"
@@ -50,6 +56,7 @@
 #include "world/LeftEdgeAnchor.h"
 #include "world/ParticleTrigger.h"
 #include "world/PowerUp.h"
+#include "world/ThreatOutline.h"
 #include "world/VisibleTrigger.h"
 #include "world/WorldRecords.h"
 
@@ -63,6 +70,7 @@ void BindGameTypes() {
     CommonObjectModel::BindCollisionMessage();
     CommonObjectModel::BindEnemyDescription();
     BindWorldRecords();
+    BindControlSize();
     Boss::Bind();
     SpawnStep::Bind();
 
@@ -87,8 +95,15 @@ void BindGameTypes() {
     LanguageManager::Bind();
     LanguageMark::Bind();
     RunResult::Bind();
+    AssistOption::Bind();
+    AssistOffer::Bind();
     BossHealthBar::Bind();
     CameraShake::Bind();
+    PlayerOptions::Bind();
+    OptionsPanel::Bind();
+    KeysPanel::Bind();
+    ControlLayout::Bind();
+    ThreatOutline::Bind();
     GroundController::Bind();
     GroundEnemyController::Bind();
     PowerUp::Bind();

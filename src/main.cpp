@@ -7,14 +7,17 @@
 
 #include "GameTypes.h"
 #include "bot/AttractMode.h"
+#include "core/AssistOption.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/Engine.h"
 #include "platform/script/HeadlessRun.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
 #include "platform/base/StartMarks.h"
 #include "platform/base/Trace.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/window/ReplayWindow.h"
 #include "platform/window/WindowRun.h"
 
@@ -46,6 +49,16 @@ platform::EngineSetup PlayerStandIn(const platform::CommandLineOptions& options,
   };
 }
 
+// With --assist, ASSIST is stored on before the first scene loads, where the start menu's toggle would
+// leave it; a replay records it with the other settings.
+platform::EngineSetup WithAssist(const platform::CommandLineOptions& options, platform::EngineSetup setup) {
+  if (!options.assist) return setup;
+  return [setup](platform::Engine& engine) {
+    engine.settings.SetInt(AssistOption::kStoredKey, 1);
+    if (setup) setup(engine);
+  };
+}
+
 // The game's engine in a window, started in `scene` (the project's first when empty): every run it plays
 // is kept as a replay beside the save (the last one, and the best).
 std::unique_ptr<platform::Engine> StartWindowEngine(const platform::CommandLineOptions& options, std::uint32_t seed,
@@ -58,7 +71,7 @@ std::unique_ptr<platform::Engine> StartWindowEngine(const platform::CommandLineO
   auto engine = std::make_unique<platform::Engine>(engineOptions);
   platform::MarkStartMoment("engine started");
   engine->app.SetDebugMode(options.debug);
-  PlayerStandIn(options, seed, 0)(*engine);
+  WithAssist(options, PlayerStandIn(options, seed, 0))(*engine);
   if (scene.empty()) scene = engine->project.firstScene;
   platform::ReplayFiles replays = platform::RunRecorder::FilesBeside(engine->settings.File());
   if (!options.record.empty()) replays.last = options.record;
@@ -97,6 +110,7 @@ int PlayInWindow(const platform::CommandLineOptions& options, bool framesGiven, 
 
 // --replay: the replay's own input and frame lengths, shown in a window; the player's saves stay as they are.
 int WatchInWindow(const platform::CommandLineOptions& options) {
+  if (!platform::ReadReplay(options.replay, std::cerr)) return 1;  // refused before a frame runs
   if (!platform::DisplayAvailable()) {
     std::cerr << "emberline: --replay needs a display; --headless --script " << options.replay.string()
               << " plays the replay without one\n";
@@ -122,7 +136,7 @@ bool FindData(int argc, char** argv, platform::CommandLineOptions& options) {
   const char* variable = std::getenv("EMBERLINE_DATA");
   const platform::DataSearch search{HasOption(argc, argv, "--assets") ? options.assets : std::filesystem::path(),
                                     variable ? std::optional<std::string>(variable) : std::nullopt,
-                                    platform::RunningExecutable(argv[0]), platform::BuildSettings::kDefaultAssetRoot};
+                                    platform::RunningExecutable(argv[0]), platform::BuildSettings::kPackedDataFolder};
   std::string error;
   const auto data = platform::FindDataFolder(search, error);
   if (!data) {
@@ -144,6 +158,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool printsOnly = options.help || options.helpScript || options.version;
+  if (!options.record.empty() && !printsOnly) {
+    // Checked now rather than at the run's end, when the run would be lost.
+    const bool headless = options.headless || !options.script.empty() || !platform::DisplayAvailable();
+    const std::filesystem::path save = !options.settingsFile.empty() ? options.settingsFile
+                                       : headless                    ? std::filesystem::path()
+                                                                     : platform::StoredSettings::DefaultFile();
+    if (const std::string problem = platform::RunRecorder::TargetProblem(options.record, save); !problem.empty()) {
+      std::cerr << "emberline: " << problem << "\n";
+      return 2;
+    }
+  }
   bool asked = options.headless || !options.script.empty() || printsOnly;
   if (!printsOnly && !FindData(argc, argv, options)) return 1;
   BindGameTypes();
@@ -159,7 +184,8 @@ int main(int argc, char** argv) {
     // for that many frames.
     if (options.autopilot && options.script.empty() && !framesGiven) options.frames = kLongestAutopilotRun;
     const int runs = framesGiven ? 0 : 1;
-    return platform::RunHeadless(options, std::cin, std::cout, std::cerr, PlayerStandIn(options, options.seed, runs));
+    return platform::RunHeadless(options, std::cin, std::cout, std::cerr,
+                                 WithAssist(options, PlayerStandIn(options, options.seed, runs)));
   }
   return PlayInWindow(options, framesGiven, HasOption(argc, argv, "--seed"));
 }

@@ -39,36 +39,87 @@ overlay. A gamepad: A jumps, the right stick aims, Start pauses.
 .SH FILES
 .TP
 .I $XDG_DATA_HOME/emberline/settings.json
-The stored progress and choices (usually
-.IR ~/.local/share/emberline/settings.json ).
-Every save is atomic; the previous good one is kept as
-.IR settings.json.bak ,
-and a damaged file is moved aside as
-.IR settings.json.corrupt .
+The save: progress (gems, upgrades, best score) and choices (usually
+.IR ~/.local/share/emberline/settings.json ;
+.B \-\-settings
+names another file). Every save is atomic.
+.TP
+.I settings.json.bak
+Beside the save: the previous good save, read when the save is missing or damaged.
+.TP
+.I settings.json.corrupt
+Beside the save: a damaged save, moved aside so that it is not lost.
+.TP
+.I settings.json.lock
+Beside the save: held while the save is read or written, so that two games using one file do not lose
+each other's changes.
+.TP
+.I $XDG_DATA_HOME/emberline/replays/last.scn
+The last run played in a window, as a scenario script that plays it again
+.RB ( \-\-replay
+watches it,
+.B \-\-headless \-\-script
+checks it);
+.I best.scn
+beside it is the last run that beat the best score.
+.B \-\-record
+writes to another file instead.
 .TP
 .I /usr/share/emberline/
-The game's data (scenes, art, sounds, texts), found as
+The game's data (scenes, art, sounds, texts, and
+.IR privacy.html ,
+the privacy text the main menu opens), found as
 .I ../share/emberline
-beside the program.
+beside the program; a program in a build tree finds the data of the checkout the build tree was made
+from.
 .SH ENVIRONMENT
 .TP
 .B EMBERLINE_DATA
 The game's data folder, when no
 .B \-\-assets
-is given.
+is given; the only place looked at when set.
 .TP
 .B XDG_DATA_HOME
-Where the settings folder lies (default
+Where the save's folder lies (default
 .IR ~/.local/share ).
+.TP
+.B HOME
+The home folder, for the default of
+.BR XDG_DATA_HOME .
 .TP
 .B EMBERLINE_FONT_DIR
 A folder holding DejaVuSans.ttf, searched before the usual font folders.
 .TP
 .BR DISPLAY ", " WAYLAND_DISPLAY
 The display the window opens on; without either the game runs headless.
+.TP
+.B SDL_VIDEODRIVER
+With
+.BR dummy ,
+the game runs headless as without a display; with
+.B offscreen
+a window is refused (exit status 1), since nobody would see it.
 .SH EXIT STATUS
-0 when the run went as asked; 1 when it could not (no data, no window on the display named, a failed
-script expectation, a screenshot not written); 2 for a bad command line.
+.TP
+.B 0
+The run went as asked.
+.TP
+.B 1
+It could not: no data, no window on the display named, a failed script expectation, a screenshot not
+written.
+.TP
+.B 2
+A bad command line (an unknown option or a wrong value); the usage follows the error.
+.TP
+.BR 128 " + " \fIN\fR
+Signal
+.I N
+asked the game to stop (see SIGNALS): 143 for SIGTERM, 130 for SIGINT, 129 for SIGHUP.
+.SH SIGNALS
+.TP
+.BR SIGTERM ", " SIGINT ", " SIGHUP
+The game quits as through its own Quit: the frame ends, the save is written, and the process exits
+with 128 + the signal's number. A script read from standard input stops waiting.
 .SH SEE ALSO
 The scenario script language:
 .BR "emberline \-\-help\-script" .

@@ -6,7 +6,6 @@
 #include "GameTypes.h"
 #include "core/GameController.h"
 #include "enemies/EnemySpawner.h"
-#include "enemies/RunPacing.h"
 #include "platform/base/BuildSettings.h"
 #include "world/GroundController.h"
 
@@ -36,9 +35,8 @@ LiveRun::LiveRun() {
   game_->PlayerStart();
   game_->isGod = true;
   game_->isGodTimeMax = 1e30f;
-  // After PlayerStart, which sets the crowd's size for a new run; the run's pacing would set it again.
+  // After PlayerStart, which sets the crowd's size for a new run.
   platform::SceneObject& spawner = *platform::Find("EnemySpawner");
-  spawner.RequireComponent<RunPacing>().SetEnabled(false);
   spawner.RequireComponent<EnemySpawner>().maximumEnemies = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "common/CollisionTags.h"
 #include "platform/time/Clock.h"
 #include "ui/SoundManager.h"
+#include "ui/Vibration.h"
 
 using CommonObjectModel::CollisionMessage;
 
@@ -44,7 +45,7 @@ void GameController::ProcessCollision(std::string msg) {
 }
 
 void GameController::ShieldHit() {
-  soundManager->PlaySound(SoundTable::SHIELD_BREAK);
+  soundManager->PlayShieldBreak();
   const int level = --shieldLevel;
   switch (level) {
     case 3: break;
@@ -66,6 +67,7 @@ void GameController::ShieldHit() {
       break;
   }
   if (!isShieldOn) shieldSpentInFrame_ = platform::Clock::FrameCount();
+  Vibration::Feel(isShieldOn ? Jolt::Hit : Jolt::ShieldBreak);
   isGod = true;
   isGodDuration = 0;
 }

@@ -16,7 +16,9 @@
 #include "services/GMS.h"
 #include "ui/CameraShake.h"
 #include "ui/MenuManager.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SoundManager.h"
+#include "ui/Vibration.h"
 #include "world/GroundController.h"
 
 using CommonObjectModel::CollisionMessage;
@@ -63,6 +65,7 @@ void GameController::Bind() {
       .Field("currentShieldHealth", &G::currentShieldHealth)
       .Field("gemsCollected", &G::gemsCollected)
       .Field("endgameScoreMin", &G::endgameScoreMin)
+      .Field("assist", &G::assist)
       .Field("isEndgame", &G::isEndgame)
       .Field("deathFrame", &G::deathFrame)
       .Field("deathCause", &G::deathCause)
@@ -127,14 +130,14 @@ void GameController::UpdateGameParameters() {
 
 void GameController::OnFrame() {
   if (paused) return;
-  const bool jumpKey = platform::Input::KeyWentDown(platform::Key::Space) || platform::Input::KeyWentDown(platform::Key::PadA);
+  // The player's keys, Space and Escape (A and Start on a gamepad) unless they chose others.
+  const KeyBindings& keys = PlayerOptions::Instance ? PlayerOptions::Instance->keys : KeyBindings::Defaults();
+  const bool jumpKey = keys.WentDown(KeyAction::Jump);
   if (jumpKey && OnTheMove(playerState)) PlayerJump();
   UpdateTimers();
   UpdateDisplay();
 
-  const bool pauseKey =
-      platform::Input::KeyWentDown(platform::Key::Escape) || platform::Input::KeyWentDown(platform::Key::PadStart);
-  if (pauseKey) OpenPauseMenu();
+  if (keys.WentDown(KeyAction::Pause)) OpenPauseMenu();
 
   if (playerState == PlayerState::Areal) {
     platform::RigidBody& body = PlayerBody();
@@ -233,7 +236,6 @@ void GameController::PauseGame(bool p) {
 
 void GameController::PlayerStart() {
   bestAtRunStart_ = GlobalVariables::Instance->bestScore;
-  passedBest_ = false;
   paused = false;
   playerState = PlayerState::Running;
   ground->StartMoveLoop();
@@ -265,6 +267,7 @@ void GameController::PlayerDie() {
   ground->moving = false;
   soundManager->PlaySound(SoundTable::PLAYER_DIE);
   if (cameraShake) cameraShake->Shake(1);
+  Vibration::Feel(Jolt::Death);
   PlayBodyState("PlayerDie");
   PlayerBodyPose().DieAnimation();
   menuManager->ShowTauntMessage("YOU DIED");
@@ -312,11 +315,6 @@ void GameController::AddScore(int ammount) {
   if (score > progress.bestScore) {
     progress.bestScore = score;
     menuManager->scoreBestText->text = std::to_string(score);
-  }
-  // Once a run, when it first passes a best that an earlier run set.
-  if (!passedBest_ && bestAtRunStart_ > 0 && score > bestAtRunStart_) {
-    passedBest_ = true;
-    soundManager->PlaySound(SoundTable::ACH_SCORE_TOP);
   }
   if (score == 1000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_1K);
   if (score == 2000) GMS::Instance->LogAnalyticEvent(AnalyticEvent::PASS_2K);

@@ -38,6 +38,8 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   platform::Ref<SoundManager> soundManager;
   platform::Ref<CameraShake> cameraShake;  // none: no shake
   bool paused = true;
+  // ASSIST, the fairer balance the player chose for this run (AssistOption sets it between runs).
+  bool assist = false;
   platform::Ref<EnemySpawner> enemyController;
   platform::Ref<platform::SceneObject> playerGun;
   platform::Ref<platform::SceneObject> bullet;
@@ -133,7 +135,6 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   size_t nextCollision_ = 0;
   int bestAtRunStart_ = 0;
   std::optional<std::uint64_t> shieldSpentInFrame_;
-  bool passedBest_ = false;  // the jingle played this run
   float lastFlash_ = -1;     // seconds since the scene's load at the last screen flash; none yet
   static constexpr float kLeastSecondsBetweenFlashes = 1.0f / 3.0f;
 };

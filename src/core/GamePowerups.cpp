@@ -12,6 +12,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/time/Clock.h"
 #include "ui/MenuManager.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -82,25 +83,16 @@ void GameController::RaiseShield() {
   }
 }
 
-void GameController::KillVisibleEnemies() {
-  EnemySpawner& spawner = *enemyController;
-  auto& visible = spawner.visibleEnemies;
-  while (!visible.empty()) {
-    const platform::Ref<platform::SceneObject> first = visible.front();
-    if (first && first->name != CollisionTags::kMeteorName) ++kills;
-    spawner.KillEnemy(first);
-    // KillEnemy takes the enemy off the list; an entry it cannot take (already destroyed) goes here,
-    // so that the loop always ends.
-    if (!visible.empty() && visible.front() == first) visible.erase(visible.begin());
-  }
-}
+void GameController::KillVisibleEnemies() { kills += enemyController->KillEveryOnScreen(); }
 
-// Brief, dim and warm (the clip's), and never more than three a second, for players sensitive to flashes.
+// Brief, dim and warm (the clip's), and never more than three a second, for players sensitive to flashes;
+// with flashes reduced, only the screen's edges take the tint.
 void GameController::FlashScreen() {
   const float now = platform::Clock::SinceSceneLoad();
   if (lastFlash_ >= 0 && now - lastFlash_ < kLeastSecondsBetweenFlashes) return;
   lastFlash_ = now;
-  menuManager->GetObject().Child(0).RequireComponent<platform::Animator>().Play("Flash");
+  const bool reduced = PlayerOptions::Instance && PlayerOptions::Instance->reducedFlashes;
+  menuManager->GetObject().Child(0).RequireComponent<platform::Animator>().Play(reduced ? "EdgeTint" : "Flash");
 }
 
 void GameController::PowerupPickupGeneral(platform::Ref<platform::SceneObject> powerup) {

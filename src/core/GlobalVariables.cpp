@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "common/ProcessWideInstance.h"
 #include "platform/base/Log.h"
@@ -24,22 +23,13 @@ constexpr const char* kShotgunDuration = "ShotgunDuration";
 // The highest level whose next price, pricePerLevel × (level + 1), is still an int.
 int HighestPricedLevel(int pricePerLevel) { return std::numeric_limits<int>::max() / std::max(pricePerLevel, 1) - 1; }
 
-// A stored count as play leaves it: a whole number from 0 to `highest`. A value of another type keeps the
-// field's default, one out of range is clamped; either is logged with its key.
-void LoadCount(const platform::StoredSettings& settings, const char* key, int& field,
+// A stored count as play leaves it: a whole number from 0 to `highest`, merged with another game's by
+// `merge`. The store refuses anything else (with a warning naming the file and the key), and the field
+// keeps its default.
+void LoadCount(platform::StoredSettings& settings, const char* key, platform::CountMerge merge, int& field,
                int highest = std::numeric_limits<int>::max()) {
-  const platform::StoredSettings::Stored* stored = settings.Lookup(key);
-  if (!stored) return;
-  const int* value = std::get_if<int>(stored);
-  if (!value) {
-    platform::Log::Warning(std::string("Stored \"") + key + "\" is not a whole number; keeping " +
-                           std::to_string(field));
-    return;
-  }
-  field = std::clamp(*value, 0, highest);
-  if (field != *value)
-    platform::Log::Warning(std::string("Stored \"") + key + "\" " + std::to_string(*value) +
-                           " is beyond what play can reach; using " + std::to_string(field));
+  settings.DeclareCount(key, {merge, field, 0, highest});
+  field = settings.GetInt(key, field);
 }
 
 }  // namespace
@@ -67,13 +57,16 @@ void GlobalVariables::OnCreate() {
     WarnOfIgnoredValues();
     return;
   }
-  const auto& settings = platform::StoredSettings::Current();
-  LoadCount(settings, kScoreBest, bestScore);
-  LoadCount(settings, kTotalGems, totalGems);
+  // Gems earned and spent in two games on one save add up; a best score and a level keep the larger.
+  auto& settings = platform::StoredSettings::Current();
+  using platform::CountMerge;
+  LoadCount(settings, kScoreBest, CountMerge::Larger, bestScore);
+  LoadCount(settings, kTotalGems, CountMerge::AddDifference, totalGems);
   // A level above the shop's cap stays (the cap may have been lowered since); one the shop cannot price
   // does not.
-  LoadCount(settings, kShieldHits, shieldHits, HighestPricedLevel(shieldHitsUpgradeCostPerHit));
-  LoadCount(settings, kShotgunDuration, shotganDuration, HighestPricedLevel(shotganDurationUpgradeCostPerSecond));
+  LoadCount(settings, kShieldHits, CountMerge::Larger, shieldHits, HighestPricedLevel(shieldHitsUpgradeCostPerHit));
+  LoadCount(settings, kShotgunDuration, CountMerge::Larger, shotganDuration,
+            HighestPricedLevel(shotganDurationUpgradeCostPerSecond));
 }
 
 // A balance value typed into a later scene's GlobalVariables would otherwise pass unseen: the live
@@ -109,13 +102,21 @@ void GlobalVariables::OnQuit() {
   if (IsTheInstance()) Save();
 }
 
-void GlobalVariables::Save() {
-  if (savingHeld) return;
+void GlobalVariables::StoreFields() const {
   auto& settings = platform::StoredSettings::Current();
   settings.SetInt(kScoreBest, bestScore);
   settings.SetInt(kControllScheme, controllScheme);
   settings.SetInt(kTotalGems, totalGems);
   settings.SetInt(kShieldHits, shieldHits);
   settings.SetInt(kShotgunDuration, shotganDuration);
-  settings.Save();
+}
+
+void GlobalVariables::Save() {
+  StoreFields();
+  platform::StoredSettings::Current().Save();
+}
+
+bool GlobalVariables::SavePurchase() {
+  StoreFields();
+  return platform::StoredSettings::Current().SavePurchase(kTotalGems) != platform::SaveOutcome::Refused;
 }

@@ -97,7 +97,9 @@ void BossEnemy::FireProjectile() {
   platform::Transform& spawn = projectileSpawn->GetTransform();
   platform::SceneObject& shot = shotPool_.Copy(*projectile, spawn.Position(), glm::quat(1, 0, 0, 0));
   shot.SetActive(true);
-  // At the player where it is, in the air too: a shot at the landing spot would wait there unseen.
-  spawn.LookAt(run.player->GetTransform().Position());
+  // A shot fired while the player is in the air goes for the world origin, the column's foot; ASSIST
+  // aims it at the player there too, since one left at the landing spot would wait there unseen.
+  const bool atOrigin = run.playerState == PlayerState::Areal && !run.assist;
+  spawn.LookAt(atOrigin ? glm::vec3(0.0f) : run.player->GetTransform().Position());
   shot.RequireComponent<platform::RigidBody>().velocity = glm::normalize(spawn.Forward()) * projectileSpeed;
 }

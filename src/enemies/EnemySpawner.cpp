@@ -5,6 +5,7 @@
 
 #include "common/CollisionTags.h"
 #include "core/GameController.h"
+#include "enemies/RunPacing.h"
 #include "platform/object/World.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Bind.h"
@@ -32,9 +33,6 @@ constexpr float kDeathParticleDepth = -2;
 constexpr float kMeteorShake = 0.8f;
 
 
-platform::Handle HandleOfActive(const EnemyDescription& entry) { return entry.pointer.GetHandle(); }
-platform::Handle HandleOfVisible(const Ref<SceneObject>& listed) { return listed.GetHandle(); }
-
 size_t RandomIndex(size_t count) { return static_cast<size_t>(platform::Random::Range(0, static_cast<int>(count))); }
 
 bool IsMeteor(const SceneObject& object) { return object.name.find(CollisionTags::kMeteorName) != std::string::npos; }
@@ -60,8 +58,9 @@ void EnemySpawner::Bind() {
       .Field("slowBandHalfHeight", &E::slowBandHalfHeight)
       .Field("slowSinkSpeed", &E::slowSinkSpeed)
       .Field("fastSinkSpeed", &E::fastSinkSpeed)
-      .Field("driftThrough", &E::driftThrough)
       .Field("goneBeyond", &E::goneBeyond, platform::AboveZero())
+      .Field("assistSlowSinkSpeed", &E::assistSlowSinkSpeed)
+      .Field("pacing", &E::pacing)
       .Field("ground", &E::ground)
       .Field("meteorTemplate", &E::meteorTemplate)
       .Field("lastShowerTime", &E::lastShowerTime)
@@ -85,7 +84,6 @@ void EnemySpawner::Bind() {
 void EnemySpawner::OnCreate() {
   Instance = this;
   visibleEnemies.clear();
-  visiblePositions_.Changed();
 }
 
 // --- the run
@@ -105,20 +103,29 @@ void EnemySpawner::Restart() {
     activeEnemies.pop_back();
     platform::Destroy(enemy);
   }
-  activePositions_.Changed();
   maximumEnemies = kMaximumEnemiesAfterRestart;
   visibleEnemies.clear();
-  visiblePositions_.Changed();
   ForgetMeteorAim();
 }
 
 platform::Routine EnemySpawner::SpawnEnemy() {
   for (;;) {
-    co_await platform::WaitSeconds(spawnInterval);
+    co_await platform::WaitSeconds(Pace().spawnInterval);
+    const SpawnStep pace = Pace();
     // The ending has cleared the sky; nothing new comes, and no taunt overwrites its lines.
-    if (!game->paused && !game->isEndgame && static_cast<int>(activeEnemies.size()) < maximumEnemies) SpawnOneEnemy();
+    if (!game->paused && !game->isEndgame && static_cast<int>(activeEnemies.size()) < pace.maximumEnemies)
+      SpawnOneEnemy(pace.mostHealth);
   }
 }
+
+SpawnStep EnemySpawner::Pace() const {
+  if (game->assist && pacing) {
+    if (const std::optional<SpawnStep> step = pacing->Now()) return *step;
+  }
+  return {0, spawnInterval, maximumEnemies, mostHealth};
+}
+
+bool EnemySpawner::DriftsThrough() const { return game->assist; }
 
 platform::CopyPool& EnemySpawner::CopiesOf(size_t templateIndex) {
   if (enemyCopies_.size() <= templateIndex) enemyCopies_.resize(templateIndex + 1);
@@ -127,7 +134,7 @@ platform::CopyPool& EnemySpawner::CopiesOf(size_t templateIndex) {
   return *pool;
 }
 
-void EnemySpawner::SpawnOneEnemy() {
+void EnemySpawner::SpawnOneEnemy(int mostHealthNow) {
   const SceneObject& point = *spawnVectors.at(RandomIndex(spawnVectors.size()));
   const size_t kind = RandomIndex(enemyPool.size());
   const SceneObject& original = *enemyPool.at(kind);
@@ -140,8 +147,7 @@ void EnemySpawner::SpawnOneEnemy() {
     copy.GetTransform().SetLocalScale(scale);
   }
   copy.SetActive(true);
-  activeEnemies.push_back({platform::Random::Range(kLeastHealth, std::max(kLeastHealth, mostHealth) + 1), &copy});
-  ActiveAppended();
+  activeEnemies.push_back({platform::Random::Range(kLeastHealth, std::max(kLeastHealth, mostHealthNow) + 1), &copy});
   if (activeEnemies.size() % kTauntEvery == 0) game->menuManager->ShowTauntMessage("EVIL IS GETING STRONGER!");
 }
 
@@ -153,26 +159,30 @@ void EnemySpawner::OnFrame() {
 // One pass over the crowd: each flyer moves, then, drifting through, leaves play if it has gone beyond.
 void EnemySpawner::MoveEnemies() {
   const float delta = platform::Clock::FrameDelta();
+  const bool through = DriftsThrough();
   const auto moveAndCheck = [&](const EnemyDescription& entry) {
     SceneObject* enemy = entry.pointer.Get();
     if (!enemy || IsMeteor(*enemy)) return false;
     platform::Transform& transform = enemy->GetTransform();
     const glm::vec3 at = transform.Position();
     transform.SetPosition({at.x + Drift(*enemy) * delta, at.y + Sink(at.y) * delta, 0});
-    return driftThrough && FlewAway(*enemy);
+    return through && FlewAway(*enemy);
   };
-  if (std::erase_if(activeEnemies, moveAndCheck) > 0) activePositions_.Changed();
+  std::erase_if(activeEnemies, moveAndCheck);
 }
 
 float EnemySpawner::Drift(const SceneObject& enemy) const {
   const float x = enemy.GetTransform().Position().x;
   // Passing through, a flyer keeps the way it faces: a copy from the left is mirrored and flies right.
-  if (driftThrough) return enemy.GetTransform().LocalScale().x < 0 ? driftSpeed : -driftSpeed;
+  if (DriftsThrough()) return enemy.GetTransform().LocalScale().x < 0 ? driftSpeed : -driftSpeed;
   if (std::abs(x) < columnHalfWidth) return 0;
   return x < 0 ? driftSpeed : -driftSpeed;
 }
 
-float EnemySpawner::Sink(float y) const { return std::abs(y) < slowBandHalfHeight ? -slowSinkSpeed : -fastSinkSpeed; }
+float EnemySpawner::Sink(float y) const {
+  if (std::abs(y) >= slowBandHalfHeight) return -fastSinkSpeed;
+  return game->assist ? -assistSlowSinkSpeed : -slowSinkSpeed;
+}
 
 // A flyer that has passed the player and gone beyond every spawn point is out of play: taken quietly.
 bool EnemySpawner::FlewAway(SceneObject& enemy) {
@@ -186,36 +196,32 @@ bool EnemySpawner::FlewAway(SceneObject& enemy) {
 
 // --- the screen list
 
+// The lists are searched from the front: the game keeps a few enemies out at once, and a search reads
+// whatever other code has written into the lists.
+
 void EnemySpawner::AddToVisibleEnemies(Ref<SceneObject> obj) {
-  if (SceneObject* object = obj.Get(); object && !IsOnScreen(*object)) {
-    visibleEnemies.push_back(obj);
-    VisibleAppended();
-  }
+  if (SceneObject* object = obj.Get(); object && !IsOnScreen(*object)) visibleEnemies.push_back(obj);
 }
 
 void EnemySpawner::RemoveFromVisibleEmenies(Ref<SceneObject> obj) {
   const SceneObject* object = obj.Get();
   if (!object) return;
-  const size_t at = OnScreenPosition(*object);
-  if (at == ListPositions::kNone) return;
-  visibleEnemies.erase(visibleEnemies.begin() + static_cast<std::ptrdiff_t>(at));
-  visiblePositions_.Changed();
+  if (const auto found = FindOnScreen(*object); found != visibleEnemies.end()) visibleEnemies.erase(found);
 }
 
-bool EnemySpawner::IsOnScreen(const SceneObject& object) const { return OnScreenPosition(object) != ListPositions::kNone; }
+bool EnemySpawner::IsOnScreen(const SceneObject& object) const { return FindOnScreen(object) != visibleEnemies.end(); }
 
-size_t EnemySpawner::OnScreenPosition(const SceneObject& object) const {
-  return visiblePositions_.Find(visibleEnemies, object.GetHandle(), HandleOfVisible);
+std::vector<Ref<SceneObject>>::const_iterator EnemySpawner::FindOnScreen(const SceneObject& object) const {
+  const platform::Handle handle = object.GetHandle();
+  return std::find_if(visibleEnemies.begin(), visibleEnemies.end(),
+                      [handle](const Ref<SceneObject>& listed) { return listed.GetHandle() == handle; });
 }
 
 std::vector<EnemyDescription>::iterator EnemySpawner::FindActive(const SceneObject& object) {
-  const size_t at = activePositions_.Find(activeEnemies, object.GetHandle(), HandleOfActive);
-  return at == ListPositions::kNone ? activeEnemies.end() : activeEnemies.begin() + static_cast<std::ptrdiff_t>(at);
+  const platform::Handle handle = object.GetHandle();
+  return std::find_if(activeEnemies.begin(), activeEnemies.end(),
+                      [handle](const EnemyDescription& entry) { return entry.pointer.GetHandle() == handle; });
 }
-
-void EnemySpawner::ActiveAppended() { activePositions_.Appended(activeEnemies, HandleOfActive); }
-
-void EnemySpawner::VisibleAppended() { visiblePositions_.Appended(visibleEnemies, HandleOfVisible); }
 
 // --- contacts and deaths
 
@@ -243,7 +249,7 @@ void EnemySpawner::HitByProjectile(SceneObject& sender) {
   if (--entry->health > 0) {
     // The bullet's push is cancelled.
     if (auto* body = sender.GetComponent<platform::RigidBody>()) body->SetVelocity(glm::vec3(0.0f));
-    game->soundManager->PlaySound(SoundTable::ENEMY_HIT);
+    game->soundManager->PlayEnemyHit();
     PlayHitSparks(sender.GetTransform().Position());
     return;
   }
@@ -259,15 +265,47 @@ void EnemySpawner::DestroyEnemyObject(Ref<SceneObject> go) {
   if (!object) return;
   const auto found = FindActive(*object);
   const bool spawnedHere = found != activeEnemies.end();
-  if (spawnedHere) {
-    activeEnemies.erase(found);
-    activePositions_.Changed();
-  }
+  if (spawnedHere) activeEnemies.erase(found);
+  Kill(*object, spawnedHere);
+}
+
+void EnemySpawner::Kill(SceneObject& object, bool spawnedHere) {
   // A ground enemy is only switched off: its segment owns it.
-  object->SetActive(false);
-  if (spawnedHere) platform::Destroy(*object);
-  RemoveFromVisibleEmenies(go);
-  PlayDeathParticle(object->GetTransform().Position());
+  object.SetActive(false);
+  if (spawnedHere) platform::Destroy(object);
+  RemoveFromVisibleEmenies(&object);
+  PlayDeathParticle(object.GetTransform().Position());
+}
+
+int EnemySpawner::KillEveryOnScreen() {
+  // The screen list is taken whole first: a kill's own removal from it (a ground enemy's OnDisable
+  // too) finds nothing there.
+  dying_.swap(visibleEnemies);
+  spawned_.clear();
+  const auto key = [](platform::Handle handle) { return std::uint64_t{handle.index} << 32 | handle.generation; };
+  for (const EnemyDescription& entry : activeEnemies) spawned_.push_back({key(entry.pointer.GetHandle())});
+  const auto byHandle = [](const Spawned& a, const Spawned& b) { return a.handle < b.handle; };
+  std::sort(spawned_.begin(), spawned_.end(), byHandle);
+  const auto spawnedEntry = [&](platform::Handle handle) -> Spawned* {
+    const auto at = std::lower_bound(spawned_.begin(), spawned_.end(), Spawned{key(handle)}, byHandle);
+    return at != spawned_.end() && at->handle == key(handle) ? &*at : nullptr;
+  };
+  int kills = 0;
+  for (const Ref<SceneObject>& listed : dying_) {
+    SceneObject* object = listed.Get();
+    if (!object) continue;
+    if (object->name != CollisionTags::kMeteorName) ++kills;
+    Spawned* own = spawnedEntry(listed.GetHandle());
+    const bool spawnedHere = own && !own->killed;
+    if (spawnedHere) own->killed = true;
+    Kill(*object, spawnedHere);
+  }
+  std::erase_if(activeEnemies, [&](const EnemyDescription& entry) {
+    const Spawned* own = spawnedEntry(entry.pointer.GetHandle());
+    return own && own->killed;
+  });
+  dying_.clear();
+  return kills;
 }
 
 void EnemySpawner::PlayDeathParticle(glm::vec3 pos) { PlayFromPool(enemiDieParticles, pos); }

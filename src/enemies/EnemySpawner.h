@@ -5,6 +5,7 @@
 // screen that ground enemies share and the bomb empties, and launches a meteor at the player every
 // period (MeteorShower.cpp); the meteor lives in the same lists.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@
 
 #include "common/CollisionMessage.h"
 #include "common/EnemyDescription.h"
-#include "enemies/ListPositions.h"
 #include "platform/object/Component.h"
 #include "platform/object/CopyPool.h"
 #include "platform/object/Ref.h"
@@ -21,6 +21,8 @@
 
 class GameController;
 class GroundController;
+class RunPacing;
+struct SpawnStep;
 
 class EnemySpawner : public platform::Component, public CommonObjectModel::CollisionHandler {
  public:
@@ -39,15 +41,18 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   std::vector<platform::Ref<platform::SceneObject>> enemiDieParticles;
   std::vector<platform::Ref<platform::SceneObject>> hitSparkParticles;  // a bullet's hit on one that lives on
   // How flyers move, units a second: towards the player's column (x = 0) and down, fast outside the
-  // slow band around y = 0. Parked within `columnHalfWidth` of the column, or, with `driftThrough`,
-  // flying on across it the way they face and taken out of play beyond x = +-`goneBeyond`.
+  // slow band around y = 0, parked within `columnHalfWidth` of the column. Under ASSIST they fly on
+  // across it the way they face, are taken out of play beyond x = +-`goneBeyond`, and sink slower in
+  // the band.
   float driftSpeed = 1.25f;
   float columnHalfWidth = 0.3f;
   float slowBandHalfHeight = 5.5f;
   float slowSinkSpeed = 0.3f;
   float fastSinkSpeed = 1.0f;
-  bool driftThrough = false;
   float goneBeyond = 16;
+  float assistSlowSinkSpeed = 0.2f;
+  // ASSIST's rising curve, which paces the spawns in place of the fixed values above; none: those always.
+  platform::Ref<RunPacing> pacing;
 
   // The meteor shower
   platform::Ref<GroundController> ground;
@@ -70,6 +75,9 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   void PlayDeathParticle(glm::vec3 pos);
   void PlayHitSparks(glm::vec3 pos);
   void KillEnemy(platform::Ref<platform::SceneObject> pointer);
+  // The bomb: every enemy on screen dies as KillEnemy would kill it, front first, in one pass over each
+  // list. Returns how many of them were not the meteor.
+  int KillEveryOnScreen();
   void OnGameObjectCollision(std::string_view msg) override;
   void OnGameObjectCollision(const CommonObjectModel::CollisionMessage& cm) override;
 
@@ -77,11 +85,12 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
 
   // Whether the object is listed in visibleEnemies.
   bool IsOnScreen(const platform::SceneObject& object) const;
-  // Its first entry in visibleEnemies, or ListPositions::kNone.
-  size_t OnScreenPosition(const platform::SceneObject& object) const;
 
  private:
-  void SpawnOneEnemy();
+  // The interval, cap and health range in force: the curve's under ASSIST, else the fixed fields.
+  SpawnStep Pace() const;
+  bool DriftsThrough() const;
+  void SpawnOneEnemy(int mostHealthNow);
   platform::CopyPool& CopiesOf(size_t templateIndex);
   void MoveEnemies();
   float Drift(const platform::SceneObject& enemy) const;
@@ -98,12 +107,19 @@ class EnemySpawner : public platform::Component, public CommonObjectModel::Colli
   static void PlayFromPool(const std::vector<platform::Ref<platform::SceneObject>>& pool, glm::vec3 pos);
   // The first entry of activeEnemies for that object, or the end.
   std::vector<CommonObjectModel::EnemyDescription>::iterator FindActive(const platform::SceneObject& object);
-  void ActiveAppended();
-  void VisibleAppended();
+  // The first entry of visibleEnemies for that object, or the end.
+  std::vector<platform::Ref<platform::SceneObject>>::const_iterator FindOnScreen(const platform::SceneObject& object) const;
+  // Switched off, destroyed if it is the spawner's own, off the screen list, with its burst.
+  void Kill(platform::SceneObject& object, bool spawnedHere);
 
-  // Where each enemy sits in activeEnemies and visibleEnemies: a contact finds it without a search.
-  mutable ListPositions activePositions_;
-  mutable ListPositions visiblePositions_;
+  // The bomb's lists, kept for their room: the screen list as it was, and the spawner's own enemies by
+  // handle, so that a kill finds its entry without a search of the crowd.
+  struct Spawned {
+    std::uint64_t handle;  // index and generation in one, for sorting
+    bool killed = false;
+  };
+  std::vector<platform::Ref<platform::SceneObject>> dying_;
+  std::vector<Spawned> spawned_;
 
   float lastShowerTime = 0;  // seconds since scene load at the start of the meteor period
   bool meteorAimed_ = false;

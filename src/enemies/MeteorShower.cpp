@@ -93,7 +93,6 @@ void EnemySpawner::SpawnMeteor() {
   copy.SetActive(true);
   // Listed as on screen from the start, so that a bullet or the bomb can reach it at once.
   activeEnemies.push_back({1, &copy});
-  ActiveAppended();
   AddToVisibleEnemies(&copy);
   meteor = &copy;
   PushMeteor();

@@ -5,7 +5,6 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
-#include "enemies/EnemySpawner.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/Bind.h"
 
@@ -24,7 +23,6 @@ void RunPacing::Bind() {
       .Field("fightSpawnInterval", &R::fightSpawnInterval, platform::AboveZero())
       .Field("fightMaximumEnemies", &R::fightMaximumEnemies)
       .Field("endDistance", &R::endDistance)
-      .Field("spawner", &R::spawner)
       .Field("bosses", &R::bosses)
       .Field("game", &R::game);
 }
@@ -50,16 +48,13 @@ const SpawnStep* RunPacing::StepAt(int score) const {
   return after == steps.begin() ? &steps.front() : &*(after - 1);
 }
 
-void RunPacing::OnFrame() {
+std::optional<SpawnStep> RunPacing::Now() const {
   const SpawnStep* step = StepAt(game->score);
-  if (!step) return;
-  float interval = step->spawnInterval;
-  int cap = step->maximumEnemies;
-  if (bosses->BossAttacking()) {
-    interval = std::max(interval, fightSpawnInterval);
-    cap = std::min(cap, fightMaximumEnemies);
+  if (!step) return std::nullopt;
+  SpawnStep now = *step;
+  if (bosses && bosses->BossAttacking()) {
+    now.spawnInterval = std::max(now.spawnInterval, fightSpawnInterval);
+    now.maximumEnemies = std::min(now.maximumEnemies, fightMaximumEnemies);
   }
-  spawner->spawnInterval = interval;
-  spawner->maximumEnemies = cap;
-  spawner->mostHealth = step->mostHealth;
+  return now;
 }

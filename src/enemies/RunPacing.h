@@ -1,17 +1,17 @@
 #pragma once
-// The run's rising curve: a table of score -> spawn interval and cap for the flyers, a calmer pair for
+// ASSIST's rising curve: a table of score -> spawn interval, cap and flyer health, a calmer pair for
 // while a boss attacks (so that the gun can serve both), and the distance after the last boss at which
 // the run is won. Sits beside the spawner and the boss controller, whose thresholds finish the curve,
-// so that the balance of a run is read in one place. The table decides on every run, the first and
-// those after a restart alike.
+// so that the balance of a run is read in one place. Nothing is pushed: under ASSIST the spawner asks
+// for the step in force each time it spawns; without it the spawner keeps its own fixed values.
 
+#include <optional>
 #include <vector>
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
 class BossController;
-class EnemySpawner;
 class GameController;
 
 // From `score` on (until the next step's): a flyer every `spawnInterval` seconds, at most
@@ -33,14 +33,14 @@ class RunPacing : public platform::Component {
   float fightSpawnInterval = 4;  // at least this while a boss attacks
   int fightMaximumEnemies = 2;   // at most this
   int endDistance = 1000;        // the score past which a run with every boss defeated is won
-  platform::Ref<EnemySpawner> spawner;
   platform::Ref<BossController> bosses;
   platform::Ref<GameController> game;
 
   void OnCreate() override;
   void OnStart() override;
-  void OnFrame() override;
 
   // The step in force at that score; the first one below the first step's score; null without steps.
   const SpawnStep* StepAt(int score) const;
+  // The step in force now, calmed while a boss attacks; null without steps.
+  std::optional<SpawnStep> Now() const;
 };

@@ -12,7 +12,6 @@
 #include "platform/reflect/Bind.h"
 #include "platform/time/Clock.h"
 #include "player/PlayerBodyDecorator.h"
-#include "ui/SoundManager.h"
 #include "world/GroundController.h"
 
 void GunController::Bind() {
@@ -30,7 +29,6 @@ void GunController::Bind() {
       .Field("pbd", &G::pbd)
       .Field("gunTipShotgun1", &G::gunTipShotgun1)
       .Field("gunTipShotgun2", &G::gunTipShotgun2)
-      .Field("shotSoundInterval", &G::shotSoundInterval)
       .Operation("FireBullet", &G::FireBullet)
       .Operation("CleanProjectiles", &G::CleanProjectiles)
       .Operation("OnGameObjectCollision", static_cast<void (G::*)(std::string_view)>(&G::OnGameObjectCollision))
@@ -50,20 +48,10 @@ bool GunController::MayFire() const {
 }
 
 void GunController::FireBullet() {
-  PlayShotSound();
   FireAlong(*gunTip);
   if (!game->isShotGunON) return;
   FireAlong(*gunTipShotgun1);
   FireAlong(*gunTipShotgun2);
-}
-
-// One shot sound per volley, and no closer together than shotSoundInterval, so that it stays a soft pulse
-// under the music.
-void GunController::PlayShotSound() {
-  const float now = platform::Clock::SinceSceneLoad();
-  if (now < lastShotSound_ + shotSoundInterval) return;
-  lastShotSound_ = now;
-  game->soundManager->PlaySound(SoundTable::GUN_FIRE);
 }
 
 void GunController::FireAlong(const platform::SceneObject& direction) {

@@ -30,7 +30,6 @@ class GunController : public platform::Component, public CommonObjectModel::Coll
   platform::Ref<PlayerBodyDecorator> pbd;
   platform::Ref<platform::SceneObject> gunTipShotgun1;
   platform::Ref<platform::SceneObject> gunTipShotgun2;
-  float shotSoundInterval = 0.3f;  // the least time between two shot sounds
 
   void OnFrame() override;
   void OnPhysicsTick() override;
@@ -43,12 +42,10 @@ class GunController : public platform::Component, public CommonObjectModel::Coll
 
  private:
   bool MayFire() const;
-  void PlayShotSound();
   // One bullet from the main tip, flying along `direction`'s up axis.
   void FireAlong(const platform::SceneObject& direction);
   // Out both sideways and up or down; or far out either way, so that no bullet flies for ever.
   bool OutOfPlayField(glm::vec2 position) const;
 
-  float lastShotSound_ = -1e9f;
   platform::CopyPool shotPool_;  // bullets come back to it when destroyed: a volley allocates nothing
 };

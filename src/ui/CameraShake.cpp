@@ -7,6 +7,7 @@
 #include "platform/object/Transform.h"
 #include "platform/reflect/Bind.h"
 #include "platform/time/Clock.h"
+#include "ui/PlayerOptions.h"
 
 namespace {
 // Two unrelated rates, so that the wobble never settles into a line.
@@ -23,6 +24,8 @@ void CameraShake::Bind() {
 void CameraShake::OnStart() { rest_ = GetTransform().LocalPosition(); }
 
 void CameraShake::Shake(float share) {
+  // A player who turned shaking off sees the blow in the world alone.
+  if (PlayerOptions::Instance && !PlayerOptions::Instance->screenShake) return;
   const float wanted = strength * std::clamp(share, 0.0f, 1.0f);
   const float now = left_ > 0 && seconds > 0 ? amplitude_ * left_ / seconds : 0;
   if (wanted < now) return;

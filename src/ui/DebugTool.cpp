@@ -54,9 +54,10 @@ void DebugTool::OnFrame() {
   if (platform::Input::KeyWentDown(platform::Key::F3)) panel->SetActive(!panel->ActiveSelf());
   const float delta = platform::Clock::FrameDelta();
   timeleft -= delta;
-  // A frame without time (a time scale of 0) has no rate of its own.
-  if (delta > 0) {
-    accum += platform::Clock::TimeScale() / delta;
+  // A long frame runs in steps, each a tick of its own, and is still one frame drawn: it counts once,
+  // at its last step. A frame without time (a time scale of 0) has no rate of its own.
+  if (platform::Clock::LastStepOfFrame() && delta > 0) {
+    accum += platform::Clock::TimeScale() / platform::Clock::WholeFrameDelta();
     ++frames;
   }
   if (timeleft > 0) return;

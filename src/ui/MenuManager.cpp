@@ -3,8 +3,8 @@
 #include "core/GameController.h"
 #include "core/GlobalVariables.h"
 #include "platform/app/App.h"
-#include "platform/base/BuildSettings.h"
 #include "platform/base/Log.h"
+#include "platform/base/Resources.h"
 #include "platform/gui/FocusGroup.h"
 #include "platform/gui/StickPointer.h"
 #include "platform/input/Input.h"
@@ -14,6 +14,7 @@
 #include "platform/time/Clock.h"
 #include "player/Joystick.h"
 #include "services/GMS.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -47,6 +48,9 @@ void MenuManager::Bind() {
       .Field("game", &M::game)
       .Field("aimStick", &M::aimStick)
       .Field("pauseButton", &M::pauseButton)
+      .Field("tauntOverMenuPosition", &M::tauntOverMenuPosition)
+      .Field("tauntOverMenuSize", &M::tauntOverMenuSize)
+      .Field("tauntOverMenuFontSize", &M::tauntOverMenuFontSize)
       .Operation("ShowMenu", static_cast<void (M::*)(std::string)>(&M::ShowMenu))
       .Operation("ShowMenu", static_cast<void (M::*)(platform::Ref<platform::SceneObject>)>(&M::ShowMenu))
       .Operation("ShowMenu", static_cast<void (M::*)(std::string, float)>(&M::ShowMenu))
@@ -73,7 +77,11 @@ void MenuManager::Bind() {
 }
 
 void MenuManager::OnStart() {
-  if (TauntMessageHolder) TauntMessageHolder->SetActive(false);
+  if (TauntMessageHolder) {
+    TauntMessageHolder->SetActive(false);
+    if (const auto* rect = TauntMessageHolder->GetComponent<platform::LayoutRect>())
+      tauntInRun_ = {rect->anchoredPosition, rect->size, TauntText().fontSize};
+  }
   if (soundObject) {
     platform::SceneObject* holder = platform::Find("SoundManager");
     if (!holder) throw platform::MissingReference("no SoundManager object to write the sound label");
@@ -87,10 +95,13 @@ void MenuManager::OnStart() {
 void MenuManager::OnFrame() {
   const bool menuOpen = IsSomeMenuOpen();
   if (!runControlsKnown_ || menuOpen == runControlsShown_) ShowRunControls(!menuOpen);
+  // Asked before the keys are handled: Escape closes the options panel as it goes back.
+  const bool inOptions = PlayerOptions::Instance && PlayerOptions::Instance->IsOpen();
   if (platform::FocusGroup* group = TopFocusGroup()) group->HandleKeys();
   if (!platform::Input::KeyWentDown(platform::Key::Escape)) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
-  if (platform::Scenes::ActiveName() == "MainMenu") QuitApplication();
+  // In the main menu Escape quits, except out of the options panel, where it only goes back.
+  if (platform::Scenes::ActiveName() == "MainMenu" && !inOptions) QuitApplication();
 }
 
 // Told only when a menu opens or the last one closes, so that what else turns the controls off (the
@@ -104,8 +115,18 @@ void MenuManager::ShowRunControls(bool shown) {
     if (auto* keys = aimStick->GetComponent<platform::StickPointer>()) keys->SetEnabled(shown);
   }
   if (pauseButton) pauseButton->SetActive(shown);
-  // A taunt left over from the run would sit under the menu's title.
-  if (!shown) HideTauntNow();
+  PlaceTaunt(!shown);
+}
+
+void MenuManager::PlaceTaunt(bool overMenu) {
+  if (!TauntMessageHolder) return;
+  auto* rect = TauntMessageHolder->GetComponent<platform::LayoutRect>();
+  if (!rect) return;
+  const TauntPlace place = overMenu ? TauntPlace{tauntOverMenuPosition, tauntOverMenuSize, tauntOverMenuFontSize}
+                                    : tauntInRun_;
+  rect->anchoredPosition = place.position;
+  rect->size = place.size;
+  TauntText().fontSize = place.fontSize;
 }
 
 int MenuManager::CountMenusNamed(const std::string& menuName) const {
@@ -218,11 +239,6 @@ void MenuManager::HideTauntMessage() {
   // Each message schedules its own hide; an earlier message's hide finds the newer one too young.
   if (!TauntMessageHolder->ActiveSelf()) return;
   if (platform::Clock::SinceSceneLoad() - tauntTimeSet < kTauntLeastSeconds) return;
-  HideTauntNow();
-}
-
-void MenuManager::HideTauntNow() {
-  if (!TauntMessageHolder || !TauntMessageHolder->ActiveSelf()) return;
   TauntText().text.clear();
   TauntMessageHolder->SetActive(false);
 }
@@ -242,4 +258,5 @@ void MenuManager::QuitApplication() {
 
 void MenuManager::SwapControlls() { GlobalVariables::Instance->SwapControlls(); }
 
-void MenuManager::OpenPrivacyPolicy() { platform::App::OpenAddress(platform::BuildSettings::kPrivacyPolicyUrl); }
+// The privacy text ships with the game's data, so it is there offline and says what this copy does.
+void MenuManager::OpenPrivacyPolicy() { platform::App::OpenFile(platform::Resources::Current().Root() / "privacy.html"); }

@@ -39,10 +39,14 @@ class MenuManager : public platform::Component {
       totalGems;
   std::vector<platform::Ref<platform::SceneObject>> tutorialPages;
   platform::Ref<GameController> game;
-  // The run's own controls: while a menu is open the aim stick takes nothing, the pause control hides
-  // and so does the taunt line.
+  // The run's own controls: while a menu is open the aim stick takes nothing and the pause control hides.
   platform::Ref<platform::SceneObject> aimStick;
   platform::Ref<platform::SceneObject> pauseButton;
+  // While a menu is open a taunt keeps its time but moves into the band above the menu's title, in a
+  // smaller size, so that it never crosses the menu's own text (reference pixels, from the top edge).
+  glm::vec2 tauntOverMenuPosition{0, -2};
+  glm::vec2 tauntOverMenuSize{1500, 44};
+  int tauntOverMenuFontSize = 30;
 
   void OnStart() override;
   void OnFrame() override;
@@ -84,7 +88,13 @@ class MenuManager : public platform::Component {
   platform::FocusGroup* TopFocusGroup() const;
 
   void ShowRunControls(bool shown);
-  void HideTauntNow();
+  void PlaceTaunt(bool overMenu);
+
+  struct TauntPlace {
+    glm::vec2 position{0.0f}, size{0.0f};
+    int fontSize = 0;
+  };
+  TauntPlace tauntInRun_;  // the scene's own, for while no menu is open
 
   std::vector<std::uint64_t> openedAt_;  // per entry of `menus`: when ShowMenu last opened it
   std::uint64_t openings_ = 0;

@@ -33,8 +33,10 @@ bool Buy(int& level, int cap, int price) {
   if (level >= cap || progress.totalGems < price) return false;
   ++level;
   progress.totalGems -= price;
-  progress.Save();
-  return true;
+  if (progress.SavePurchase()) return true;
+  --level;
+  progress.totalGems += price;
+  return false;
 }
 
 }  // namespace

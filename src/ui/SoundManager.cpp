@@ -53,15 +53,18 @@ platform::Ref<platform::AudioSource>& SoundManager::SourceOf(SoundTable sound) {
       &SoundManager::buttonClick,    &SoundManager::playerJump,        &SoundManager::playerDie,
       &SoundManager::scoreTop,       &SoundManager::enemyDie,          &SoundManager::gunShot,
       &SoundManager::groundEnemyDie, &SoundManager::groundEnemyCharge, &SoundManager::meteorCrash,
-      &SoundManager::dragonRoar,     &SoundManager::monsterGrowl,      &SoundManager::pickup,
-      &SoundManager::enemyHit,       &SoundManager::shieldBreak};
+      &SoundManager::dragonRoar,     &SoundManager::monsterGrowl,      &SoundManager::pickup};
   return this->*kSources[static_cast<int>(sound)];
 }
 
 void SoundManager::PlaySound(SoundTable sound) {
   const int index = static_cast<int>(sound);
-  if (!soundEnabled || index < 0 || index >= kSoundTableSize) return;
-  SourceOf(sound)->Play();
+  if (index < 0 || index >= kSoundTableSize) return;
+  PlaySource(SourceOf(sound));
+}
+
+void SoundManager::PlaySource(platform::Ref<platform::AudioSource>& source) {
+  if (soundEnabled) source->Play();
 }
 
 void SoundManager::PlaySound(std::string sound) {

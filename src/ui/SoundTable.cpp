@@ -20,8 +20,6 @@ constexpr std::array<std::pair<const char*, SoundTable>, kSoundTableSize> kNames
     {"ENEMY_DRAGON", SoundTable::ENEMY_DRAGON},
     {"ENEMY_MONSTER", SoundTable::ENEMY_MONSTER},
     {"POWERUP_PICKUP", SoundTable::POWERUP_PICKUP},
-    {"ENEMY_HIT", SoundTable::ENEMY_HIT},
-    {"SHIELD_BREAK", SoundTable::SHIELD_BREAK},
 }};
 
 }  // namespace

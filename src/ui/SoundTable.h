@@ -15,10 +15,8 @@ enum class SoundTable : int {
   ENEMY_DRAGON,
   ENEMY_MONSTER,
   POWERUP_PICKUP,
-  ENEMY_HIT,     // a bullet hurts an enemy that lives on
-  SHIELD_BREAK,  // the shield takes a hit
 };
-inline constexpr int kSoundTableSize = 14;
+inline constexpr int kSoundTableSize = 12;
 
 // The identifier's exact name ("PLAYER_JUMP"); false when there is none of that name.
 bool ParseSoundTable(std::string_view name, SoundTable& sound);

@@ -33,7 +33,10 @@ std::array<platform::LayoutRect*, ThumbControls::kParts> ThumbControls::Parts() 
 
 void ThumbControls::OnStart() {
   const auto parts = Parts();
-  for (size_t i = 0; i < parts.size(); ++i) scene_[i] = {parts[i]->anchoredPosition, parts[i]->size};
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const platform::LayoutRect& part = *parts[i];
+    scene_[i] = {part.anchorMin, part.anchorMax, part.pivot, part.anchoredPosition, part.size};
+  }
   Place();
 }
 
@@ -47,9 +50,14 @@ void ThumbControls::Place() {
   const std::array<Placement, kParts> placement = screen.x < screen.y ? PortraitPlacement() : scene_;
   const auto parts = Parts();
   for (size_t i = 0; i < parts.size(); ++i) {
-    parts[i]->size = placement[i].size;
+    platform::LayoutRect& part = *parts[i];
+    part.size = placement[i].size;
     // The handle's position is the stick's to move.
-    if (i != kStickHandle) parts[i]->anchoredPosition = placement[i].position;
+    if (i == kStickHandle) continue;
+    part.anchorMin = placement[i].anchorMin;
+    part.anchorMax = placement[i].anchorMax;
+    part.pivot = placement[i].pivot;
+    part.anchoredPosition = placement[i].position;
   }
 }
 
@@ -71,12 +79,16 @@ std::array<ThumbControls::Placement, ThumbControls::kParts> ThumbControls::Portr
   // Level in the region, the labels above: the thumbs meet them wherever the phone is held.
   const float bottom = band + std::max(margin, (region - label - kLabelGap - stickSize) * 0.5f);
   const float jumpBottom = bottom + (stickSize - jumpSize) / 2;
-  std::array<Placement, kParts> placed{};
-  placed[kStick] = {{margin, bottom}, {stickSize, stickSize}};
-  placed[kStickBase] = {scene_[kStickBase].position, {stickSize, stickSize}};
-  placed[kStickHandle] = {{0.0f, 0.0f}, {handleSize, handleSize}};
-  placed[kStickLabel] = {{margin, bottom + stickSize + kLabelGap}, {stickSize, label}};
-  placed[kJump] = {{-margin, jumpBottom}, {jumpSize, jumpSize}};
-  placed[kJumpLabel] = {{-margin, jumpBottom + jumpSize + kLabelGap}, {jumpSize, label}};
+  std::array<Placement, kParts> placed = scene_;
+  const auto place = [&](Part part, glm::vec2 position, glm::vec2 size) {
+    placed[part].position = position;
+    placed[part].size = size;
+  };
+  place(kStick, {margin, bottom}, glm::vec2(stickSize));
+  place(kStickBase, scene_[kStickBase].position, glm::vec2(stickSize));
+  place(kStickHandle, scene_[kStickHandle].position, glm::vec2(handleSize));
+  place(kStickLabel, {margin, bottom + stickSize + kLabelGap}, {stickSize, label});
+  place(kJump, {-margin, jumpBottom}, glm::vec2(jumpSize));
+  place(kJumpLabel, {-margin, jumpBottom + jumpSize + kLabelGap}, {jumpSize, label});
   return placed;
 }

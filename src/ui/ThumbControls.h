@@ -35,9 +35,10 @@ class ThumbControls : public platform::Component {
   void OnFrame() override;
 
  private:
+  // Whole, anchors too, so that whatever works on top of this (the player's options' ControlLayout) is
+  // handed a placement of one piece.
   struct Placement {
-    glm::vec2 position;
-    glm::vec2 size;
+    glm::vec2 anchorMin, anchorMax, pivot, position, size;
   };
   enum Part { kStick, kStickBase, kStickHandle, kStickLabel, kJump, kJumpLabel, kParts };
 

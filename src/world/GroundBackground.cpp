@@ -14,18 +14,17 @@ constexpr float kBackgroundDepth = 2;
 constexpr float kFlyerFirstDepth = 70;
 constexpr size_t kFlyerPieces = 5;
 constexpr double kBackgroundStepSeconds = 0.1;
+const platform::Color kFlyerTint{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
 void GroundController::SpawnBackgroundObject2(int, float x) {
   const int pick = platform::Random::Range(0, static_cast<int>(bgLayerPool.size()));
   const BackgroundSegmentObject& entry = bgLayerPool.at(static_cast<size_t>(pick));
-  // A piece is placed by its top, so that its silhouette is in view and not a flat slab across the sky.
-  const float top = platform::Random::Range(bgSilhouetteTops.x, bgSilhouetteTops.y);
-  platform::SceneObject& copy = platform::Copy(*entry.segment, {x, top, kBackgroundDepth}, glm::quat(1, 0, 0, 0));
-  platform::Bounds drawn;
-  if (const auto* shape = copy.GetComponent<platform::ShapeRenderer>(); shape && shape->WorldBounds(drawn))
-    copy.GetTransform().SetPosition({x, top - (drawn.max.y - top), kBackgroundDepth});
+  // Anywhere from the field's bottom to its top: the ruins' art fades out downwards, so that a piece
+  // reads as a ruin at any height and never as a slab across the sky.
+  const float y = platform::Random::Range(bottomLeft.y, topLeft.y);
+  platform::SceneObject& copy = platform::Copy(*entry.segment, {x, y, kBackgroundDepth}, glm::quat(1, 0, 0, 0));
   bgSegments.push_back({entry.layer, &copy, entry.speedModifier});
 }
 
@@ -58,7 +57,7 @@ platform::Routine GroundController::BgMoveLoop() {
 void GroundController::TintFlyers() {
   for (const auto& flyer : bgFlyingEnemies) {
     for (size_t i = 0; i < kFlyerPieces; ++i)
-      flyer.pointer->Child(i).RequireComponent<platform::ShapeRenderer>().material.color = bgFlyerTint;
+      flyer.pointer->Child(i).RequireComponent<platform::ShapeRenderer>().material.color = kFlyerTint;
   }
 }
 

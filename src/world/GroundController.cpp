@@ -42,8 +42,6 @@ void GroundController::Bind() {
       .Field("backgroundLayerPool", &G::backgroundLayerPool)
       .Field("bgLayer1", &G::bgLayer1)
       .Field("bgLayerPool", &G::bgLayerPool)
-      .Field("bgSilhouetteTops", &G::bgSilhouetteTops)
-      .Field("bgFlyerTint", &G::bgFlyerTint)
       .Field("bgSegments", &G::bgSegments)
       .Field("edgePoints", &G::edgePoints)
       .Field("bottomLeft", &G::bottomLeft)

@@ -49,10 +49,6 @@ class GroundController : public platform::Component {
   float scoreUpdateInterval = 0.5f;
   platform::Ref<platform::SceneObject> bgBoltParticle;
   std::vector<BackgroundFlyingEnemy> bgFlyingEnemies;
-  // Where a background piece's top may lie (world y, lowest and highest).
-  glm::vec2 bgSilhouetteTops{3.0f, 8.0f};
-  // Multiplies the decorative flyers' colours; a low alpha sinks them into the backdrop.
-  platform::Color bgFlyerTint{0.5f, 0.5f, 0.5f, 1.0f};
   int lastSpawnSegment = 0;
 
   void OnStart() override;

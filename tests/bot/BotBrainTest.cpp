@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
+
+#include <glm/geometric.hpp>
 
 #include "bot/BotBrain.h"
 
@@ -77,6 +80,27 @@ TEST(BotBrainTest, ItAimsAtTheClosestThreatWithinItsNoise) {
   }
   BotBrain calm(BotTraits::Perfect(), 5);
   EXPECT_FALSE(calm.Think(Standing(0, 50)).aiming);
+}
+
+TEST(BotBrainTest, ItAimsWhereAMovingThreatWillBeWhenTheBulletArrives) {
+  // A threat 45 degrees up sinking at 3 units a second: the aim leads it, below the line to it now, by
+  // the bullet's flight (24 units a second) over the distance.
+  constexpr float kSinking = 3;
+  BotBrain brain(BotTraits::Perfect(), 5);
+  BotInputs inputs;
+  glm::vec2 at;
+  for (double time = 0; time < 0.5; time += kFrame) {
+    at = glm::vec2(4, 4.94f - kSinking * static_cast<float>(time));
+    inputs = brain.Think(Standing(time, 50, at));
+  }
+  ASSERT_TRUE(inputs.aiming);
+  const glm::vec2 gun(0, 0.94f);
+  const glm::vec2 seen = at;  // a perfect bot sees the frame it acts in
+  const glm::vec2 led = seen + glm::vec2(0, -kSinking) * (glm::length(seen - gun) / 24);
+  const float straight = std::atan2(seen.y - gun.y, seen.x - gun.x) * 180 / std::numbers::pi_v<float>;
+  const float leading = std::atan2(led.y - gun.y, led.x - gun.x) * 180 / std::numbers::pi_v<float>;
+  EXPECT_LT(inputs.aimDegrees, straight - 1);
+  EXPECT_NEAR(inputs.aimDegrees, leading, 0.5);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Plays one run of the game as a bot over `--script -`: each frame it asks for the view, lets the bot's
-// brain decide and sends its presses, until the player dies, the ending starts or the time is up. Prints
-// one line: seed, bot, seconds played, score, how the run ended, the killer and how long it was in view.
+// brain decide and sends its presses, until the player dies, the ending has played to the main menu, or
+// the time is up. Prints one line: seed, bot, seconds played, score, how the run ended, the killer and
+// how long it was in view. The brain, its clock and how a run's end is told are those of the game's
+// autopilot (src/bot); this file only carries them over the pipe.
 //   emberline_bot GAME ASSETS SETTINGS --seed N [--perfect] [--shield LEVEL] [--seconds S] [--record FILE]
 // --record keeps every line sent to the game: played with `emberline --script FILE --seed N` on a
 // fresh save it is the same run again, frame by frame (add `screenshot` lines to look at a moment).
@@ -10,24 +12,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bot/BotBrain.h"
+#include "bot/RunWatch.h"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr float kStickReachPixels = 120;  // beyond the stick's radius: only the direction counts
-constexpr float kFallenBelow = -1.5f;
-constexpr float kCarriedOffBehind = -3;  // a wall has pushed the player this far back
 
 struct Options {
   std::string game, assets, settings;
@@ -108,6 +107,10 @@ class Game {
     if (equals == std::string::npos) throw std::runtime_error("unexpected reply: " + line);
     return line.substr(equals + 3);
   }
+  bool InScene(const std::string& scene) {
+    Send("expect scene == " + scene);
+    return Reply().starts_with("ok ");
+  }
   Sight View(double time) {
     Send("view");
     const std::string header = Reply();
@@ -130,39 +133,9 @@ class Game {
   FILE* record_ = nullptr;
 };
 
-std::string Uncloned(std::string name) {
-  const size_t clone = name.find("(Clone)");
-  return clone == std::string::npos ? name : name.substr(0, clone);
-}
-
-// Gap between two boxes (0 when they touch or overlap).
-float Gap(const SeenThing& a, const SeenThing& b) {
-  const float dx = std::max({0.0f, a.Left() - b.Right(), b.Left() - a.Right()});
-  const float dy = std::max({0.0f, a.Bottom() - b.Top(), b.Bottom() - a.Top()});
-  return std::hypot(dx, dy);
-}
-
-struct Ending {
-  std::string how = "alive";
-  std::string cause = "-";
-  double inView = 0;
-};
-
-// What killed the player, seen in the frame before its death: the enemy nearest to it, the gap it fell
-// into, or the wall that carried it off the left edge.
-Ending Killer(const Sight& last, const std::map<std::string, double>& firstSeen) {
-  Ending ending{"died", "fell", 0};
-  const SeenThing* player = last.FirstTagged("Player");
-  if (!player) return ending;
-  const SeenThing* nearest = nullptr;
-  for (const SeenThing& thing : last.things)
-    if (thing.tag == "Enemy" && (!nearest || Gap(thing, *player) < Gap(*nearest, *player))) nearest = &thing;
-  if (player->centre.x < kCarriedOffBehind) ending.cause = "carried off";
-  if (!nearest || (Gap(*nearest, *player) > 1.0f && (player->centre.y < kFallenBelow || player->centre.x < kCarriedOffBehind)))
-    return ending;
-  ending.cause = Uncloned(nearest->name);
-  ending.inView = last.time - firstSeen.at(nearest->id);
-  return ending;
+// A string property as `get` prints it: in quotes.
+std::string Unquoted(const std::string& printed) {
+  return printed.size() >= 2 && printed.front() == '"' ? printed.substr(1, printed.size() - 2) : printed;
 }
 
 // A fresh save, with the shield upgrade bought when asked: the game reads its progress at start-up.
@@ -180,24 +153,27 @@ int Play(const Options& options) {
   game.Send("load Gameplay");
   game.Send("call GameController GameController.PlayerStart");
   BotBrain brain(options.perfect ? BotTraits::Perfect() : BotTraits::Human(), options.seed * 7919u + 13u);
-  std::map<std::string, double> firstSeen;
+  RunWatch watch;
   bool stickHeld = false;
-  Sight last;
-  Ending ending;
+  RunEnd end;
   double time = 0;
+  std::string score = "0";
+  bool ending = false;
   for (; time < options.seconds; time += kFrameSeconds) {
+    // The ending ends in the main menu, with no game left to ask.
+    if (ending && !game.InScene("Gameplay")) {
+      end.how = "won";
+      break;
+    }
     Sight sight = game.View(time);
-    for (const SeenThing& thing : sight.things) firstSeen.emplace(thing.id, time);
-    const std::string state = game.Get("GameController", "GameController.playerState");
-    if (state == "Dead") {
-      ending = Killer(last, firstSeen);
+    ending = ending || game.Get("GameController", "GameController.isEndgame") == "true";
+    if (game.Get("GameController", "GameController.playerState") == "Dead") {
+      end = watch.Died(Unquoted(game.Get("GameController", "GameController.deathCause")));
       break;
     }
-    if (game.Get("GameController", "GameController.isEndgame") == "true") {
-      ending.how = "won";
-      break;
-    }
-    const BotInputs inputs = brain.Think(sight);
+    score = game.Get("GameController", "GameController.score");
+    watch.Saw(sight);
+    const BotInputs inputs = brain.Think(watch.Last());
     if (inputs.jump) game.Send("key Space");
     if (inputs.aiming) {
       const float radians = inputs.aimDegrees * static_cast<float>(M_PI) / 180;
@@ -208,13 +184,11 @@ int Play(const Options& options) {
       stickHeld = true;
     }
     game.Send("frames 1");
-    last = std::move(sight);
   }
-  const std::string score = game.Get("GameController", "GameController.score");
   std::printf("seed=%u bot=%s shield=%d time=%.1f score=%s end=%s cause=%s in_view=%.2f\n", options.seed,
-              options.perfect ? "perfect" : "human", options.shield, time, score.c_str(), ending.how.c_str(),
-              ending.cause.c_str(), ending.inView);
-  return ending.how == "died" ? 1 : 0;
+              options.perfect ? "perfect" : "human", options.shield, time, score.c_str(), end.how.c_str(),
+              end.cause.c_str(), end.inView);
+  return end.how == "died" ? 1 : 0;
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ int LoadedField(const std::string& file, int GlobalVariables::*field) {
   return GlobalVariables::Instance.Get()->*field;
 }
 
-TEST(StoredProgressTest, ValuesNoPlayCanProduceAreClampedOrFallBackWithAWarningNamingTheKey) {
+TEST(StoredProgressTest, ValuesNoPlayCanProduceFallBackWithAWarningNamingTheFileAndTheKey) {
   constexpr int kMost = 2147483647;
   const struct {
     const char* file;
@@ -106,20 +106,20 @@ TEST(StoredProgressTest, ValuesNoPlayCanProduceAreClampedOrFallBackWithAWarningN
     int expected;
     const char* warning;  // null: none
   } cases[] = {
-      {R"({"ScoreBest": -5})", &GlobalVariables::bestScore, 0, "\"ScoreBest\" -5"},
-      {R"({"TotalGems": -1})", &GlobalVariables::totalGems, 0, "\"TotalGems\" -1"},
-      {R"({"ShieldHits": -3})", &GlobalVariables::shieldHits, 0, "\"ShieldHits\" -3"},
-      {R"({"ShotgunDuration": -1})", &GlobalVariables::shotganDuration, 0, "\"ShotgunDuration\" -1"},
+      {R"({"ScoreBest": -5})", &GlobalVariables::bestScore, 0, "key 'ScoreBest' is -5"},
+      {R"({"TotalGems": -1})", &GlobalVariables::totalGems, 3, "key 'TotalGems' is -1"},
+      {R"({"ShieldHits": -3})", &GlobalVariables::shieldHits, 1, "key 'ShieldHits' is -3"},
+      {R"({"ShotgunDuration": -1})", &GlobalVariables::shotganDuration, 5, "key 'ShotgunDuration' is -1"},
       // Levels the shop could not price (price factor × (level + 1) beyond an int).
-      {R"({"ShieldHits": 2147483647})", &GlobalVariables::shieldHits, kMost / 3 - 1, "\"ShieldHits\""},
-      {R"({"ShotgunDuration": 2147483647})", &GlobalVariables::shotganDuration, kMost / 2 - 1, "\"ShotgunDuration\""},
+      {R"({"ShieldHits": 2147483647})", &GlobalVariables::shieldHits, 1, "settings.json': key 'ShieldHits'"},
+      {R"({"ShotgunDuration": 2147483647})", &GlobalVariables::shotganDuration, 5, "key 'ShotgunDuration'"},
       // Above the shop's cap, but priced: it stays in force.
       {R"({"ShieldHits": 7})", &GlobalVariables::shieldHits, 7, nullptr},
       {R"({"ScoreBest": 2147483647})", &GlobalVariables::bestScore, kMost, nullptr},
       // Of the wrong type: the default, and the other keys still load.
-      {R"({"TotalGems": "many", "ScoreBest": 12})", &GlobalVariables::totalGems, 3, "\"TotalGems\" is not a whole number"},
-      {R"({"TotalGems": "many", "ScoreBest": 12})", &GlobalVariables::bestScore, 12, "\"TotalGems\""},
-      {R"({"ScoreBest": 2.5})", &GlobalVariables::bestScore, 0, "\"ScoreBest\" is not a whole number"},
+      {R"({"TotalGems": "many", "ScoreBest": 12})", &GlobalVariables::totalGems, 3, "key 'TotalGems' is not a whole number"},
+      {R"({"TotalGems": "many", "ScoreBest": 12})", &GlobalVariables::bestScore, 12, "key 'TotalGems'"},
+      {R"({"ScoreBest": 2.5})", &GlobalVariables::bestScore, 0, "key 'ScoreBest' is not a whole number"},
       // Out of what the store holds: that key alone falls back; every gem stays.
       {R"({"ScoreBest": 1e300, "TotalGems": 40})", &GlobalVariables::totalGems, 40, "key 'ScoreBest'"},
       {R"({"ScoreBest": 1e300, "TotalGems": 40})", &GlobalVariables::bestScore, 0, "key 'ScoreBest'"},

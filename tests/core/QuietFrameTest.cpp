@@ -5,7 +5,6 @@
 
 #include "AllocationCount.h"
 #include "core/CollisionMessageHandler.h"
-#include "enemies/RunPacing.h"
 #include "platform/input/Input.h"
 #include "support/GameplayScene.h"
 
@@ -17,7 +16,6 @@ TEST_F(QuietFrameTest, AFrameThatCopiesAndDestroysNothingAllocatesNothing) {
   StartRun();
   game->isGod = true;
   game->isGodTimeMax = 1e30f;
-  spawner->GetObject().RequireComponent<RunPacing>().SetEnabled(false);  // it would set the cap again
   spawner->maximumEnemies = 0;
   auto frame = [this, count = 0]() mutable {
     if (++count % 60 == 0) harness.engine->input.QueueKeyDown(platform::Key::Space);

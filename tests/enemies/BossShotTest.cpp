@@ -9,7 +9,6 @@
 
 #include "enemies/BossController.h"
 #include "enemies/BossEnemy.h"
-#include "enemies/RunPacing.h"
 #include "platform/physics/BoxCollider.h"
 #include "support/GameplayScene.h"
 
@@ -29,7 +28,6 @@ float Gap(const platform::Bounds& a, const platform::Bounds& b) {
 
 TEST_F(BossShotTest, EveryShotIsWoundUpAndSeenComingLongEnough) {
   auto& controller = spawner->GetObject().RequireComponent<BossController>();
-  spawner->GetObject().RequireComponent<RunPacing>().SetEnabled(false);
   spawner->spawnInterval = 1e6f;  // no flyers in the way
   for (size_t which = 0; which < controller.bosses.size(); ++which) {
     for (size_t i = 0; i < controller.bosses.size(); ++i) {

@@ -194,17 +194,25 @@ TEST_F(BossTest, TheGrowlKeepsItsPeriodWhilePausedAndAfterDeathUntilAReset) {
   EXPECT_EQ(Growls("MonsterGrowl"), 0);
 }
 
-TEST_F(BossTest, AProjectileFliesAtTheCharacterWhereItIsOnTheGroundOrInTheAir) {
+// On the ground a shot flies at the character; fired while it is in the air, at the world origin, unless
+// ASSIST aims it at the character there too.
+TEST_F(BossTest, AProjectileFliesAtTheCharacterOnTheGroundAndAtTheOriginWhileItIsInTheAir) {
   DragonAttacking();
   BossEnemy& dragon = EnemyOf(Dragon());
   const glm::vec3 from = dragon.projectileSpawn->GetTransform().Position();
   struct Case {
     PlayerState state;
+    bool assist;
+    glm::vec3 player;
     glm::vec3 target;
   };
-  for (const Case c : {Case{PlayerState::Running, glm::vec3(0, 0.8f, 0)}, Case{PlayerState::Areal, glm::vec3(0, 4, 0)}}) {
+  const glm::vec3 standing(0, 0.8f, 0), air(0, 4, 0), origin(0.0f);
+  for (const Case c : {Case{PlayerState::Running, false, standing, standing}, Case{PlayerState::Areal, false, air, origin},
+                       Case{PlayerState::Running, true, standing, standing}, Case{PlayerState::Areal, true, air, air}}) {
+    SCOPED_TRACE(testing::Message() << "state " << static_cast<int>(c.state) << (c.assist ? ", ASSIST" : ""));
     game->playerState = c.state;
-    game->player->GetTransform().SetPosition(c.target);
+    game->assist = c.assist;
+    game->player->GetTransform().SetPosition(c.player);
     dragon.FireProjectile();
     platform::SceneObject* shot = platform::Find("BossFireball(Clone)");
     ASSERT_TRUE(shot);

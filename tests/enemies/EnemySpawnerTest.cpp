@@ -4,7 +4,6 @@
 #include <set>
 
 #include "AllocationCount.h"
-#include "enemies/RunPacing.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
 #include "platform/physics/RigidBody.h"
@@ -15,14 +14,9 @@ namespace {
 
 using platform::SceneObject;
 
-// The spawner's own rules: the run's pacing, which rewrites its interval and cap, is off.
+// The spawner's own rules, as the game plays without ASSIST.
 class EnemySpawnerTest : public test::GameplayScene {
  protected:
-  void SetUp() override {
-    GameplayScene::SetUp();
-    spawner->GetObject().RequireComponent<RunPacing>().SetEnabled(false);
-  }
-
   std::string Taunt() const { return platform::Find("Canvas/Taunt")->RequireComponent<platform::Text>().text; }
 };
 
@@ -30,7 +24,6 @@ TEST_F(EnemySpawnerTest, SpawnsOnTheTimerWithHealthFromOneToSevenMirroredWhenCom
   spawner->spawnInterval = 0.05f;
   spawner->maximumEnemies = 400;
   spawner->mostHealth = 7;
-  spawner->driftThrough = false;
   game->PlayerStart();
   game->isGodTimeMax = 1e9f;  // contacts with the player must not end the run
   game->isGod = true;
@@ -73,23 +66,22 @@ TEST_F(EnemySpawnerTest, EnemiesDriftToThePlayersColumnAndSinkFastOutsideTheBand
     glm::vec2 at;
     bool mirrored;  // came from the left
     glm::vec2 parking;  // the speed when parking over the column
-    glm::vec2 passing;  // and when drifting through it
+    glm::vec2 passing;  // and when drifting through it, under ASSIST
   };
   const Case cases[] = {
       {{0.3f, 5.5f}, false, {-1.25f, -1.0f}, {-1.25f, -1.0f}},
       {{-0.3f, -5.5f}, true, {1.25f, -1.0f}, {1.25f, -1.0f}},
-      {{0.29f, 5.49f}, false, {0, -0.3f}, {-1.25f, -0.3f}},
-      {{-0.29f, -5.49f}, true, {0, -0.3f}, {1.25f, -0.3f}},
-      {{0.0f, 3.0f}, true, {0, -0.3f}, {1.25f, -0.3f}},
+      {{0.29f, 5.49f}, false, {0, -0.3f}, {-1.25f, -0.2f}},
+      {{-0.29f, -5.49f}, true, {0, -0.3f}, {1.25f, -0.2f}},
+      {{0.0f, 3.0f}, true, {0, -0.3f}, {1.25f, -0.2f}},
       {{-7.0f, 12.0f}, true, {1.25f, -1.0f}, {1.25f, -1.0f}},
-      {{-2.0f, 3.0f}, false, {1.25f, -0.3f}, {-1.25f, -0.3f}},  // went past from the right: on it goes
+      {{-2.0f, 3.0f}, false, {1.25f, -0.3f}, {-1.25f, -0.2f}},  // went past from the right: on it goes
   };
   game->PlayerStart();
   spawner->StopRoutine("SpawnEnemy");
   for (const bool through : {false, true}) {
     SCOPED_TRACE(through ? "drifting through" : "parking");
-    spawner->driftThrough = through;
-    spawner->slowSinkSpeed = 0.3f;
+    game->assist = through;
     std::vector<SceneObject*> enemies;
     for (const Case& c : cases) {
       SceneObject& enemy = AddFlyer("Demon", {c.at, 3}, 7);
@@ -116,10 +108,37 @@ TEST_F(EnemySpawnerTest, EnemiesDriftToThePlayersColumnAndSinkFastOutsideTheBand
   }
 }
 
+// Placed at (2, 4), inside the slow band: it drifts in at 1.25 a second, stops within 0.3 of the column
+// and stays there, sinking 0.3 a second all the while.
+TEST_F(EnemySpawnerTest, AFlyerStopsWithinTheColumnAndStaysThereSinkingSlowlyInTheBand) {
+  game->PlayerStart();
+  spawner->StopRoutine("SpawnEnemy");
+  game->isGod = true;
+  game->isGodTimeMax = 1e9f;
+  SceneObject& flyer = AddFlyer("Wisp", {2, 4, 0}, 7);
+  const float delta = 1.0f / 60.0f;
+  float parkedAt = 0;
+  for (int frame = 1; frame <= 60 * 5 / 2; ++frame) {  // until just before it would reach the player
+    const glm::vec3 before = flyer.GetTransform().Position();
+    harness.Frames(1, delta);
+    const glm::vec3 now = flyer.GetTransform().Position();
+    ASSERT_NEAR(now.y - before.y, -0.3f * delta, 1e-5) << "frame " << frame;
+    if (std::abs(before.x) >= 0.3f) {
+      EXPECT_NEAR(now.x - before.x, -1.25f * delta, 1e-5) << "frame " << frame;
+    } else {
+      if (parkedAt == 0) parkedAt = before.x;
+      EXPECT_EQ(now.x, parkedAt) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(parkedAt, 0);
+  EXPECT_LT(parkedAt, 0.3f);
+  EXPECT_NEAR(flyer.GetTransform().Position().y, 4 - 0.3f * 2.5f, 1e-3);
+}
+
 TEST_F(EnemySpawnerTest, AFlyerDriftingThroughLeavesPlayBeyondTheSpawnPointsOnItsFarSide) {
   game->PlayerStart();
   spawner->StopRoutine("SpawnEnemy");
-  spawner->driftThrough = true;
+  game->assist = true;
   const float edge = spawner->goneBeyond;
   SceneObject& leaving = AddFlyer("Wisp", {-edge + 0.01f, 3, 0}, 2);   // going left, about to cross
   SceneObject& coming = AddFlyer("Wisp", {-edge - 1, 3, 0}, 2);        // from the left, still coming
@@ -240,6 +259,72 @@ TEST_F(EnemySpawnerTest, TheScreenListHoldsEachEnemyOnce) {
   EXPECT_TRUE(spawner->visibleEnemies.empty());
 }
 
+// The lists are public: scripts and other code write them too, and the spawner reads them as they are.
+TEST_F(EnemySpawnerTest, TheListsAreReadAsOtherCodeLeftThem) {
+  SceneObject& first = AddFlyer("Wisp", {0, 30, 0}, 2);
+  SceneObject& second = AddFlyer("Wisp", {1, 30, 0}, 2);
+  spawner->AddToVisibleEnemies(&first);
+  spawner->AddToVisibleEnemies(&second);
+  ASSERT_TRUE(spawner->IsOnScreen(first));
+  // One taken out and another put in by other code: the same length, other contents.
+  SceneObject& third = AddFlyer("Wisp", {2, 30, 0}, 2);
+  spawner->visibleEnemies.erase(spawner->visibleEnemies.begin());
+  spawner->visibleEnemies.push_back(&third);
+  spawner->activeEnemies.erase(spawner->activeEnemies.begin());
+  EXPECT_FALSE(spawner->IsOnScreen(first));
+  EXPECT_TRUE(spawner->IsOnScreen(third));
+  // Not the spawner's any more: a hit does nothing, and a touch only switches it off.
+  SceneObject& bullet = Thing("Projectile");
+  spawner->visibleEnemies.push_back(&first);
+  spawner->OnGameObjectCollision(Touch(first, bullet));
+  EXPECT_TRUE(first.ActiveSelf());
+  spawner->OnGameObjectCollision(Touch(third, bullet));
+  EXPECT_EQ(spawner->activeEnemies.back().health, 1);
+  spawner->OnGameObjectCollision(Touch(third, bullet));
+  EXPECT_FALSE(third.ActiveSelf());
+  ASSERT_EQ(spawner->activeEnemies.size(), 1u);
+  EXPECT_EQ(spawner->activeEnemies[0].pointer.Get(), &second);
+  EXPECT_EQ(spawner->visibleEnemies.size(), 2u);  // second, first
+}
+
+// The bomb kills as KillEnemy would, front first: bursts in that order, the spawner's own destroyed, a
+// ground enemy only switched off, what is not on screen left as it was, and the meteor not counted.
+TEST_F(EnemySpawnerTest, KillingEveryOnScreenGoesFrontFirstAndLeavesTheRestListedInOrder) {
+  SceneObject& offScreen = AddFlyer("Wisp", {0, 30, 0}, 2);
+  SceneObject& front = AddFlyer("Demon", {3, 4, 0}, 5);
+  SceneObject& back = AddFlyer("Wisp", {-2, 5, 0}, 5);
+  SceneObject& later = AddFlyer("Wisp", {0, 31, 0}, 2);
+  SceneObject& stranger = Thing("Enemy");
+  spawner->SpawnMeteor();
+  const platform::Ref<SceneObject> meteor = spawner->meteor, frontRef = &front, backRef = &back;
+  spawner->AddToVisibleEnemies(&front);
+  spawner->AddToVisibleEnemies(&stranger);
+  {
+    SceneObject& gone = Thing("Enemy");
+    spawner->AddToVisibleEnemies(&gone);
+    platform::Destroy(gone);
+  }
+  harness.Frames(1);  // the gone one's entry stays, naming nothing
+  spawner->AddToVisibleEnemies(&back);
+  ASSERT_EQ(spawner->visibleEnemies.size(), 5u);  // meteor, front, stranger, gone, back
+
+  EXPECT_EQ(spawner->KillEveryOnScreen(), 3);
+  EXPECT_TRUE(spawner->visibleEnemies.empty());
+  ASSERT_EQ(spawner->activeEnemies.size(), 2u);
+  EXPECT_EQ(spawner->activeEnemies[0].pointer.Get(), &offScreen);
+  EXPECT_EQ(spawner->activeEnemies[1].pointer.Get(), &later);
+  EXPECT_FALSE(stranger.ActiveSelf());
+  const auto burstAt = [this](size_t index) { return spawner->enemiDieParticles[index]->GetTransform().Position(); };
+  EXPECT_EQ(burstAt(1), glm::vec3(3, 4, -2));
+  EXPECT_EQ(burstAt(3), glm::vec3(-2, 5, -2));
+  harness.Frames(1);
+  EXPECT_FALSE(meteor);
+  EXPECT_FALSE(frontRef);
+  EXPECT_FALSE(backRef);
+  EXPECT_TRUE(offScreen.ActiveSelf());
+  EXPECT_NE(platform::Find("Enemy"), nullptr);
+}
+
 TEST_F(EnemySpawnerTest, StartingTwiceRunsTwoSpawnRoutinesAndRestartStopsThemAndClearsEverything) {
   const size_t before = harness.engine->scheduler.RunningRoutines();
   spawner->StartGame();
@@ -295,11 +380,11 @@ TEST_F(EnemySpawnerTest, DestroyedFlyersComeBackAndASpawnFromThePoolAllocatesNot
       const size_t allocationsBefore = AllocationCount();
       harness.Frames(1);
       // Frames with a spawn of a flyer shot down before and nothing else entering (a ground segment, a
-      // power-up) or leaving.
+      // power-up) or leaving; the largest flyer is seven objects, its outline ring included.
       const bool reusedSpawnOnly = spawner->activeEnemies.size() == enemies + 1 &&
                                    shotDown.contains(spawner->activeEnemies.back().pointer.Get()) &&
                                    world.Work().objectsDestroyed == before.objectsDestroyed &&
-                                   world.Work().objectsEntered - before.objectsEntered <= 6;
+                                   world.Work().objectsEntered - before.objectsEntered <= 7;
       if (!reusedSpawnOnly) return;
       ++spawns;
       allocations += AllocationCount() - allocationsBefore;

@@ -2,7 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "enemies/RunPacing.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
 #include "platform/physics/RigidBody.h"
@@ -19,7 +18,6 @@ class MeteorShowerTest : public test::GameplayScene {
     GameplayScene::SetUp();
     // Plain ground and no flyers: nothing ends the run but the meteor itself.
     ground->segmentSpawnLimit = 1;
-    spawner->GetObject().RequireComponent<RunPacing>().SetEnabled(false);
     spawner->spawnInterval = 1e6f;
   }
   std::string Taunt() const { return platform::Find("Canvas/Taunt")->RequireComponent<platform::Text>().text; }

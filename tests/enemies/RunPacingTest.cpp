@@ -1,12 +1,12 @@
-// The rising curve: the table of the scene decides the flyers' interval and cap on every run, a boss's
-// attack calms them, and the scene's values pace a run as the game means it to be paced.
+// The run's pacing: without ASSIST the spawner's own values hold for the whole run; under it the scene's
+// rising curve paces every run and a boss's attack calms it; and the scene's values pace a run as the
+// game means it to be paced.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/RunPacing.h"
 #include "support/GameplayScene.h"
@@ -36,40 +36,81 @@ TEST_F(RunPacingTest, TheStepInForceIsTheLastOneReachedAndTheFirstBeforeAny) {
   EXPECT_EQ(pacing->StepAt(10), nullptr);
 }
 
-TEST_F(RunPacingTest, TheTableDecidesTheCapOnTheFirstRunAndAfterARestartAndABossAttackCalmsIt) {
-  pacing->steps = {{0, 3, 3, 2}, {100, 2, 6, 5}};
-  pacing->fightSpawnInterval = 5;
+// The game as it plays without ASSIST: the spawner's own interval and cap hold for the whole run, the
+// first run's from the scene and every later one's 10 from the restart, whatever the score or the time.
+TEST_F(RunPacingTest, WithoutAssistTheIntervalAndTheCapStayTheSpawnersForTheWholeRun) {
+  ASSERT_FALSE(game->assist);
+  const float interval = spawner->spawnInterval;
+  const int cap = spawner->maximumEnemies;
+  StartRun(60);  // 1 s in
+  game->isGod = true;
+  game->isGodTimeMax = 1e9f;
+  EXPECT_FLOAT_EQ(spawner->spawnInterval, interval);
+  EXPECT_EQ(spawner->maximumEnemies, cap);
+  game->score = 300;  // past the first boss's thresholds and deep into the curve's steps
+  harness.Frames(60 * 39);  // 40 s in
+  EXPECT_FLOAT_EQ(spawner->spawnInterval, interval);
+  EXPECT_EQ(spawner->maximumEnemies, cap);
+
+  game->RestartGame();
+  EXPECT_EQ(spawner->maximumEnemies, 10);
+  StartRun(60);
+  game->isGod = true;
+  game->score = 300;
+  harness.Frames(60 * 39);
+  EXPECT_EQ(spawner->maximumEnemies, 10);
+  EXPECT_FLOAT_EQ(spawner->spawnInterval, interval);
+}
+
+// Under ASSIST the spawner asks the curve at each spawn: its cap and health range on the first run and
+// after a restart alike, and the calm while a boss attacks.
+TEST_F(RunPacingTest, UnderAssistTheCurvePacesEveryRunAndABossAttackCalmsIt) {
+  pacing->steps = {{0, 0.05f, 3, 2}, {100, 0.05f, 6, 5}};
+  pacing->fightSpawnInterval = 0.05f;
   pacing->fightMaximumEnemies = 1;
+  game->assist = true;
   for (const bool restarted : {false, true}) {
     SCOPED_TRACE(restarted ? "after a restart" : "the first run");
-    if (restarted) game->RestartGame();
+    if (restarted) {
+      game->RestartGame();
+      game->assist = true;
+    }
     StartRun(1);
+    game->isGod = true;
+    game->isGodTimeMax = 1e9f;
     game->score = 20;
-    harness.Frames(1);
-    EXPECT_EQ(spawner->maximumEnemies, 3);
-    EXPECT_FLOAT_EQ(spawner->spawnInterval, 3);
-    EXPECT_EQ(spawner->mostHealth, 2);
+    harness.Frames(60);
+    EXPECT_EQ(spawner->activeEnemies.size(), 3u);
+    for (const auto& entry : spawner->activeEnemies) EXPECT_LE(entry.health, 2);
     game->score = 150;
-    harness.Frames(1);
-    EXPECT_EQ(spawner->maximumEnemies, 6);
-    EXPECT_FLOAT_EQ(spawner->spawnInterval, 2);
-    EXPECT_EQ(spawner->mostHealth, 5);
+    harness.Frames(60);
+    EXPECT_EQ(spawner->activeEnemies.size(), 6u);
   }
-  // The dragon comes and, a frame later, attacks: the flyers calm down; after its defeat they are back.
+  EXPECT_EQ(spawner->maximumEnemies, 10);  // the restart's own value, which the curve stands in for
+  // The dragon comes and, a frame later, attacks: the curve's step is calmed.
   Boss& dragon = bosses->bosses[0];
   game->score = std::max(dragon.scoreTrigger_Attack, 150);
   harness.Frames(3);
   ASSERT_TRUE(bosses->BossAttacking());
-  EXPECT_EQ(spawner->maximumEnemies, 1);
-  EXPECT_FLOAT_EQ(spawner->spawnInterval, 5);
+  ASSERT_TRUE(pacing->Now());
+  EXPECT_EQ(pacing->Now()->maximumEnemies, 1);
   bosses->BossDefeated(dragon);
-  harness.Frames(1);
-  EXPECT_EQ(spawner->maximumEnemies, 6);
+  EXPECT_EQ(pacing->Now()->maximumEnemies, 6);
 }
 
-TEST_F(RunPacingTest, TheRunsEndDistanceIsTheScenes) {
-  EXPECT_EQ(GlobalVariables::Instance->endgameDistance, pacing->endDistance);
-  EXPECT_EQ(game->endgameScoreMin, pacing->endDistance);
+// The scene's end distance decides when a run with every boss down is won: not at it, just past it.
+TEST_F(RunPacingTest, ARunWithEveryBossDefeatedIsWonJustPastTheScenesEndDistance) {
+  StartRun();
+  game->isGod = true;
+  game->isGodTimeMax = 1e9f;
+  for (Boss& boss : bosses->bosses) boss.bossIsDefeated = true;
+  game->score = pacing->endDistance;
+  ground->scoreUpdateInterval = 1e6f;  // the score stays where it is put
+  harness.Frames(2);
+  EXPECT_FALSE(game->isEndgame);
+  game->score = pacing->endDistance + 1;
+  harness.Frames(2);
+  EXPECT_TRUE(game->isEndgame);
 }
 
 // The scene's values, in seconds of a run (a point per `scoreUpdateInterval` of scrolling): the first

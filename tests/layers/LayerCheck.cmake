@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The engine's layers: fails, naming the file and the include, when a file of src/platform includes game
-# code or a folder includes one of a higher layer, or when the game's shared types (src/common) include
-# another game folder.
+# code or a folder includes one of a higher layer, when the game's shared types (src/common) include
+# another game folder, or when the bot's mind (the files of src/bot named in BOT_MIND) includes anything
+# but the standard library, GLM, src/common and itself: whatever turns a world into sights can drive it.
 #   cmake -DSOURCE=<folder holding platform/> -P LayerCheck.cmake
 #
 # A folder may include its own files and those of folders of a lower rank. Folders of one rank include
@@ -21,6 +22,7 @@ set(LAYERS
   "web:8"
   ".:9")
 set(CYCLE_RANKS 1)
+set(BOT_MIND BotBrain Sight RunWatch)
 
 if(NOT SOURCE)
   message(FATAL_ERROR "usage: cmake -DSOURCE=<folder holding platform/> -P LayerCheck.cmake")
@@ -102,10 +104,30 @@ foreach(file ${shared})
   endforeach()
 endforeach()
 
+list(JOIN BOT_MIND "|" mindNames)
+file(GLOB mind RELATIVE ${SOURCE} ${SOURCE}/bot/*.h ${SOURCE}/bot/*.cpp)
+list(FILTER mind INCLUDE REGEX "^bot/(${mindNames})\\.(h|cpp)$")
+list(SORT mind)
+foreach(file ${mind})
+  includes_of(${file} includes)
+  foreach(included ${includes})
+    if(NOT included MATCHES "^(common/|bot/(${mindNames})\\.h$)")
+      list(APPEND faults "${file}: includes \"${included}\": the bot's mind knows no engine and no game folder")
+    endif()
+  endforeach()
+  file(STRINGS ${SOURCE}/${file} angled REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+  foreach(line ${angled})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>.*" "\\1" name "${line}")
+    if(NOT name MATCHES "^glm/" AND name MATCHES "[./]")
+      list(APPEND faults "${file}: includes <${name}>: the bot's mind uses only the standard library and GLM")
+    endif()
+  endforeach()
+endforeach()
+
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "engine layers broken:\n  ${text}")
 endif()
-list(APPEND files ${shared})
+list(APPEND files ${shared} ${mind})
 list(LENGTH files count)
 message(STATUS "engine layers hold (${count} files)")

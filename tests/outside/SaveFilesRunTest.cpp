@@ -101,6 +101,20 @@ const Row kRows[] = {
        EXPECT_EQ(Parsed(f.Save())["TotalGems"], 40);
        EXPECT_EQ(test::FileContents(f.Beside(".corrupt")), kDamagedByText);
      }},
+    {"a count no play can reach falls back, is kept as .corrupt, and never becomes the backup",
+     [](const Folder& f) {
+       test::WriteFile(f.Save(), R"({"TotalGems": -5, "ScoreBest": 12})");
+       test::WriteFile(f.Beside(".bak"), R"({"TotalGems": 30})");
+     },
+     kMenu + std::string("call GlobalVariables GlobalVariables.Save\n"),
+     "settings.json': key 'TotalGems' is -5, which play cannot reach", 0,
+     [](const Folder& f) {
+       EXPECT_EQ(Parsed(f.Save())["TotalGems"], 3);
+       EXPECT_EQ(Parsed(f.Save())["ScoreBest"], 12);
+       EXPECT_EQ(test::FileContents(f.Beside(".corrupt")), R"({"TotalGems": -5, "ScoreBest": 12})");
+       // The old backup, or the game's own first save: never the file with the refused value.
+       EXPECT_NE(Parsed(f.Beside(".bak"))["TotalGems"], -5);
+     }},
     {"a copy aside is never written through a link",
      [](const Folder& f) {
        test::WriteFile(f.Root() / "elsewhere", "not the game's");

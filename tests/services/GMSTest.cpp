@@ -68,7 +68,7 @@ TEST_F(GMSTest, TheAnalyticsBridgeAlwaysSendsTheSemicolonAndAnEmptyParameterAsNo
   EXPECT_EQ(host.Calls()[0].argument, "PASS_1K;");
   EXPECT_EQ(host.Calls()[1].argument, ";");
   EXPECT_EQ(host.Calls()[2].argument, std::nullopt);
-  EXPECT_THROW(GMS::Instance->SendMessageToNative("Vibrate", "200"), platform::HostError);
+  EXPECT_THROW(GMS::Instance->SendMessageToNative("OpenStore", "200"), platform::HostError);
   EXPECT_EQ(host.OpenHandles(), 0u);
 }
 

@@ -29,9 +29,11 @@ class GameProcess {
     int in[2], out[2];
     // Errors go to a file, so that a long error output never blocks the child while output is read.
     char errName[] = "/tmp/emberline-err-XXXXXX";
-    err_ = ::mkstemp(errName);
+    err_ = ::mkostemp(errName, O_CLOEXEC);
     ::unlink(errName);
-    if (::pipe(in) != 0 || ::pipe(out) != 0 || err_ < 0) return;
+    // Close-on-exec, so that a second game started meanwhile holds no end of this one's pipes (its
+    // standard input would never end).
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || err_ < 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(in[0], 0);

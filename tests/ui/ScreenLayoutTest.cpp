@@ -1,7 +1,10 @@
-// The gameplay screen read as a player reads it, on every shape the game meets and in both languages:
+// The gameplay screen read as a player reads it, on every shape the game meets, in both languages and
+// both text sizes:
 // the taunt line (its longest texts, the ending's included) never covers the HUD, labels end before
-// the values beside them, one-line texts stay on one line (the controls line on two at most), and the JUMP button leaves the right edge's
-// first unit of world, where obstacles and walkers come in, in view.
+// the values beside them, one-line texts stay on one line (the controls line on two at most), and the
+// JUMP button leaves the right edge's first unit of world, where obstacles and walkers come in, in view.
+// The options panel's every row shows its name and its longest value apart, inside the row, on screen;
+// so does its page of keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +19,8 @@
 #include "platform/render/Painter.h"
 #include "support/TestEngine.h"
 #include "ui/LanguageManager.h"
+#include "ui/MenuManager.h"
+#include "ui/PlayerOptions.h"
 #include "world/GroundController.h"
 
 namespace {
@@ -44,6 +49,7 @@ const Shape kShapes[] = {
     {"21:9", {2560, 1080}},        {"phone landscape", {2400, 1080}}, {"phone portrait", {1080, 2400}},
 };
 const char* const kLanguages[] = {"en-US", "de-DE"};
+const bool kLargeText[] = {false, true};
 
 // The longest lines the taunt shows: the ending's and the spawner's and the bosses' taunts.
 const char* const kLongestTaunts[] = {
@@ -53,20 +59,25 @@ const char* const kLongestTaunts[] = {
     "HE IS GOING TO GET YOU!",
 };
 
-class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<Shape, const char*>> {
+class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<Shape, const char*, bool>> {
  protected:
   void SetUp() override {
     BindGameTypes();
-    const auto& [shape, language] = GetParam();
+    const auto& [shape, language, largeText] = GetParam();
     harness.engine->input.SetScreenSize(shape.screen);
     ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
     harness.Frames(1);
     platform::Find("Canvas")->RequireComponent<LanguageManager>().SetLanguage(language);
+    // As in a run: the taunt line in its own place, the start menu closed.
+    Menus().CloseMenu(std::string("StartGameMenu"));
+    platform::Find("Canvas")->RequireComponent<PlayerOptions>().largeText = largeText;
     // The widest values a run shows.
     for (const char* value : {"Canvas/HUD/ScoreText", "Canvas/HUD/ScoreBestText"}) TextOf(value).text = "88888";
     TextOf("Canvas/HUD/GemValue").text = "888";
     harness.Frames(1);
   }
+
+  static MenuManager& Menus() { return platform::Find("Canvas")->RequireComponent<MenuManager>(); }
 
   static platform::Text& TextOf(const char* path) { return platform::Find(path)->RequireComponent<platform::Text>(); }
 
@@ -80,8 +91,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<Shape, const
     const auto& text = object.RequireComponent<platform::Text>();
     const platform::LayoutFrame frame = platform::LayoutFrame::Of(object, platform::Input::ScreenSize());
     const Box box = RectOf(object);
-    const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * frame.scale));
-    const auto extent = painter.MeasureText(text.text, box.right - box.left, pixels, text.bold);
+    const auto extent = painter.MeasureText(text.text, box.right - box.left, frame.TextPixels(text.fontSize), text.bold);
     const float middle = (box.bottom + box.top) / 2, width = static_cast<float>(extent.widest);
     const float left = text.alignment == platform::TextAlignment::Left     ? box.left
                        : text.alignment == platform::TextAlignment::Right ? box.right - width
@@ -89,13 +99,12 @@ class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<Shape, const
     return {left, middle - extent.height / 2, left + width, middle + extent.height / 2};
   }
 
-  int LinesOf(const char* path) {
+  int LinesOf(const std::string& path) {
     const platform::SceneObject& object = *platform::Find(path);
     const auto& text = object.RequireComponent<platform::Text>();
     const platform::LayoutFrame frame = platform::LayoutFrame::Of(object, platform::Input::ScreenSize());
     const Box box = RectOf(object);
-    const int pixels = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * frame.scale));
-    return painter.MeasureText(text.text, box.right - box.left, pixels, text.bold).lines;
+    return painter.MeasureText(text.text, box.right - box.left, frame.TextPixels(text.fontSize), text.bold).lines;
   }
 
   // Every element of the HUD: its box, and its drawn text where that reaches beyond.
@@ -131,6 +140,35 @@ TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) {
     EXPECT_TRUE(drawn.Inside(whole)) << drawn;
     EXPECT_TRUE(drawn.Inside(RectOf(taunt))) << drawn << " overflows its box " << RectOf(taunt);
     for (const auto& [name, box] : hud) EXPECT_FALSE(drawn.Overlaps(box)) << drawn << " covers " << name << " " << box;
+  }
+}
+
+// Over any menu, with every part it may show, the taunt line moves clear of the menu's texts and buttons.
+TEST_P(ScreenLayoutTest, OverAMenuTheTauntCrossesNoneOfItsTexts) {
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  const Box whole{0, 0, screen.x, screen.y};
+  platform::SceneObject& taunt = *platform::Find("Canvas/Taunt");
+  for (const char* name : {"StartGameMenu", "PauseMenu", "GameOverMenu", "UpgradesMenu"}) {
+    SCOPED_TRACE(name);
+    Menus().ShowMenu(std::string(name));
+    platform::SceneObject& menu = *platform::Find(std::string("Canvas/") + name);
+    for (size_t i = 0; i < menu.ChildCount(); ++i) menu.Child(i).SetActive(true);  // the offer, the marks too
+    harness.Frames(1);
+    std::vector<std::pair<std::string, Box>> parts;
+    for (size_t i = 0; i < menu.ChildCount(); ++i) {
+      const platform::SceneObject& part = menu.Child(i);
+      parts.emplace_back(part.name, part.GetComponent<platform::Text>() ? DrawnText(part) : RectOf(part));
+    }
+    for (const char* line : kLongestTaunts) {
+      SCOPED_TRACE(line);
+      taunt.RequireComponent<platform::Text>().text = line;
+      const Box drawn = DrawnText(taunt);
+      EXPECT_TRUE(drawn.Inside(whole)) << drawn;
+      EXPECT_TRUE(drawn.Inside(RectOf(taunt))) << drawn << " overflows its box " << RectOf(taunt);
+      for (const auto& [part, box] : parts) EXPECT_FALSE(drawn.Overlaps(box)) << drawn << " covers " << part << " " << box;
+    }
+    Menus().CloseMenu(std::string(name));
+    harness.Frames(1);
   }
 }
 
@@ -204,13 +242,76 @@ TEST_P(ScreenLayoutTest, JumpButtonLeavesTheRightEdgesFirstUnitInView) {
   EXPECT_FALSE(button.Overlaps(edge));
 }
 
+// Each row's name ends before its value begins, both inside the row, with the longest value each shows.
+TEST_P(ScreenLayoutTest, OptionRowsKeepNameAndValueApartInsideTheRow) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"LeftHanded", "#op_Off"},   {"ControlSize", "#op_Medium"}, {"ControlOpacity", ""},
+      {"ScreenShake", "#op_Off"},  {"Flashes", "#op_Reduced"},    {"Vibration", "#op_NoVibration"},
+      {"TextSize", "#op_Normal"}, {"ThreatOutlines", "#op_Off"},
+  };
+  const auto& languages = platform::Find("Canvas")->RequireComponent<LanguageManager>();
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  const std::string panel = "Canvas/OptionsPanel/";
+  for (const auto& [row, longest] : rows) {
+    SCOPED_TRACE(row);
+    const std::string path = panel + row;
+    TextOf((path + "/Value").c_str()).text = *longest ? languages.GetWordForKey(longest) : "100 %";
+    const platform::SceneObject& label = *platform::Find(path + "/#op_" + row);
+    const Box name = DrawnText(label), value = DrawnText(*platform::Find(path + "/Value"));
+    const Box box = RectOf(*platform::Find(path));
+    const float gap = 16 * platform::LayoutFrame::Of(label, screen).scale;
+    EXPECT_LT(name.right + gap, value.left) << name << " runs into " << value;
+    EXPECT_TRUE(name.Inside(box)) << name << " outside " << box;
+    EXPECT_TRUE(value.Inside(box)) << value << " outside " << box;
+    EXPECT_TRUE(box.Inside({0, 0, screen.x, screen.y})) << box;
+    EXPECT_EQ(LinesOf(path + "/#op_" + row), 1);
+  }
+  for (const char* part : {"#op_Title", "Back/#op_Back"}) {
+    SCOPED_TRACE(part);
+    EXPECT_TRUE(DrawnText(*platform::Find(panel + part)).Inside({0, 0, screen.x, screen.y}));
+  }
+}
+
+// Each action's name ends before its keys, and the longest word a cell shows stays on one line inside it.
+TEST_P(ScreenLayoutTest, KeyRowsKeepNameAndKeysApartAndEachKeyOnOneLine) {
+  const char* const actions[] = {"Jump", "Pause", "AimUp", "AimDown", "AimLeft", "AimRight"};
+  const std::pair<const char*, const char*> longest[] = {{"Keyboard", "#key_Space"}, {"Keyboard", "#op_PressKey"},
+                                                         {"Gamepad", "#key_PadRight"}, {"Gamepad", "#key_PadDown"},
+                                                         {"Gamepad", "#op_PressKey"}};
+  const auto& languages = platform::Find("Canvas")->RequireComponent<LanguageManager>();
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  const std::string panel = "Canvas/KeysPanel/";
+  for (const char* action : actions) {
+    SCOPED_TRACE(action);
+    const std::string row = panel + action;
+    const platform::SceneObject& label = *platform::Find(row + "/#op_Key" + action);
+    const Box name = DrawnText(label);
+    EXPECT_TRUE(name.Inside({0, 0, screen.x, screen.y})) << name;
+    EXPECT_EQ(LinesOf(row + "/#op_Key" + action), 1);
+    const float gap = 16 * platform::LayoutFrame::Of(label, screen).scale;
+    EXPECT_LT(name.right + gap, RectOf(*platform::Find(row + "/Keyboard")).left) << name;
+    for (const auto& [cell, word] : longest) {
+      SCOPED_TRACE(word);
+      const std::string key = row + "/" + cell + "/Key";
+      TextOf(key.c_str()).text = languages.GetWordForKey(word);
+      EXPECT_TRUE(DrawnText(*platform::Find(key)).Inside(RectOf(*platform::Find(row + "/" + cell))));
+      EXPECT_EQ(LinesOf(key), 1);
+    }
+  }
+  EXPECT_TRUE(RectOf(*platform::Find(panel + "Reset")).Inside({0, 0, screen.x, screen.y}));
+  EXPECT_TRUE(DrawnText(*platform::Find(panel + "Reset/#op_Reset")).Inside(RectOf(*platform::Find(panel + "Reset"))));
+}
+
 std::string NameOf(const ::testing::TestParamInfo<ScreenLayoutTest::ParamType>& info) {
-  std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+  std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param) +
+                     (std::get<2>(info.param) ? "_large" : "");
   std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kLanguages)), NameOf);
+                         ::testing::Combine(::testing::ValuesIn(kShapes), ::testing::ValuesIn(kLanguages),
+                                            ::testing::ValuesIn(kLargeText)),
+                         NameOf);
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(SoundManagerTest, NothingPlaysWhileTheSoundIsOffOrForAValueOutsideTheTabl
   EXPECT_EQ(Recorder().PlaysRecorded(), plays);
   sound->SetSoundState(true);
   const size_t withMusic = Recorder().PlaysRecorded();
-  sound->PlaySound(static_cast<SoundTable>(kSoundTableSize));
+  sound->PlaySound(static_cast<SoundTable>(12));
   sound->PlaySound(static_cast<SoundTable>(-1));
   EXPECT_EQ(Recorder().PlaysRecorded(), withMusic);
   EXPECT_TRUE(log.lines.empty());
@@ -85,6 +85,26 @@ TEST_F(SoundManagerTest, AnEffectPlayedTwiceInOneFrameIsHeardOnce) {
   sound->PlaySound(SoundTable::BUTTON_CLICK);
   harness.Frames(1);
   EXPECT_EQ(Recorder().Sounding(), 2);  // the music and one click
+}
+
+// The hit and the shield's break are not in the table: no name reaches them, and each plays its own
+// source, silent while the sound is off.
+TEST_F(SoundManagerTest, TheTwoSoundsOutsideTheTablePlayTheirOwnSourcesAndNoNameReachesThem) {
+  Load();
+  SoundTable value;
+  for (const char* name : {"ENEMY_HIT", "SHIELD_BREAK"}) EXPECT_FALSE(ParseSoundTable(name, value)) << name;
+  const auto plays = [](const char* source) {
+    return platform::Find(std::string("SoundManager/") + source)->RequireComponent<platform::AudioSource>().playCount;
+  };
+  sound->PlayEnemyHit();
+  sound->PlayShieldBreak();
+  EXPECT_EQ(plays("EnemyHit"), 1);
+  EXPECT_EQ(plays("ShieldBreak"), 1);
+  sound->SetSoundState(false);
+  sound->PlayEnemyHit();
+  sound->PlayShieldBreak();
+  EXPECT_EQ(plays("EnemyHit"), 1);
+  EXPECT_EQ(plays("ShieldBreak"), 1);
 }
 
 TEST_F(SoundManagerTest, MutingKeepsTheMusicWhereItIsAndSwitchingOnRestartsIt) {

@@ -253,29 +253,34 @@ TEST(GroundSceneTest, ASegmentSizeOfZeroOrLessRefusesTheScene) {
 
 namespace {
 
-// Every template, drawn many times: the piece's top (its silhouette) is within the band, always in view
-// above the ground, and the piece reaches down past the bottom of the view, so that no floating slab
-// shows.
-TEST_F(GroundControllerTest, BackgroundPiecesShowTheirSilhouetteInView) {
+// Every piece at depth 2 and at a height drawn uniformly from the field's bottom to its top.
+TEST_F(GroundControllerTest, BackgroundPiecesLieAtAUniformHeightFromTheFieldsBottomToItsTop) {
   ground->bgSegments.clear();
-  for (int i = 0; i < 60; ++i) ground->SpawnBackgroundObject2(0, 0);
+  for (int i = 0; i < 400; ++i) ground->SpawnBackgroundObject2(0, 0);
+  const float bottom = ground->bottomLeft.y, top = ground->topLeft.y;
+  float lowest = top, highest = bottom, sum = 0;
   for (const auto& piece : ground->bgSegments) {
-    platform::Bounds drawn;
-    ASSERT_TRUE(piece.segment->RequireComponent<platform::ShapeRenderer>().WorldBounds(drawn));
-    SCOPED_TRACE(piece.segment->name);
-    EXPECT_GE(drawn.max.y, ground->bgSilhouetteTops.x - 1e-4f);
-    EXPECT_LE(drawn.max.y, ground->bgSilhouetteTops.y + 1e-4f);
-    EXPECT_LT(drawn.max.y, ground->topLeft.y - 1);
-    EXPECT_LT(drawn.min.y, ground->bottomLeft.y);
+    const glm::vec3 at = piece.segment->GetTransform().Position();
+    EXPECT_GE(at.y, bottom);
+    EXPECT_LE(at.y, top);
+    EXPECT_EQ(at.z, 2);
+    lowest = std::min(lowest, at.y);
+    highest = std::max(highest, at.y);
+    sum += at.y;
   }
+  const float span = top - bottom;
+  EXPECT_LT(lowest, bottom + span * 0.05f);
+  EXPECT_GT(highest, top - span * 0.05f);
+  EXPECT_NEAR(sum / static_cast<float>(ground->bgSegments.size()), bottom + span / 2, span * 0.05f);
 }
 
-// Sunk into the backdrop: see-through, and drawn smaller than life size so that none reads as an enemy.
-TEST_F(GroundControllerTest, DecorativeFlyersAreTintedIntoTheBackdropAndSmall) {
+// Grey, (0.5, 0.5, 0.5, 1), on all five pieces of every flyer.
+TEST_F(GroundControllerTest, DecorativeFlyersAreTintedGrey) {
   for (const auto& flyer : ground->bgFlyingEnemies) {
-    const auto& body = flyer.pointer->Child(0).RequireComponent<platform::ShapeRenderer>();
-    EXPECT_LE(body.material.color.a, 0.5f);
-    EXPECT_LE(flyer.pointer->GetTransform().LocalScale().y, 1.0f);
+    for (size_t i = 0; i < 5; ++i) {
+      const platform::Color color = flyer.pointer->Child(i).RequireComponent<platform::ShapeRenderer>().material.color;
+      EXPECT_EQ(color, (platform::Color{0.5f, 0.5f, 0.5f, 1})) << flyer.pointer->name << " piece " << i;
+    }
   }
 }
 

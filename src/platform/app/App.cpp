@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cctype>
+#include <string>
+
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 #endif
@@ -9,6 +12,27 @@
 #include "platform/base/Log.h"
 
 namespace platform {
+
+namespace {
+
+// file:///path, with every byte but letters, digits, "-._~" and "/" percent-encoded.
+std::string FileAddress(const std::filesystem::path& file) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (const char c : file.generic_string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::string_view("-._~/").find(c) != std::string_view::npos) {
+      address += c;
+    } else {
+      address += '%';
+      address += kHex[byte >> 4];
+      address += kHex[byte & 15];
+    }
+  }
+  return address;
+}
+
+}  // namespace
 
 void App::Quit() {
   if (CanQuit()) Current().quitRequested_ = true;
@@ -40,8 +64,32 @@ bool App::OpenAddress(std::string_view address) {
     Log::Error("refused to open \"" + std::string(address) + "\": only http and https addresses are opened");
     return false;
   }
+  return Open(std::string(address));
+}
+
+bool App::OpenFile(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  if (error || !std::filesystem::is_regular_file(absolute, error)) {
+    Log::Error("cannot open " + file.string() + ": there is no such file");
+    return false;
+  }
+#if defined(__EMSCRIPTEN__)
+  // The browser cannot reach the page's packed files: the tab gets a copy of the file's bytes.
+  if (Current().opensAddresses_) {
+    EM_ASM({ window.open(URL.createObjectURL(new Blob([FS.readFile(UTF8ToString($0))], {type: "text/html"}))); },
+           absolute.c_str());
+  }
+  Current().lastOpened_ = FileAddress(absolute);
+  return true;
+#else
+  return Open(FileAddress(absolute));
+#endif
+}
+
+bool App::Open(std::string address) {
   App& app = Current();
-  app.lastOpened_ = address;
+  app.lastOpened_ = std::move(address);
   if (!app.opensAddresses_) return true;
   if (SDL_OpenURL(app.lastOpened_.c_str()) != 0) {
     Log::Error("could not open " + app.lastOpened_ + ": " + SDL_GetError());

@@ -19,6 +19,9 @@ class App : public CurrentService<App> {
   static bool CanQuit();
   // Opens a web address in the system's browser (not through a shell). Only http and https addresses.
   static bool OpenAddress(std::string_view address);
+  // Opens a page shipped with the game (a file of its data) in the system's browser; a web page opens
+  // it from its packed files in a new tab.
+  static bool OpenFile(const std::filesystem::path& file);
 
   // The window leaves the game after this frame to show the replay in `file`, then starts the game
   // again in its main menu. False where no window can (a web page; headless, the request only waits).
@@ -31,11 +34,13 @@ class App : public CurrentService<App> {
 
   bool QuitRequested() const { return quitRequested_; }
   void SetDebugMode(bool debug) { debugMode_ = debug; }
-  // Headless runs record the addresses instead of opening them.
+  // Headless runs record the addresses (a file as its file:// address) instead of opening them.
   void SetOpensAddresses(bool opens) { opensAddresses_ = opens; }
   const std::string& LastOpenedAddress() const { return lastOpened_; }
 
  private:
+  static bool Open(std::string address);
+
   bool quitRequested_ = false;
   bool opensAddresses_ = true;
   bool debugMode_ = false;

@@ -72,7 +72,7 @@ constexpr CommandLineOption kOptions[] = {
      [](CommandLineOptions& o, std::string_view v) { return ParseScreen(v, o.screen); }},
     {"--assets", "", "DIR", "a folder",
      "the game's data folder (default: EMBERLINE_DATA, else ../share/emberline beside the\n"
-     "program, else the assets of the checkout it was built from)",
+     "program, else the assets of the checkout whose build tree holds the program)",
      StorePath<&CommandLineOptions::assets>},
     {"--screenshot", "", "FILE", "a file",
      "after the run, a PNG of the last frame (headless: drawn by SDL's software renderer)",
@@ -81,8 +81,11 @@ constexpr CommandLineOption kOptions[] = {
      "write each run's replay (a scenario script) to FILE as the run ends; a window\n"
      "writes replays/last.scn beside the save otherwise, and replays/best.scn for a new best",
      StorePath<&CommandLineOptions::record>},
-    {"--replay", "", "FILE", "a file", "watch a replay in a window (any key or tap leaves; saves stay untouched)",
+    {"--replay", "", "FILE", "a file", "watch a replay in a window (any key or tap leaves; no save is touched, so\n"
+     "--settings is refused with it)",
      StorePath<&CommandLineOptions::replay>},
+    {"--assist", "", "", "", "turn ASSIST, the fairer balance, on (as the start menu's toggle does; it stays on)",
+     SetFlag<&CommandLineOptions::assist>},
     {"--autopilot", "", "[D,E]", "two numbers of seconds from 0 to 1, such as 0.2,0.1",
      "the game plays itself as a good player would, from what the camera shows: it\n"
      "reacts D seconds late and presses up to E seconds off (default 0.2,0.1);\n"
@@ -128,9 +131,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
     }
     const bool flag = option->value.empty();
     const bool hasInlineValue = equals != std::string_view::npos;
-    // An optional value is the next word unless that is an option too.
-    const bool valueLeftOut = option->value.starts_with('[') && !hasInlineValue &&
-                              (i + 1 == argc || std::string_view(argv[i + 1]).starts_with("-"));
+    // An optional value is the next word unless that is an option too ("-1,0.5" is a value).
+    const auto isOption = [](std::string_view next) { return FindOption(next.substr(0, next.find('='))) != nullptr; };
+    const bool valueLeftOut = option->value.starts_with('[') && !hasInlineValue && (i + 1 == argc || isOption(argv[i + 1]));
     if (flag && hasInlineValue) {
       error = std::string(name) + " takes no value";
       return false;
@@ -146,6 +149,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLineOptions& opt
       error = std::string(name) + " wants " + std::string(option->wants) + ", got " + Quoted(value);
       return false;
     }
+  }
+  if (!options.replay.empty() && !options.settingsFile.empty()) {
+    error = "--replay takes no --settings: watching a replay never touches a save";
+    return false;
   }
   return true;
 }

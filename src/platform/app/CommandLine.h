@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/BuildSettings.h"
 
 namespace platform {
 
@@ -29,10 +28,11 @@ struct CommandLineOptions {
   std::string scene;                   // empty: the project's first scene
   std::filesystem::path script;        // empty: run `frames` frames and tell what happened
   std::filesystem::path settingsFile;  // empty: the player's own settings file
-  std::filesystem::path assets = BuildSettings::kDefaultAssetRoot;
+  std::filesystem::path assets;        // found at run time unless given (platform/app/DataFolder.h)
   std::filesystem::path screenshot;  // empty: none
   std::filesystem::path replay;      // empty: play; else watch that replay in a window
   std::filesystem::path record;
+  bool assist = false;     // the game's fairer balance on
   bool autopilot = false;  // the game plays itself
   double autopilotDelay = 0.2;  // seconds the autopilot reacts late
   double autopilotError = 0.1;  // seconds its presses come early or late, at most      // empty: a window keeps its runs beside the save, headless none

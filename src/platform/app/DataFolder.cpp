@@ -33,7 +33,7 @@ std::vector<DataPlace> DataPlaces(const DataSearch& search) {
     places.push_back({"the installed tree", (programFolder / ".." / "share" / "emberline").lexically_normal()});
     if (auto checkout = CheckoutOfBuildTree(programFolder)) places.push_back({"the build's checkout", *checkout / "assets"});
   }
-  places.push_back({"the folder built in", search.compiledIn});
+  if (!search.packed.empty()) places.push_back({"the page's packed files", search.packed});
   return places;
 }
 

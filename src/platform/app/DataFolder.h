@@ -1,8 +1,9 @@
 #pragma once
 // Where the game's data is at run time, so that an installed copy runs with no checkout and two builds
 // in different folders are the same program: the --assets folder when given, else EMBERLINE_DATA when
-// set, else ../share/emberline beside the program (an installed tree), else the checkout a build tree
-// was made from (its CMakeCache.txt beside the program), else the folder compiled in.
+// set, else ../share/emberline beside the program (an installed tree), else the checkout of the build
+// tree the program lies in (its CMakeCache.txt beside it), else the page's packed files (web). No
+// builder's folder is compiled in: a program copied out of its build tree finds only the first ones.
 
 #include <filesystem>
 #include <optional>
@@ -14,8 +15,8 @@ namespace platform {
 struct DataSearch {
   std::filesystem::path given;         // --assets; empty when not given
   std::optional<std::string> variable;  // EMBERLINE_DATA, when set
-  std::filesystem::path executable;    // the running program
-  std::filesystem::path compiledIn;
+  std::filesystem::path executable;    // the running program; empty in a page
+  std::filesystem::path packed;        // the page's packed data folder; empty natively
 };
 
 struct DataPlace {

@@ -1,8 +1,14 @@
 #include "platform/app/RunRecorder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <variant>
 
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FilePaths.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/reflect/PropertyPath.h"
 #include "platform/reflect/PropertyError.h"
@@ -65,10 +71,50 @@ ReplayFiles RunRecorder::FilesBeside(const std::filesystem::path& settingsFile) 
   return {folder / "last.scn", folder / "best.scn"};
 }
 
+std::string RunRecorder::TargetProblem(const std::filesystem::path& target, const std::filesystem::path& save) {
+  namespace fs = std::filesystem;
+  const std::string named = "--record " + QuotedPath(target) + ": ";
+  struct stat status {};
+  const bool exists = ::lstat(target.c_str(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode))
+    return named + (S_ISDIR(status.st_mode) ? "a folder" : S_ISLNK(status.st_mode) ? "a link" : "not a regular file") +
+           ", where a replay would replace it";
+  if (!exists && errno != ENOENT) return named + SystemFailure("cannot look at", target);
+  // The save's own files: a replay written over one would cost the progress.
+  std::error_code error;
+  const fs::path wanted = fs::weakly_canonical(target, error);
+  for (const fs::path& file : {save, RealSaveFile(save)}) {
+    for (const char* suffix : {"", ".bak", ".lock", ".corrupt"}) {
+      std::error_code ignored;
+      if (!save.empty() && wanted == fs::weakly_canonical(WithSuffix(file, suffix), ignored))
+        return named + "that is the save's own file";
+    }
+  }
+  const fs::path folder = FolderOf(target);
+  struct stat folderStatus {};
+  if (::stat(folder.c_str(), &folderStatus) != 0) return named + SystemFailure("no folder", folder);
+  if (!S_ISDIR(folderStatus.st_mode)) return named + QuotedPath(folder) + " is not a folder";
+  // A replay is written beside its name and renamed over it: the folder must take a new file.
+  std::string probe = (folder / ".emberline-record-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return named + SystemFailure("cannot write in", folder);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
+
 void RunRecorder::Start(const Launch& launch, const StoredSettings& settings, ReplayFiles files) {
+  // A session of its own: nothing of an earlier one is carried over.
   recording_ = true;
   files_ = std::move(files);
   text_.clear();
+  unreproducible_.clear();
+  runStart_ = std::string::npos;
+  delta_ = -1;
+  foldedFrames_ = 0;
+  stick_ = glm::vec2(0.0f);
+  loading_.clear();
+  ends_.clear();
   Line("# A session of Emberline as it was played, from its launch to the end of a run.");
   Line("#   emberline --headless --script FILE   plays it again and checks that it ends the same");
   Line("#   emberline --replay FILE              shows it in a window");
@@ -154,8 +200,14 @@ void RunRecorder::RunEnded(const SceneObject& holder, std::vector<std::string> p
   recorder.ends_.push_back({Ref<SceneObject>(const_cast<SceneObject*>(&holder)), std::move(properties), newBest});
 }
 
+void RunRecorder::MarkUnreproducible(std::string why) {
+  if (recording_ && unreproducible_.empty()) unreproducible_ = std::move(why);
+}
+
 std::string RunRecorder::Script() const {
-  return foldedFrames_ == 0 ? text_ : text_ + "frames " + std::to_string(foldedFrames_) + "\n";
+  std::string script = unreproducible_.empty() ? "" : std::string(kUnreproducibleMark) + unreproducible_ + "\n";
+  script += text_;
+  return foldedFrames_ == 0 ? script : script + "frames " + std::to_string(foldedFrames_) + "\n";
 }
 
 std::string RunRecorder::Ending() const {
@@ -179,6 +231,7 @@ void RunRecorder::FinishFrame() {
   FlushFrames();
   std::string script = text_;
   if (runStart_ != std::string::npos) script.insert(runStart_, "watch from here\n");
+  if (!unreproducible_.empty()) script.insert(0, std::string(kUnreproducibleMark) + unreproducible_ + "\n");
   script += Ending();
   bool newBest = false;
   for (const PendingEnd& end : ends_) newBest = newBest || end.newBest;
@@ -187,13 +240,14 @@ void RunRecorder::FinishFrame() {
   if (newBest && !files_.best.empty()) Write(files_.best, script);
 }
 
-void RunRecorder::Write(const std::filesystem::path& file, const std::string& script) const {
+void RunRecorder::Write(const std::filesystem::path& file, const std::string& script) {
   if (file.empty()) return;
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
   std::string why;
   if (!ReplaceAtomically(file, script, 0644, why)) {
     Log::Error("replay not written to " + file.string() + ": " + why);
+    allWritten_ = false;
     return;
   }
   PersistWrittenFiles();

@@ -33,6 +33,11 @@ struct Launch {
   std::string scene;
 };
 
+// The first line of a replay of a session changed by more than its recorded input (a script's `call`,
+// `set`, `copy` or `setting set`), followed by what changed it: such a replay would not play the same
+// run, and is refused where replays are played.
+inline constexpr std::string_view kUnreproducibleMark = "# This replay cannot be reproduced: ";
+
 struct ReplayFiles {
   std::filesystem::path last;  // every run's end
   std::filesystem::path best;  // a run that beat the best score; empty: none kept
@@ -42,6 +47,9 @@ class RunRecorder : public CurrentService<RunRecorder> {
  public:
   // Where a game keeps its replays: the folder "replays" beside the save.
   static ReplayFiles FilesBeside(const std::filesystem::path& settingsFile);
+  // Why `target` (--record) cannot take replays, checked before the game starts: it must be a regular
+  // file or a new name, in a folder the game can write, and none of the files of `save`. Empty when it can.
+  static std::string TargetProblem(const std::filesystem::path& target, const std::filesystem::path& save);
 
   // Starts the session's script, before its first frame and scene load.
   void Start(const Launch& launch, const StoredSettings& settings, ReplayFiles files);
@@ -62,6 +70,12 @@ class RunRecorder : public CurrentService<RunRecorder> {
   static void RunStarted();
   static void RunEnded(const SceneObject& holder, std::vector<std::string> properties, bool newBest);
 
+  // Something changed the session that its lines do not hold (`why`: which line did); kept from the
+  // first such change on.
+  void MarkUnreproducible(std::string why);
+  // False once a replay could not be written.
+  bool AllWritten() const { return allWritten_; }
+
   // The session's script so far (without a run's end).
   std::string Script() const;
 
@@ -69,10 +83,12 @@ class RunRecorder : public CurrentService<RunRecorder> {
   void FlushFrames();
   void Line(std::string line);
   std::string Ending() const;
-  void Write(const std::filesystem::path& file, const std::string& script) const;
+  void Write(const std::filesystem::path& file, const std::string& script);
 
   bool recording_ = false;
   bool keepRuns_ = true;
+  bool allWritten_ = true;
+  std::string unreproducible_;  // why the session cannot be played again; empty while it can
   ReplayFiles files_;
   std::string text_;
   size_t runStart_ = std::string::npos;  // where the current run begins in text_

@@ -17,6 +17,7 @@ void RunSteppedFrame(Engine& engine, double delta) {
   const int steps = StepsOf(delta);
   const double step = delta / steps;
   SDL_Renderer* const target = engine.renderer.Target();
+  engine.clock.SplitNextFrame(steps);
   for (int later = steps - 1; later >= 0; --later) {
     engine.renderer.SetTarget(later == 0 ? target : nullptr);
     engine.RunFrame(step);

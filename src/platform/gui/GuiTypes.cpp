@@ -14,7 +14,8 @@ namespace platform {
 void BindGuiTypes() {
   BindComponent<Canvas>("Canvas")
       .Field("referenceResolution", &Canvas::referenceResolution)
-      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("textScale", &Canvas::textScale, AboveZero());
   BindComponent<LayoutRect>("LayoutRect")
       .Field("anchorMin", &LayoutRect::anchorMin)
       .Field("anchorMax", &LayoutRect::anchorMax)
@@ -53,6 +54,7 @@ void BindGuiTypes() {
       .Field("buttons", &FocusGroup::buttons)
       .Field("first", &FocusGroup::first)
       .Field("back", &FocusGroup::back)
+      .Field("suspended", &FocusGroup::suspended)
       .Operation("MoveFocus", &FocusGroup::MoveFocus)
       .Operation("Press", &FocusGroup::Press)
       .Operation("Back", &FocusGroup::Back);

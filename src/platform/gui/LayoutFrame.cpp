@@ -1,5 +1,7 @@
 #include "platform/gui/LayoutFrame.h"
 
+#include <cmath>
+
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/input/Input.h"
@@ -25,6 +27,10 @@ ScreenRect NoWiderThan(ScreenRect rect, float screenWidth, float pivot) {
 
 LayoutFrame LayoutFrame::Screen(glm::vec2 screen) { return {{0.0f, 0.0f, screen.x, screen.y}, 1.0f, false}; }
 
+int LayoutFrame::TextPixels(int fontSize) const {
+  return static_cast<int>(std::lround(static_cast<float>(fontSize) * scale * textScale));
+}
+
 LayoutFrame LayoutFrame::Of(const SceneObject& object, glm::vec2 screen) {
   const SceneObject* parent = object.Parent();
   const LayoutFrame outer = parent ? Of(*parent, screen) : Screen(screen);
@@ -33,10 +39,11 @@ LayoutFrame LayoutFrame::Of(const SceneObject& object, glm::vec2 screen) {
 
 LayoutFrame LayoutFrame::Inside(const SceneObject& object, glm::vec2 screen) const {
   if (const auto* canvas = object.GetComponent<Canvas>())
-    return {Screen(screen).rect, canvas->ScaleFactorFor(screen), true};
+    // A canvas inside another (a panel with a scale of its own) keeps the outer one's text size too.
+    return {Screen(screen).rect, canvas->ScaleFactorFor(screen), true, canvas->textScale * textScale};
   if (const auto* layout = object.GetComponent<LayoutRect>())
-    return {NoWiderThan(layout->PlaceIn(rect, scale), screen.x, layout->pivot.x), scale, true};
-  return {rect, scale, false};
+    return {NoWiderThan(layout->PlaceIn(rect, scale), screen.x, layout->pivot.x), scale, true, textScale};
+  return {rect, scale, false, textScale};
 }
 
 std::optional<ScreenRect> ScreenRectOf(const SceneObject& object) {

@@ -17,6 +17,11 @@ struct LayoutFrame {
   float scale = 1.0f;
   // The rectangle is the object's own (it has a Canvas or a LayoutRect), not one passed on.
   bool ownRect = false;
+  // The canvas's text size over its layout's: larger text in the same rectangles.
+  float textScale = 1.0f;
+
+  // Screen pixels of a text of `fontSize` reference pixels in this frame.
+  int TextPixels(int fontSize) const;
 
   // What roots are laid out in: the whole screen, unscaled.
   static LayoutFrame Screen(glm::vec2 screen);

@@ -6,6 +6,7 @@ namespace platform {
 
 namespace {
 constexpr std::string_view kKnownMethod = "SendAnalyticEvent";
+constexpr std::string_view kDeviceMethods[] = {"Vibrate", "Rumble"};
 }  // namespace
 
 int DesktopHost::Open() {
@@ -25,13 +26,38 @@ int DesktopHost::ReadStaticObject(int classHandle, std::string_view) {
   return Open();
 }
 
+bool DesktopHost::IsDeviceMethod(std::string_view method) const {
+  for (std::string_view device : kDeviceMethods)
+    if (method == device) return true;
+  return false;
+}
+
+bool DesktopHost::HasStaticMethod(int objectHandle, std::string_view method) {
+  RequireOpen(objectHandle);
+  if (method == kKnownMethod) return true;
+  if (!IsDeviceMethod(method)) return false;
+  const auto device = devices_.find(method);
+  if (device == devices_.end()) return !devicesAttached_;
+  return device->second.present();
+}
+
 void DesktopHost::CallStaticMethod(int objectHandle, std::string_view method,
                                    std::optional<std::string_view> argument) {
-  RequireOpen(objectHandle);
-  if (method != kKnownMethod) throw HostError("the host has no method \"" + std::string(method) + "\"");
+  if (!HasStaticMethod(objectHandle, method))
+    throw HostError("the host has no method \"" + std::string(method) + "\"");
   calls_.push_back({std::string(method), argument ? std::optional<std::string>(*argument) : std::nullopt});
   Trace::Write(
       [&] { return "host " + std::string(method) + (argument ? "(\"" + std::string(*argument) + "\")" : "()"); });
+  if (const auto device = devices_.find(method); device != devices_.end()) device->second.perform(argument);
+}
+
+void DesktopHost::Attach(std::string method, Device device) {
+  devicesAttached_ = true;
+  devices_.insert_or_assign(std::move(method), std::move(device));
+}
+
+void DesktopHost::Detach(std::string_view method) {
+  if (const auto device = devices_.find(method); device != devices_.end()) devices_.erase(device);
 }
 
 void DesktopHost::Release(int handle) { open_.erase(handle); }

@@ -20,6 +20,8 @@ class Host : public CurrentService<Host> {
 
   // HostError when the call fails, after every handle it opened is released.
   static void CallStatic(std::string_view method, std::optional<std::string_view> argument);
+  // Whether the running activity has the method; HostError as CallStatic.
+  static bool Offers(std::string_view method);
 
  private:
   HostApi& api_;

@@ -22,6 +22,8 @@ class HostApi {
   // Each returns a handle that must be released; HostError when there is no such class or field.
   virtual int OpenClass(std::string_view className) = 0;
   virtual int ReadStaticObject(int classHandle, std::string_view field) = 0;
+  // Whether the object has that static method (a device the host may lack, such as a vibrator).
+  virtual bool HasStaticMethod(int objectHandle, std::string_view method) = 0;
   // HostError, naming the method, when the call fails.
   virtual void CallStaticMethod(int objectHandle, std::string_view method,
                                 std::optional<std::string_view> argument) = 0;

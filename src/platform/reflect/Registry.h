@@ -19,6 +19,8 @@ class Registry {
 
   const ComponentType* FindComponent(std::string_view name) const;
   const ComponentType* ComponentOf(std::type_index type) const;
+  // Every bound component type, by name.
+  const std::map<std::string, const ComponentType*, std::less<>>& Components() const { return componentsByName_; }
   // Records and enums, by name.
   const TypeDesc* FindValueType(std::string_view name) const;
 

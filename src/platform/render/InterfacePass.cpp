@@ -107,7 +107,7 @@ void InterfacePass::DrawImage(const SceneObject& object, const Image& image, con
 
 void InterfacePass::DrawText(const Text& text, const LayoutFrame& frame) {
   Painter::TextStyle style;
-  style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * frame.scale));
+  style.pixelSize = frame.TextPixels(text.fontSize);
   style.bold = text.bold;
   style.color = text.color;
   style.shadow = text.shadowColor;

@@ -1,20 +1,23 @@
 #include "platform/script/HeadlessRun.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "platform/app/Engine.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/base/BuildSettings.h"
 #include "platform/base/FileRead.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 #include "platform/script/LogRecorder.h"
+#include "platform/script/ReplayGrammar.h"
 #include "platform/script/Screenshot.h"
 #include "platform/script/ScriptReference.h"
 #include "platform/script/ScriptRunner.h"
+#include "platform/storage/FilePaths.h"
+#include "platform/storage/PrivateFolder.h"
 
 namespace platform {
 
@@ -39,34 +42,25 @@ Log::Subscription PrintLogLines(std::ostream& err) {
   });
 }
 
-// A headless run without --settings must not touch the player's own save: it gets a store of its own
-// that is gone when the run ends.
-class ThrowAwaySettings {
+// A run without a save of its own (--replay, WATCH BEST RUN, a headless run without --settings) must not
+// touch the player's save: its store lives in a private folder, gone when the run ends.
+class RunSettings {
  public:
-  explicit ThrowAwaySettings(const std::filesystem::path& given) {
+  explicit RunSettings(const std::filesystem::path& given) {
     if (!given.empty()) {
       file_ = given;
       return;
     }
-    file_ = std::filesystem::temp_directory_path() / ("emberline-headless-" + std::to_string(::getpid()) + ".json");
-    owned_ = true;
-    RemoveAll();
+    folder_.emplace("run");
+    if (!folder_->Path().empty()) file_ = folder_->Path() / "settings.json";
   }
-  ~ThrowAwaySettings() {
-    if (owned_) RemoveAll();
-  }
-  ThrowAwaySettings(const ThrowAwaySettings&) = delete;
-  ThrowAwaySettings& operator=(const ThrowAwaySettings&) = delete;
+  // Empty when there is no store to use.
   const std::filesystem::path& File() const { return file_; }
+  const std::string& Problem() const { return folder_->Problem(); }
 
  private:
-  void RemoveAll() const {
-    std::error_code ignored;
-    for (const char* suffix : {"", ".bak", ".corrupt", ".lock"})
-      std::filesystem::remove(file_.string() + suffix, ignored);
-  }
+  std::optional<PrivateFolder> folder_;
   std::filesystem::path file_;
-  bool owned_ = false;
 };
 
 // "ran 600 frames, 10 seconds of game time; scene at the end: Intro" and the log lines by kind.
@@ -123,7 +117,11 @@ int RunInEngine(const CommandLineOptions& options, const EngineSetup& setup, std
                 FrameWatcher* watcher = nullptr) {
   LogRecorder log;
   const Log::Subscription printing = PrintLogLines(err);
-  const ThrowAwaySettings settings(options.settingsFile);
+  const RunSettings settings(options.settingsFile);
+  if (settings.File().empty()) {
+    err << "emberline: no store for the run: " << settings.Problem() << '\n';
+    return 1;
+  }
   std::optional<Engine> running;
   StartEngine(running, options, setup, settings.File(), options.seed, glm::vec2(options.screen));
   Engine& engine = *running;  // a launch puts its new engine in the same place
@@ -150,6 +148,7 @@ int RunInEngine(const CommandLineOptions& options, const EngineSetup& setup, std
     PrintAccount(engine, log, out);
   }
   engine.NotifyQuit();
+  if (!running->recorder.AllWritten()) exitCode = 1;
   return QuitSignals::ExitCode(exitCode);
 }
 
@@ -176,6 +175,13 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
     script = &in;
   } else if (!options.script.empty()) {
     if (!OpenScript(options.script, file, err)) return 1;
+    std::string first;
+    std::getline(file, first);
+    if (const std::string reason = UnreproducibleReason(first); !reason.empty()) {
+      err << options.script.string() << ":1: " << reason << '\n';
+      return 1;
+    }
+    file.seekg(0);
     script = &file;
   }
   std::optional<TraceTo> tracing;
@@ -183,10 +189,29 @@ int RunHeadless(const CommandLineOptions& options, std::istream& in, std::ostrea
   return RunInEngine(options, setup, script, options.script.string(), out, err);
 }
 
+std::optional<std::string> ReadReplay(const std::filesystem::path& file, std::ostream& err) {
+  FileRead read = ReadRegularFile(file, kLargestReplay);
+  if (read.state != FileRead::State::Read) {
+    err << "cannot watch the replay " << QuotedPath(file) << ": "
+        << (read.state == FileRead::State::Missing ? "no such file" : read.reason) << '\n';
+    return std::nullopt;
+  }
+  if (const std::string problem = ReplayProblem(read.bytes, file.string()); !problem.empty()) {
+    err << problem << '\n';
+    return std::nullopt;
+  }
+  return std::string(WithoutByteOrderMark(read.bytes));
+}
+
 int WatchReplay(const CommandLineOptions& options, FrameWatcher& watcher, std::ostream& out, std::ostream& err) {
-  std::ifstream file;
-  if (!OpenScript(options.replay, file, err)) return 1;
-  return RunInEngine(options, {}, &file, options.replay.string(), out, err, &watcher);
+  const std::optional<std::string> text = ReadReplay(options.replay, err);
+  if (!text) return 1;
+  // Watching never touches a save: the replay's start state goes into a private store.
+  CommandLineOptions watching = options;
+  watching.settingsFile.clear();
+  watching.record.clear();
+  std::istringstream replay(*text);
+  return RunInEngine(watching, {}, &replay, options.replay.string(), out, err, &watcher);
 }
 
 }  // namespace platform

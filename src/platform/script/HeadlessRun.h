@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "platform/app/CommandLine.h"
 #include "platform/script/ScriptContext.h"
@@ -18,8 +20,12 @@ using EngineSetup = std::function<void(Engine& engine)>;
 int RunHeadless(const CommandLineOptions& options, std::istream& in = std::cin, std::ostream& out = std::cout,
                 std::ostream& err = std::cerr, const EngineSetup& setup = {});
 
-// --replay: the replay's script runs as a headless one does (on a throw-away save unless --settings
-// names one), and `watcher` shows its frames.
+// The text of the replay `file` when it is one to watch (a regular file within the size cap, in the
+// replay grammar); else nothing, with why (FILE:LINE: for a line) told to `err`.
+std::optional<std::string> ReadReplay(const std::filesystem::path& file, std::ostream& err);
+
+// --replay: the replay's script runs as a headless one does, on a store in a private folder (never a
+// save), and `watcher` shows its frames.
 int WatchReplay(const CommandLineOptions& options, FrameWatcher& watcher, std::ostream& out = std::cout,
                 std::ostream& err = std::cerr);
 

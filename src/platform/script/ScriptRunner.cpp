@@ -6,6 +6,7 @@
 #include "platform/base/Trace.h"
 #include "platform/reflect/PropertyError.h"
 #include "platform/script/ScriptCommands.h"
+#include "platform/script/ReplayGrammar.h"
 #include "platform/script/ScriptError.h"
 
 namespace platform {
@@ -33,6 +34,10 @@ namespace {
 LineOutcome RunLine(ScriptContext& context, const ScriptLine& line) {
   const CheckedLine checked = CheckScriptLine(line);
   if (!checked.command) return LineOutcome::Failed(checked.problem);
+  // The recorder keeps input and frames; a line that changes the game otherwise makes its replay one
+  // that cannot be played again, and it says so.
+  if (!KeepsTheSessionReplayable(checked))
+    context.engine.recorder.MarkUnreproducible("line " + std::to_string(line.number) + " ran \"" + line.text + "\"");
   try {
     return checked.command->run(context, checked.arguments);
   } catch (const ScriptError& error) {
@@ -109,7 +114,7 @@ class ScriptRun {
 
 ScriptSummary RunScript(std::string_view script, std::string_view name, ScriptContext& context) {
   ScriptRun run(name, context);
-  for (const ScriptLine& line : ReadScriptLines(script))
+  for (const ScriptLine& line : ReadScriptLines(WithoutByteOrderMark(script)))
     if (!run.Run(line)) break;
   return run.Finish();
 }
@@ -126,7 +131,7 @@ ScriptSummary RunScript(std::istream& script, std::string_view name, ScriptConte
                                          : "the script could not be read after line " + std::to_string(number - 1));
       break;
     }
-    const std::optional<ScriptLine> line = ReadScriptLine(number, text);
+    const std::optional<ScriptLine> line = ReadScriptLine(number, number == 1 ? WithoutByteOrderMark(text) : text);
     if (!line) continue;
     const bool goesOn = run.Run(*line);
     context.out.flush();

@@ -69,13 +69,14 @@ std::string Quoted(const std::string& text) {
 }
 
 // object id=INDEX:GENERATION name="NAME" tag=TAG x=X y=Y w=W h=H [health=N]
-void PrintObject(std::ostream& out, const SceneObject& object, const Bounds& bounds, const HealthByObject& health) {
+void PrintObject(std::ostream& out, const SeenObject& seen) {
+  const SceneObject& object = *seen.object;
   const Handle handle = object.GetHandle();
   char place[160];
-  std::snprintf(place, sizeof place, " x=%.3f y=%.3f w=%.3f h=%.3f", bounds.center.x, bounds.center.y,
-                2 * bounds.extents.x, 2 * bounds.extents.y);
+  std::snprintf(place, sizeof place, " x=%.3f y=%.3f w=%.3f h=%.3f", seen.bounds.center.x, seen.bounds.center.y,
+                2 * seen.bounds.extents.x, 2 * seen.bounds.extents.y);
   out << "object id=" << handle.index << ':' << handle.generation << " name=" << Quoted(object.name) << " tag=" << object.tag << place;
-  if (const auto found = health.find(&object); found != health.end()) out << " health=" << found->second;
+  if (seen.health >= 0) out << " health=" << seen.health;
   out << '\n';
 }
 
@@ -93,34 +94,42 @@ void ForEachActiveObject(const World& world, Visit&& visit) {
     if (root) VisitActive(*root, visit);
 }
 
-struct Sighting {
-  const SceneObject* object;
-  Bounds bounds;
-};
-
-void PrintSightings(std::ostream& out, std::string_view header, const std::vector<Sighting>& seen,
-                    const std::string& extra) {
+// Each object's health, as the game keeps it.
+void AddHealth(std::vector<SeenObject>& seen) {
   const HealthByObject health = CollectHealth();
+  for (SeenObject& object : seen)
+    if (const auto found = health.find(object.object); found != health.end()) object.health = found->second;
+}
+
+void PrintSightings(std::ostream& out, std::string_view header, const std::vector<SeenObject>& seen,
+                    const std::string& extra) {
   out << header << ' ' << seen.size() << extra << '\n';
-  for (const Sighting& sighting : seen) PrintObject(out, *sighting.object, sighting.bounds, health);
+  for (const SeenObject& object : seen) PrintObject(out, object);
 }
 
 }  // namespace
 
-void PrintView(const World& world, std::ostream& out) {
+void ListView(const World& world, std::vector<SeenObject>& seen) {
+  seen.clear();
   const Camera* camera = Camera::Main();
-  std::vector<Sighting> seen;
+  if (!camera) return;
+  ForEachActiveObject(world, [&](const SceneObject& object) {
+    Bounds bounds;
+    if (ColliderBounds(object, true, bounds) && camera->Sees(bounds)) seen.push_back({&object, bounds});
+  });
+  AddHealth(seen);
+}
+
+void PrintView(const World& world, std::ostream& out) {
+  std::vector<SeenObject> seen;
+  ListView(world, seen);
   std::string extra;
-  if (camera) {
+  if (const Camera* camera = Camera::Main()) {
     const ViewRect view = camera->View();
     char rect[128];
     std::snprintf(rect, sizeof rect, " from (%.3f, %.3f) to (%.3f, %.3f)", view.min.x, view.min.y, view.max.x,
                   view.max.y);
     extra = rect;
-    ForEachActiveObject(world, [&](const SceneObject& object) {
-      Bounds bounds;
-      if (ColliderBounds(object, true, bounds) && camera->Sees(bounds)) seen.push_back({&object, bounds});
-    });
   }
   PrintSightings(out, "view", seen, extra);
 }
@@ -141,13 +150,14 @@ std::string_view Uncloned(std::string_view name) {
 
 LineOutcome FindObjects(ScriptContext& context, ScriptWords arguments) {
   const std::string& wanted = arguments[0].text;
-  std::vector<Sighting> found;
+  std::vector<SeenObject> found;
   ForEachActiveObject(context.engine.world, [&](const SceneObject& object) {
     if (object.tag != wanted && object.name != wanted && Uncloned(object.name) != wanted) return;
     Bounds bounds = Bounds::Around(object.GetTransform().Position(), glm::vec3(0.0f));
     if (!ColliderBounds(object, false, bounds)) DrawnBounds(object, bounds);
     found.push_back({&object, bounds});
   });
+  AddHealth(found);
   PrintSightings(context.out, "find", found, "");
   return LineOutcome::Done();
 }

@@ -6,8 +6,10 @@
 //     over <name>: the data is on disk before any name points at it, and the rename is atomic, so <name>
 //     is the old or the new file, never a partial one. The folder is fsynced after each rename.
 //  3. Two games may save to one file (two windows, a window and a test run). Each load and save holds the
-//     lock on <file>.lock, and a save writes this store's changes over what the file holds then, so
-//     neither loses what the other saved. A crash leaves a temp file behind; a load removes it.
+//     lock on <file>.lock, and a save writes this store's changes over what the file holds then, counts
+//     merged by their rule, so neither loses what the other saved. A crash leaves a temp file behind; a
+//     load removes it. The lock is waited for a bounded time: a game holding it for ever costs this one
+//     its saves, never its play.
 //  4. The .bak is only for a <file> that is missing or damaged anyway (a disk that lied about fsync, an
 //     edit by hand).
 
@@ -15,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -126,15 +129,27 @@ void MoveDamagedAside(const fs::path& file, const fs::path& real, const StoredFi
 StoredSettings::StoredSettings(fs::path file) : file_(std::move(file)) { Load(); }
 
 void StoredSettings::Load() {
-  const FileLock lock(file_);
-  if (lock.Held()) RemoveStaleTemps(file_);
+  // Without the lock the file still reads whole, since every save replaces it by a rename.
+  const FileLock lock(file_, kLaunchLockWait);
+  if (lock.Held()) {
+    RemoveStaleTemps(file_);
+  } else {
+    Log::Warning("Settings: " + lock.Problem() + "; the game plays on and saves once it can");
+    notice_ = "Progress not saved: " + lock.Problem();
+  }
+  LoadFiles();
+  base_ = values_;
+}
 
+void StoredSettings::LoadFiles() {
   const fs::path real = RealSaveFile(file_);
   StoredFile main = ReadStoredFile(real);
   if (main.state == FileState::Good) {
     values_ = std::move(main.text.values);
     storedBytes_ = StoredBytesOfAll(values_);
     if (!main.text.badValues.empty()) KeepDamagedCopy(real, main);
+    loadedFrom_ = real;
+    loadedBytes_ = std::move(main.bytes);
     return;
   }
   if (main.state == FileState::Unreadable) {
@@ -150,6 +165,8 @@ void StoredSettings::Load() {
   switch (backup.state) {
     case FileState::Good:
       values_ = std::move(backup.text.values);
+      loadedFrom_ = backupFile;
+      loadedBytes_ = std::move(backup.bytes);
       Log::Warning("Settings loaded from the backup " + QuotedPath(backupFile));
       for (const std::string& bad : backup.text.badValues)
         Log::Warning("Settings backup " + QuotedPath(backupFile) + ": " + bad + "; it takes its default");
@@ -228,82 +245,155 @@ void StoredSettings::DeleteKey(std::string_view key) {
 
 void StoredSettings::DeleteAll() {
   values_.clear();
+  base_.clear();
   changes_.clear();
   deletedAll_ = true;
   storedBytes_ = kBytesAroundMembers;
 }
 
-bool StoredSettings::WriteStore(std::string& why) {
+void StoredSettings::DeclareCount(std::string_view key, const StoredCount& count) {
+  counts_.insert_or_assign(std::string(key), count);
+  const Stored* stored = Lookup(key);
+  if (!stored) return;
+  const int* number = std::get_if<int>(stored);
+  if (number && *number >= count.lowest && *number <= count.highest) return;
+  const std::string what = number ? std::to_string(*number) + ", which play cannot reach (" +
+                                        std::to_string(count.lowest) + " to " + std::to_string(count.highest) + ")"
+                                  : std::string("not a whole number");
+  std::string why;
+  const fs::path copy = KeepAside(CorruptOf(loadedFrom_), loadedBytes_, why);
+  Log::Warning("Settings file " + QuotedPath(loadedFrom_) + ": key '" + std::string(key) + "' is " + what +
+               "; it takes its default " + std::to_string(count.absent) + " (" +
+               (copy.empty() ? "could not keep a copy: " + why : "kept a copy as " + QuotedPath(copy)) + ")");
+  refused_.insert_or_assign(std::string(key), *stored);
+  storedBytes_ -= StoredBytesOf(key, *stored);
+  values_.erase(values_.find(key));
+  base_.erase(std::string(key));
+}
+
+StoredSettings::Stored StoredSettings::MergedValue(const std::string& key, const Stored& mine, const Values& onFile,
+                                                   std::string_view paidFrom, bool& covered) const {
+  const auto count = counts_.find(key);
+  const int* own = std::get_if<int>(&mine);
+  if (count == counts_.end() || !own) return mine;
+  const auto IntIn = [&](const Values& values) {
+    const auto found = values.find(key);
+    const int* number = found == values.end() ? nullptr : std::get_if<int>(&found->second);
+    return number ? *number : count->second.absent;
+  };
+  const long long theirs = IntIn(onFile);
+  long long merged = count->second.merge == CountMerge::Larger ? std::max<long long>(theirs, *own)
+                                                               : theirs + *own - IntIn(base_);
+  if (key == paidFrom && merged < count->second.lowest) covered = false;
+  return static_cast<int>(std::clamp<long long>(merged, count->second.lowest, count->second.highest));
+}
+
+StoredSettings::Values StoredSettings::Merged(Values onFile, std::string_view paidFrom, bool& covered) const {
+  // A value the game refused stays refused, wherever it is still stored.
+  for (const auto& [key, value] : refused_)
+    if (const auto found = onFile.find(key); found != onFile.end() && found->second == value) onFile.erase(found);
+  Values merged = onFile;
+  for (const auto& [key, change] : changes_) {
+    if (change) {
+      merged.insert_or_assign(key, MergedValue(key, *change, onFile, paidFrom, covered));
+    } else if (const auto found = merged.find(key); found != merged.end()) {
+      merged.erase(found);
+    }
+  }
+  return merged;
+}
+
+SaveOutcome StoredSettings::WriteStore(std::string_view paidFrom, std::string& why) {
   const fs::path real = RealSaveFile(file_);
   struct stat status {};
   const bool exists = ::stat(real.c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) {
     why = QuotedPath(real) + ": not a regular file";
-    return false;
+    return SaveOutcome::NotSaved;
   }
   // Read-only is the player's word that the file stays as it is; a new file takes the usual mode.
   const unsigned mode = exists ? status.st_mode & 07777 : kNewFileMode;
   if (exists && !(mode & S_IWUSR)) {
     why = QuotedPath(real) + ": the file is read-only";
-    return false;
+    return SaveOutcome::NotSaved;
   }
   std::error_code error;
   fs::create_directories(FolderOf(file_), error);
   if (error) {
     why = "cannot create folder " + QuotedPath(FolderOf(file_)) + ": " + error.message();
-    return false;
+    return SaveOutcome::NotSaved;
   }
-  const FileLock lock(file_);
+  const FileLock lock(file_, kSaveLockWait);
   if (!lock.Held()) {
     why = lock.Problem();
-    return false;
+    return SaveOutcome::NotSaved;
   }
   StoredFile previous = ReadStoredFile(real);
   if (previous.state == FileState::Unreadable) {
     why = previous.problem;
-    return false;
+    return SaveOutcome::NotSaved;
   }
-  // What the file holds now is what another game may have saved since this one loaded.
-  Values merged = deletedAll_                         ? Values()
-                  : previous.state == FileState::Good ? std::move(previous.text.values)
-                                                      : values_;
-  for (const auto& [key, change] : changes_) {
-    if (change) {
-      merged.insert_or_assign(key, *change);
-    } else if (const auto found = merged.find(key); found != merged.end()) {
-      merged.erase(found);
-    }
-  }
+  // What the file holds now is what another game may have saved since this one loaded; a file gone or
+  // damaged meanwhile holds nothing of anyone's, and this game's changes go over what it had loaded.
+  const bool previousGood = previous.state == FileState::Good;
+  bool covered = true;
+  Values merged = Merged(deletedAll_ ? Values() : previousGood ? previous.text.values : base_, paidFrom, covered);
+  if (!covered) return SaveOutcome::Refused;
   const std::string bytes = SettingsTextOf(merged);
   if (bytes.size() > kLargestFile) {
     why = QuotedPath(real) + ": the save would be larger than " + SizeText(kLargestFile);
-    return false;
+    return SaveOutcome::NotSaved;
   }
-  // Only a wholly good file becomes the backup; one with values left out is kept as .corrupt already.
-  if (previous.state == FileState::Good && previous.text.badValues.empty() &&
+  // Only a wholly good file becomes the backup: one with values left out or refused is kept as .corrupt.
+  const auto holdsRefused = [&] {
+    for (const auto& [key, value] : refused_)
+      if (const auto found = previous.text.values.find(key); found != previous.text.values.end() && found->second == value)
+        return true;
+    return false;
+  };
+  if (previousGood && previous.text.badValues.empty() && !holdsRefused() &&
       !ReplaceAtomically(BackupOf(file_), previous.bytes, mode, why)) {
-    return false;
+    return SaveOutcome::NotSaved;
   }
-  if (!ReplaceAtomically(real, bytes, mode, why)) return false;
+  if (!ReplaceAtomically(real, bytes, mode, why)) return SaveOutcome::NotSaved;
+  // A count this game adds to stays at its own view: its next change is relative to that.
+  for (const auto& [key, change] : changes_) {
+    const auto count = counts_.find(key);
+    if (change && count != counts_.end() && count->second.merge == CountMerge::AddDifference)
+      merged.insert_or_assign(key, *change);
+  }
   values_ = std::move(merged);
+  base_ = values_;
   storedBytes_ = StoredBytesOfAll(values_);
   changes_.clear();
   deletedAll_ = false;
-  return true;
+  return SaveOutcome::Saved;
 }
 
-bool StoredSettings::Save() {
-  if (!saveRefused_.empty()) return false;  // said once, when the file could not be read
+SaveOutcome StoredSettings::SaveChanges(std::string_view paidFrom) {
+  if (!saveRefused_.empty()) return SaveOutcome::NotSaved;  // said once, when the file could not be read
   std::string why;
-  if (WriteStore(why)) {
-    notice_.clear();
-    PersistWrittenFiles();
-    return true;
+  const SaveOutcome outcome = WriteStore(paidFrom, why);
+  switch (outcome) {
+    case SaveOutcome::Saved:
+      notice_.clear();
+      PersistWrittenFiles();
+      break;
+    case SaveOutcome::NotSaved:
+      Log::Error("Settings not saved to " + QuotedPath(file_) + ": " + why);
+      notice_ = "Progress not saved: " + ShortReason(why);
+      break;
+    case SaveOutcome::Refused:
+      Log::Info("Settings: the purchase is refused: another game has spent the '" + std::string(paidFrom) +
+                "' it was paid from");
+      break;
   }
-  Log::Error("Settings not saved to " + QuotedPath(file_) + ": " + why);
-  notice_ = "Progress not saved: " + ShortReason(why);
-  return false;
+  return outcome;
 }
+
+bool StoredSettings::Save() { return SaveChanges({}) == SaveOutcome::Saved; }
+
+SaveOutcome StoredSettings::SavePurchase(std::string_view paidFrom) { return SaveChanges(paidFrom); }
 
 const fs::path& StoredSettings::File() const { return file_; }
 

@@ -4,7 +4,13 @@
 // that is damaged as a whole (not a JSON object, or over 4 MB) is moved aside as .corrupt and the backup
 // loads; a single value it cannot hold leaves out only its key, and the file is copied to .corrupt. A
 // save that exists but cannot be read is never replaced: the game plays on without saving.
+//
+// Two games may share the file. A save writes this store's own changes over what the file holds then:
+// a value by itself is the last writer's, and a count the game declared merges by its own rule (gems
+// add what this game earned or spent since it loaded; a best score or an upgrade level keeps the
+// larger), so that neither game loses what the other saved.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,10 +23,34 @@
 
 namespace platform {
 
+// How two games' values of one count come together at a save.
+enum class CountMerge {
+  AddDifference,  // the file's value plus what this game added since it loaded (gems)
+  Larger,         // the larger of the two (a best score, an upgrade level)
+};
+
+// A whole number the game keeps: how it merges, what its absence means, and what play can reach.
+struct StoredCount {
+  CountMerge merge = CountMerge::AddDifference;
+  int absent = 0;  // the value of a key not stored
+  int lowest = 0;
+  int highest = 0;
+};
+
+enum class SaveOutcome {
+  Saved,
+  NotSaved,  // failed, logged, told in Notice(); the changes stay for the next save
+  Refused,   // a purchase the file's count no longer covers: nothing was written
+};
+
 class StoredSettings : public CurrentService<StoredSettings> {
  public:
   using Stored = StoredValue;
   using Values = StoredValues;
+
+  // How long a game waits for another one's lock: at launch, and at a save during play.
+  static constexpr std::chrono::milliseconds kLaunchLockWait{2000};
+  static constexpr std::chrono::milliseconds kSaveLockWait{500};
 
   // Loads at once; problems with the file are logged, never thrown.
   explicit StoredSettings(std::filesystem::path file);
@@ -44,9 +74,18 @@ class StoredSettings : public CurrentService<StoredSettings> {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // The game names each count it keeps, once the store has loaded. A stored value of another type, or
+  // one play cannot reach, is refused: the key takes its default (`absent`), a warning names the file
+  // and the key, the file as it was is kept as .corrupt, and it never becomes the backup.
+  void DeclareCount(std::string_view key, const StoredCount& count);
+
   // Writes this store's changes durably now, over what the file holds at that moment (another game may
-  // have saved to it meanwhile: its keys stay). False, with the reason logged, on failure.
+  // have saved to it meanwhile: its keys stay, and declared counts merge). False, with the reason logged,
+  // on failure.
   bool Save();
+  // A save that pays for a purchase from the declared count `paidFrom`: refused, with nothing written,
+  // when merged with what another game saved meanwhile the count would fall below its lowest.
+  SaveOutcome SavePurchase(std::string_view paidFrom);
 
   const std::filesystem::path& File() const;
   // Empty while saving works; else a short line for the player, such as "Progress is not saved:
@@ -58,13 +97,23 @@ class StoredSettings : public CurrentService<StoredSettings> {
 
  private:
   void Load();
+  void LoadFiles();
   bool Set(std::string_view key, Stored value);
-  bool WriteStore(std::string& why);
+  SaveOutcome SaveChanges(std::string_view paidFrom);
+  SaveOutcome WriteStore(std::string_view paidFrom, std::string& why);
+  Values Merged(Values onFile, std::string_view paidFrom, bool& covered) const;
+  Stored MergedValue(const std::string& key, const Stored& mine, const Values& onFile, std::string_view paidFrom,
+                     bool& covered) const;
   template <typename T>
   const T* Find(std::string_view key) const;
 
   std::filesystem::path file_;
   Values values_;
+  Values base_;  // what `values_` was at the load or the last save: this game's changes are relative to it
+  std::map<std::string, StoredCount, std::less<>> counts_;
+  Values refused_;            // values the game refused, which no save keeps and no backup holds
+  std::filesystem::path loadedFrom_;  // the file `values_` came from, and its bytes
+  std::string loadedBytes_;
   // Since the last save: each key set (its value) or deleted (nothing), and whether all were deleted.
   std::map<std::string, std::optional<Stored>, std::less<>> changes_;
   bool deletedAll_ = false;

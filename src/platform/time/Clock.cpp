@@ -8,6 +8,8 @@ constexpr double kTolerance = 1e-9;
 }  // namespace
 
 void Clock::BeginFrame(double realDelta) {
+  if (stepsAhead_ > 0) --stepsAhead_;
+  else stepsOfFrame_ = 1;
   ++frameCount_;
   frameDelta_ = realDelta * timeScale_;
   gameTime_ += frameDelta_;

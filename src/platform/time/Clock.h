@@ -19,6 +19,10 @@ class Clock : public CurrentService<Clock> {
   static float TimeScale() { return static_cast<float>(Current().timeScale_); }
   static void SetTimeScale(float scale) { Current().timeScale_ = scale < 0 ? 0 : scale; }
   static std::uint64_t FrameCount() { return Current().frameCount_; }
+  // A long frame runs in equal steps (platform/app/SteppedFrame.h), each a frame to the game's ticks; the
+  // frame as drawn is all of them. Its delta (scaled, like FrameDelta), and whether this step ends it.
+  static float WholeFrameDelta() { return static_cast<float>(Current().frameDelta_ * Current().stepsOfFrame_); }
+  static bool LastStepOfFrame() { return Current().stepsAhead_ == 0; }
 
   // Game time since the engine started: what delayed calls and routines wait on.
   double GameTime() const { return gameTime_; }
@@ -28,6 +32,8 @@ class Clock : public CurrentService<Clock> {
 
   // Starts a frame of `realDelta` seconds.
   void BeginFrame(double realDelta);
+  // The next `steps` frames begun are the equal steps of one frame.
+  void SplitNextFrame(int steps) { stepsAhead_ = stepsOfFrame_ = steps; }
   // How many physics steps are due this frame, at most kMostPhysicsStepsPerFrame; their time is taken
   // from the accumulator, and time beyond the last of them is dropped.
   int TakePhysicsSteps();
@@ -47,6 +53,8 @@ class Clock : public CurrentService<Clock> {
   double sinceStartup_ = 0;
   double physicsAccumulator_ = 0;
   std::uint64_t frameCount_ = 0;
+  int stepsOfFrame_ = 1;
+  int stepsAhead_ = 0;  // steps of the split frame not begun yet
 };
 
 }  // namespace platform

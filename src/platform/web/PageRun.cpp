@@ -5,17 +5,25 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/app/Engine.h"
 #include "platform/gui/LayoutFrame.h"
+#include "platform/host/DesktopHost.h"
 #include "platform/object/World.h"
 #include "platform/reflect/PropertyError.h"
-#include "platform/web/PageLayout.h"
 #include "platform/reflect/PropertyPath.h"
+#include "platform/web/PageLayout.h"
 #include "platform/window/WindowLoop.h"
 #include "platform/window/WindowRun.h"
+
+// The page's vibration interface, named functions of the page's script.
+EM_JS(int, PageCanVibrate, (), { return typeof navigator != 'undefined' && typeof navigator.vibrate == 'function' ? 1 : 0; });
+EM_JS(void, PageVibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
 
 namespace platform {
 
@@ -40,6 +48,16 @@ std::string ReadOf(World& world, std::string_view selector, std::string_view pro
   } catch (const PropertyError& error) {
     return "error: " + object->Path() + ": " + error.what();
   }
+}
+
+// The browser's vibration interface answers the host's "Vibrate" (milliseconds), where there is one:
+// most phones' browsers have it, desktop browsers mostly not, and then nothing is offered.
+void AttachVibration(DesktopHost& host) {
+  host.Attach("Vibrate", {[] { return PageCanVibrate() != 0; },
+                          [](std::optional<std::string_view> argument) {
+                            const int milliseconds = std::atoi(std::string(argument.value_or("0")).c_str());
+                            PageVibrate(std::clamp(milliseconds, 0, 2000));
+                          }});
 }
 
 }  // namespace
@@ -79,6 +97,7 @@ int RunInWindow(const EngineStart& start, const WindowOptions& options) {
   // SDL hears the page's beforeunload as a quit, but a page that is left may come back (Back, from the
   // browser's cache of pages): leaving pauses and saves, it never ends the game.
   emscripten_set_beforeunload_callback(nullptr, nullptr);
+  AttachVibration(loop->GetEngine().desktopHost);
   pageLoop = loop;
   emscripten_set_main_loop_arg(
       [](void* state) {

@@ -1,5 +1,11 @@
 #include "platform/window/EventPump.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/app/Engine.h"
 #include "platform/window/Window.h"
 
@@ -35,10 +41,24 @@ bool ToKey(SDL_Keycode code, Key& key) {
 // The game sees pointers in its play area's pixels.
 glm::vec2 InPlayArea(glm::vec2 screen) { return screen - Input::PlayAreaOrigin(); }
 
+// "strength milliseconds", as the host's "Rumble" takes it; anything else rumbles nothing.
+void RumbleAs(Gamepads& pads, std::optional<std::string_view> argument) {
+  const std::string text(argument.value_or(""));
+  float strength = 0;
+  unsigned milliseconds = 0;
+  if (std::sscanf(text.c_str(), "%f %u", &strength, &milliseconds) != 2) return;
+  pads.Rumble(strength, std::min(milliseconds, 2000u));
+}
+
 }  // namespace
 
 EventPump::EventPump(Engine& engine, Window& window)
-    : engine_(engine), window_(window), pointers_(engine.input), gamepads_(engine.input) {}
+    : engine_(engine), window_(window), pointers_(engine.input), gamepads_(engine.input) {
+  engine_.desktopHost.Attach("Rumble", {[this] { return gamepads_.CanRumble(); },
+                                        [this](std::optional<std::string_view> argument) { RumbleAs(gamepads_, argument); }});
+}
+
+EventPump::~EventPump() { engine_.desktopHost.Detach("Rumble"); }
 
 bool EventPump::Handle(const SDL_Event& event) {
   if (gamepads_.Handle(event)) return true;

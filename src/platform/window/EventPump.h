@@ -19,7 +19,11 @@ class Window;
 
 class EventPump {
  public:
+  // The gamepads answer the host's "Rumble" while the pump lives.
   EventPump(Engine& engine, Window& window);
+  ~EventPump();
+  EventPump(const EventPump&) = delete;
+  EventPump& operator=(const EventPump&) = delete;
 
   // False once the window or the system asks to quit.
   bool Handle(const SDL_Event& event);

@@ -66,6 +66,16 @@ void Gamepads::Close(SDL_JoystickID id) {
   input_.SetRightStick(glm::vec2(0.0f));
 }
 
+bool Gamepads::CanRumble() const {
+  return std::any_of(pads_.begin(), pads_.end(), [](SDL_GameController* pad) { return SDL_GameControllerHasRumble(pad); });
+}
+
+void Gamepads::Rumble(float strength, Uint32 milliseconds) {
+  const auto level = static_cast<Uint16>(std::lround(std::clamp(strength, 0.0f, 1.0f) * 65535.0f));
+  for (SDL_GameController* pad : pads_)
+    if (SDL_GameControllerHasRumble(pad)) SDL_GameControllerRumble(pad, level, level, milliseconds);
+}
+
 void Gamepads::Button(Uint8 button, bool down) {
   Key key;
   switch (button) {

@@ -4,7 +4,8 @@
 // Start and the pad's four directions), and the right stick becomes Input's right stick, with a small
 // dead zone. With several pads, each one's presses count; the stick is the one that moved last. SDL's
 // controller support starts at Start, which the window calls once its first frame is shown, so that the
-// search for devices never delays it; pads already plugged in then come as device-added events.
+// search for devices never delays it; pads already plugged in then come as device-added events. A pad
+// that can rumble rumbles when the game asks (its host's "Rumble").
 
 #include <SDL.h>
 
@@ -25,6 +26,11 @@ class Gamepads {
   void Start();
   // Takes the controller events; false for any other.
   bool Handle(const SDL_Event& event);
+
+  // Whether a plugged-in pad can rumble.
+  bool CanRumble() const;
+  // Every pad that can rumbles at `strength` (0 to 1) for that long.
+  void Rumble(float strength, Uint32 milliseconds);
 
  private:
   void Open(int deviceIndex);

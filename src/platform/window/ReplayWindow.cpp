@@ -42,7 +42,10 @@ void ReplayWindow::ShowFromHere(Engine& engine) {
 }
 
 void ReplayWindow::FrameRan(Engine& engine) {
-  if (LeaveAsked()) App::Quit();
+  if (LeaveAsked()) {
+    left_ = true;
+    App::Quit();
+  }
   if (!showing_) return;
   SDL_RenderPresent(window_.Renderer());
   Aim(engine);  // a launch may have put a new engine in place
@@ -54,7 +57,8 @@ void ReplayWindow::FrameRan(Engine& engine) {
 void ReplayWindow::Ended(Engine& engine) {
   engine.renderer.SetTarget(nullptr);
   const Uint64 until = SDL_GetPerformanceCounter() + 2 * SDL_GetPerformanceFrequency();
-  while (showing_ && SDL_GetPerformanceCounter() < until && !LeaveAsked()) SDL_Delay(20);
+  // The held last frame is for a replay that ran to its end; one the player left is gone at once.
+  while (showing_ && !left_ && SDL_GetPerformanceCounter() < until && !LeaveAsked()) SDL_Delay(20);
   SDL_RenderSetLogicalSize(window_.Renderer(), 0, 0);
 }
 

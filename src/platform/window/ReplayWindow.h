@@ -1,6 +1,6 @@
 #pragma once
 // Shows a replay in a window: its frames unseen and as fast as they run until its run starts, then at
-// the pace they were played, held a moment at the end. The engine draws the recorded screen, which SDL
+// the pace they were played, held a moment at the end of a replay that ran to it. The engine draws the recorded screen, which SDL
 // scales into the window whatever its size. Any key, click or touch, or closing the window, ends it.
 
 #include <SDL.h>
@@ -27,6 +27,7 @@ class ReplayWindow : public FrameWatcher {
 
   Window& window_;
   bool showing_ = false;
+  bool left_ = false;  // the player asked to leave
   Uint64 shownAt_ = 0;
   double shownAtGameTime_ = 0;
 };

@@ -34,8 +34,7 @@ TEST_F(DataFolderTest, TheFirstPlaceHoldingDataWins) {
       {"the installed tree beside the program", {{}, std::nullopt, At("prefix/bin/emberline"), At("checkout/assets")},
        "prefix/share/emberline"},
       {"a build tree's checkout", {{}, std::nullopt, At("build/emberline"), At("empty")}, "checkout/assets"},
-      {"the folder built in, last", {{}, std::nullopt, At("elsewhere/emberline"), At("checkout/assets")},
-       "checkout/assets"},
+      {"a page's packed files", {{}, std::nullopt, {}, At("checkout/assets")}, "checkout/assets"},
   };
   for (const auto& [what, search, found] : cases) {
     SCOPED_TRACE(what);
@@ -46,12 +45,25 @@ TEST_F(DataFolderTest, TheFirstPlaceHoldingDataWins) {
   }
 }
 
+// A program outside an installed tree and a build tree finds nothing: no checkout is compiled in, so
+// two builds in two folders are the same program.
 TEST_F(DataFolderTest, WithoutDataTheErrorNamesEveryPlaceLooked) {
-  std::string error;
-  EXPECT_FALSE(FindDataFolder({{}, std::nullopt, At("empty/bin/emberline"), At("gone")}, error));
-  EXPECT_EQ(error, "cannot find the game's data (a folder holding project.json); looked in:\n  " +
-                       At("empty/share/emberline").string() + " (the installed tree)\n  " + At("gone").string() +
-                       " (the folder built in)");
+  const struct {
+    const char* what;
+    DataSearch search;
+    std::string places;
+  } cases[] = {
+      {"a program copied out of its build tree", {{}, std::nullopt, At("empty/bin/emberline"), {}},
+       At("empty/share/emberline").string() + " (the installed tree)"},
+      {"a page without its packed files", {{}, std::nullopt, {}, At("gone")},
+       At("gone").string() + " (the page's packed files)"},
+  };
+  for (const auto& [what, search, places] : cases) {
+    SCOPED_TRACE(what);
+    std::string error;
+    EXPECT_FALSE(FindDataFolder(search, error));
+    EXPECT_EQ(error, "cannot find the game's data (a folder holding project.json); looked in:\n  " + places);
+  }
 }
 
 // A folder the player names is the only one looked at: data found elsewhere would hide the mistake.

@@ -104,6 +104,36 @@ TEST_F(RunRecorderTest, ARunsEndWritesTheLastReplayAndANewBestTheBestOne) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "replays/last.scn.tmp"));
 }
 
+// The keys one frame read, as the recorder writes them: a press is one key going down and up again,
+// never two keys.
+TEST_F(RunRecorderTest, AFramesKeysAreRecordedAsTheyWent) {
+  const struct {
+    const char* what;
+    const char* played;
+    const char* recorded;  // after the launch, without the frames' delta
+  } rows[] = {
+      {"a press", "key Space\nframes 1\n", "key Space\nframes 1\n"},
+      {"one key down and another up", "key Left down\nframes 1\nkey Right down\nkey Left up\nframes 1\n",
+       "key Left down\nframes 1\nkey Right down\nkey Left up\nframes 1\n"},
+      {"one key up and another down", "key Left down\nframes 1\nkey Left up\nkey Right down\nframes 1\n",
+       "key Left down\nframes 1\nkey Left up\nkey Right down\nframes 1\n"},
+      {"two presses", "key Space\nkey Return\nframes 1\n", "key Space\nkey Return\nframes 1\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Start();
+    Run(row.played);
+    const std::string recorded = Recorded();
+    const std::string start = "setting clear\nlaunch 5 1920x1080 \"Probe\"\n";
+    ASSERT_TRUE(recorded.starts_with(start)) << recorded;
+    std::string rest = recorded.substr(start.size());
+    const size_t delta = rest.find("delta ");
+    ASSERT_NE(delta, std::string::npos);
+    rest.erase(delta, rest.find('\n', delta) + 1 - delta);
+    EXPECT_EQ(rest, row.recorded);
+  }
+}
+
 TEST_F(RunRecorderTest, NothingIsKeptUntilStarted) {
   ScriptProbe& runner = AddProbe("Runner");
   platform::RunRecorder::RunStarted();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/host/DesktopHost.h"
 #include "platform/host/Host.h"
 
@@ -31,6 +34,34 @@ TEST_F(HostTest, AnUnknownMethodReachesTheCallerAsAnErrorNamingItAfterTheHandles
   }
   EXPECT_EQ(desktop.OpenHandles(), 0u);
   EXPECT_TRUE(desktop.Calls().empty());
+}
+
+// Headless, no device is attached: the host stands in for the vibrator and the gamepad, keeping the calls.
+// Once a device is attached (a window's gamepads), a method is offered only while its device is there,
+// and a call reaches it; a method no device answers is then not offered at all.
+TEST_F(HostTest, DeviceMethodsAreOfferedWhileTheirDeviceIsThereOrStoodInForWithoutAny) {
+  EXPECT_TRUE(platform::Host::Offers("Vibrate"));
+  EXPECT_TRUE(platform::Host::Offers("Rumble"));
+  EXPECT_FALSE(platform::Host::Offers("OpenStore"));
+  platform::Host::CallStatic("Rumble", "0.5 80");
+  ASSERT_EQ(desktop.Calls().size(), 1u);
+
+  bool plugged = false;
+  std::vector<std::string> felt;
+  desktop.Attach("Rumble", {[&] { return plugged; }, [&](std::optional<std::string_view> argument) {
+                              felt.emplace_back(argument.value_or(""));
+                            }});
+  EXPECT_FALSE(platform::Host::Offers("Rumble"));
+  EXPECT_FALSE(platform::Host::Offers("Vibrate"));
+  EXPECT_THROW(platform::Host::CallStatic("Rumble", "1 300"), platform::HostError);
+  plugged = true;
+  EXPECT_TRUE(platform::Host::Offers("Rumble"));
+  platform::Host::CallStatic("Rumble", "1 300");
+  EXPECT_EQ(felt, std::vector<std::string>{"1 300"});
+  EXPECT_EQ(desktop.Calls().size(), 2u);
+  desktop.Detach("Rumble");
+  EXPECT_FALSE(platform::Host::Offers("Rumble"));
+  EXPECT_EQ(desktop.OpenHandles(), 0u);
 }
 
 }  // namespace

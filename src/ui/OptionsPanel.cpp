@@ -1,0 +1,127 @@
+#include "ui/OptionsPanel.h"
+
+#include <string>
+
+#include "platform/gui/Button.h"
+#include "platform/object/SceneObject.h"
+#include "platform/reflect/Bind.h"
+#include "ui/LanguageManager.h"
+#include "ui/PlayerOptions.h"
+#include "ui/SoundManager.h"
+#include "ui/Vibration.h"
+
+namespace {
+
+// The steps of the opacity row, lowest after highest.
+constexpr int kOpacityStep = 20;
+
+}  // namespace
+
+void OptionsPanel::Bind() {
+  using P = OptionsPanel;
+  platform::BindComponent<P>("OptionsPanel")
+      .Field("options", &P::options)
+      .Field("leftHandedValue", &P::leftHandedValue)
+      .Field("controlSizeValue", &P::controlSizeValue)
+      .Field("controlOpacityValue", &P::controlOpacityValue)
+      .Field("screenShakeValue", &P::screenShakeValue)
+      .Field("flashesValue", &P::flashesValue)
+      .Field("vibrationValue", &P::vibrationValue)
+      .Field("textSizeValue", &P::textSizeValue)
+      .Field("threatOutlinesValue", &P::threatOutlinesValue)
+      .Operation("ToggleLeftHanded", &P::ToggleLeftHanded)
+      .Operation("NextControlSize", &P::NextControlSize)
+      .Operation("NextControlOpacity", &P::NextControlOpacity)
+      .Operation("ToggleScreenShake", &P::ToggleScreenShake)
+      .Operation("ToggleFlashes", &P::ToggleFlashes)
+      .Operation("ToggleVibration", &P::ToggleVibration)
+      .Operation("ToggleTextSize", &P::ToggleTextSize)
+      .Operation("ToggleThreatOutlines", &P::ToggleThreatOutlines)
+      .Operation("OpenKeys", &P::OpenKeys)
+      .Operation("Back", &P::Back)
+      .Operation("ShowValues", &P::ShowValues);
+}
+
+// The language may have changed while the panel was closed.
+void OptionsPanel::OnEnable() { ShowValues(); }
+
+void OptionsPanel::Changed() {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
+  options->Commit();
+  ShowValues();
+}
+
+void OptionsPanel::ToggleLeftHanded() {
+  options->leftHanded = !options->leftHanded;
+  Changed();
+}
+
+void OptionsPanel::NextControlSize() {
+  options->controlSize = static_cast<ControlSize>((static_cast<int>(options->controlSize) + 1) % 3);
+  Changed();
+}
+
+void OptionsPanel::NextControlOpacity() {
+  const int next = options->controlOpacity + kOpacityStep;
+  options->controlOpacity = next > 100 ? PlayerOptions::kLeastOpacity : next;
+  Changed();
+}
+
+void OptionsPanel::ToggleScreenShake() {
+  options->screenShake = !options->screenShake;
+  Changed();
+}
+
+void OptionsPanel::ToggleFlashes() {
+  options->reducedFlashes = !options->reducedFlashes;
+  Changed();
+}
+
+void OptionsPanel::ToggleVibration() {
+  options->vibration = !options->vibration;
+  Changed();
+}
+
+void OptionsPanel::ToggleTextSize() {
+  options->largeText = !options->largeText;
+  Changed();
+}
+
+void OptionsPanel::ToggleThreatOutlines() {
+  options->threatOutlines = !options->threatOutlines;
+  Changed();
+}
+
+void OptionsPanel::OpenKeys() {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
+  options->OpenKeys();
+}
+
+void OptionsPanel::Back() {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
+  options->CloseOptions();
+}
+
+void OptionsPanel::ShowValues() {
+  if (!options) return;
+  const platform::SceneObject* canvas = GetObject().Parent();
+  const LanguageManager* languages = canvas ? canvas->GetComponent<LanguageManager>() : nullptr;
+  const auto word = [&](const char* key) { return languages ? languages->GetWordForKey(key) : std::string(key); };
+  const auto show = [](platform::Ref<platform::Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+  };
+  const auto onOff = [&](bool on) { return word(on ? "#op_On" : "#op_Off"); };
+  static constexpr const char* kSizes[] = {"#op_Small", "#op_Medium", "#op_Large"};
+  show(leftHandedValue, onOff(options->leftHanded));
+  show(controlSizeValue, word(kSizes[options->ControlSizeIndex()]));
+  show(controlOpacityValue, std::to_string(options->controlOpacity) + " %");
+  show(screenShakeValue, onOff(options->screenShake));
+  show(flashesValue, word(options->reducedFlashes ? "#op_Reduced" : "#op_On"));
+  // Where nothing can vibrate the row says so and takes no press.
+  const bool canVibrate = Vibration::Available();
+  show(vibrationValue, canVibrate ? onOff(options->vibration) : word("#op_NoVibration"));
+  if (vibrationValue)
+    if (auto* row = vibrationValue->GetObject().Parent()->GetComponent<platform::Button>()) row->interactable = canVibrate;
+  show(textSizeValue, word(options->largeText ? "#op_Large" : "#op_Normal"));
+  show(threatOutlinesValue, onOff(options->threatOutlines));
+}

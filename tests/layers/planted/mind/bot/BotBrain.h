@@ -1,0 +1,3 @@
+#pragma once
+// Planted: the bot's mind reaching into the engine.
+#include "platform/input/Input.h"
