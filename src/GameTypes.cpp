@@ -44,6 +44,9 @@
 #include "ui/OptionsPanel.h"
 #include "ui/PlayerOptions.h"
 #include "ui/SaveNotice.h"
+#include "ui/ControlsHint.h"
+#include "ui/ThumbControls.h"
+#include "ui/PortraitPanels.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -85,6 +88,9 @@ void BindGameTypes() {
     IntroMotion::Bind();
     SoundManager::Bind();
     SaveNotice::Bind();
+    ControlsHint::Bind();
+    ThumbControls::Bind();
+    PortraitPanels::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
     LanguageMark::Bind();

@@ -1,9 +1,10 @@
 // The gameplay screen read as a player reads it, on every shape the game meets, in both languages and
 // both text sizes:
 // the taunt line (its longest texts, the ending's included) never covers the HUD, labels end before
-// the values beside them, one-line texts stay on one line, and the JUMP button leaves the right edge's
-// first unit of world, where obstacles and walkers come in, in view. The options panel's every row shows
-// its name and its longest value apart, inside the row, on screen; so does its page of keys.
+// the values beside them, one-line texts stay on one line (the controls line on two at most), and the
+// JUMP button leaves the right edge's first unit of world, where obstacles and walkers come in, in view.
+// The options panel's every row shows its name and its longest value apart, inside the row, on screen;
+// so does its page of keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,11 +190,18 @@ TEST_P(ScreenLayoutTest, LabelsEndBeforeValuesAndOneLineTextsStayOnOne) {
     const float gap = kGap * platform::LayoutFrame::Of(labelObject, platform::Input::ScreenSize()).scale;
     EXPECT_LT(DrawnText(labelObject).right + gap, DrawnText(*platform::Find(value)).left);
   }
-  for (const char* path : {"Canvas/StartGameMenu/#gp_Controls", "Canvas/HUD/#gp_Multishot",
-                           "Canvas/UpgradesMenu/#gp_UpgradeMultishot", "Canvas/GameOverMenu/#gp_RunScore"}) {
+  for (const char* path : {"Canvas/HUD/#gp_Multishot", "Canvas/UpgradesMenu/#gp_UpgradeMultishot",
+                           "Canvas/GameOverMenu/#gp_RunScore"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(LinesOf(path), 1);
   }
+  // The controls line, large enough to read on a phone, takes two lines where one is too short for it,
+  // and stays on the screen and clear of the SHOP button above it.
+  const platform::SceneObject& controls = *platform::Find("Canvas/StartGameMenu/#gp_Controls");
+  EXPECT_LE(LinesOf("Canvas/StartGameMenu/#gp_Controls"), 2);
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  EXPECT_TRUE(DrawnText(controls).Inside({0, 0, screen.x, screen.y})) << DrawnText(controls);
+  EXPECT_LT(DrawnText(controls).top, RectOf(*platform::Find("Canvas/StartGameMenu/Shop")).bottom);
 }
 
 // On the top edge, out of the thumbs' way, and clear of every part of the HUD at its widest.
