@@ -24,12 +24,13 @@ cmake --build build/web-build -j "$jobs"
 # Beside the game: the installable page's manifest and icon, and the offline cache's worker, which names
 # the build it keeps (a new build fills a cache of its own).
 cp web/manifest.webmanifest web/icon.svg build/web/
+cp -r web/icons build/web/
 version=$(cat build/web/index.{html,js,wasm,data} | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/" web/service-worker.js > build/web/service-worker.js
 # Each file also precompressed, for a server that sends those (web/serve.mjs does; README.md says how
 # others do).
 for file in build/web/*; do
-  case "$file" in *.br | *.gz) continue ;; esac
+  case "$file" in *.br | *.gz | build/web/icons) continue ;; esac  # PNGs are compressed already
   gzip -9 -n -k -f "$file"
   brotli -q 11 -k -f "$file"
 done

@@ -40,9 +40,13 @@
 #include "ui/RunResult.h"
 #include "ui/CameraShake.h"
 #include "ui/ControlLayout.h"
+#include "ui/KeysPanel.h"
 #include "ui/OptionsPanel.h"
 #include "ui/PlayerOptions.h"
 #include "ui/SaveNotice.h"
+#include "ui/ControlsHint.h"
+#include "ui/ThumbControls.h"
+#include "ui/PortraitPanels.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -84,6 +88,9 @@ void BindGameTypes() {
     IntroMotion::Bind();
     SoundManager::Bind();
     SaveNotice::Bind();
+    ControlsHint::Bind();
+    ThumbControls::Bind();
+    PortraitPanels::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
     LanguageMark::Bind();
@@ -94,6 +101,7 @@ void BindGameTypes() {
     CameraShake::Bind();
     PlayerOptions::Bind();
     OptionsPanel::Bind();
+    KeysPanel::Bind();
     ControlLayout::Bind();
     ThreatOutline::Bind();
     GroundController::Bind();

@@ -9,7 +9,7 @@ import { fileURLToPath } from "node:url";
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
                 ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
-                ".svg": "image/svg+xml" };
+                ".svg": "image/svg+xml", ".png": "image/png" };
 const encodings = [["br", ".br"], ["gzip", ".gz"]];
 
 // The file to send for what the browser accepts, and its encoding (null: as it is).

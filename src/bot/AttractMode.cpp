@@ -14,6 +14,11 @@ constexpr const char* kGameplay = "Gameplay";
 }  // namespace
 
 void AttractMode::Feed(platform::Engine& engine) {
+  if (leaving_) {
+    // The show's scene is gone: nothing of it can touch the player's progress any more.
+    leaving_ = false;
+    engine.EndShow();
+  }
   if (pilot_) {
     if (PlayerGaveInput() || pilot_->Done()) {
       Leave(engine);
@@ -42,30 +47,28 @@ bool AttractMode::PlayerGaveInput() const {
 
 void AttractMode::Start(platform::Engine& engine) {
   idle_ = 0;
-  if (GlobalVariables* stored = GlobalVariables::Instance.Get()) {
-    stored->Save();  // the player's own progress, before the game plays
-    progress_ = Progress{stored->bestScore, stored->totalGems, stored->shieldHits, stored->shotganDuration};
-    stored->savingHeld = true;
-  }
-  engine.recorder.KeepRuns(false);
+  if (!engine.StartShow([this] { PutBackPlayersProgress(); })) return;
+  // The gameplay scene's own progress claims the game's and reads the show's store.
+  playersProgress_ = GlobalVariables::Instance;
+  GlobalVariables::Instance = nullptr;
   pilot_.emplace(BotTraits::Human(), seed_ * 7919u + 13u, 1, false);
   // Straight into a run: the main menu's focus may rest on any of its buttons.
   platform::Scenes::Load(kGameplay);
 }
 
+void AttractMode::PutBackPlayersProgress() {
+  if (GlobalVariables* shows = GlobalVariables::Instance.Get(); shows && shows != playersProgress_.Get())
+    platform::Destroy(shows->GetObject());
+  GlobalVariables::Instance = playersProgress_;
+  playersProgress_ = nullptr;
+}
+
+// The show ends once the main menu has replaced its scene, before the menu starts: the menu comes afresh,
+// also after the ending brought it back, and shows the player's progress, not the show's.
 void AttractMode::Leave(platform::Engine& engine) {
   pilot_.reset();
   idle_ = 0;
   engine.input.SetRightStick(glm::vec2(0.0f));
-  engine.recorder.KeepRuns(true);
-  if (GlobalVariables* stored = GlobalVariables::Instance.Get(); stored && progress_) {
-    stored->bestScore = progress_->bestScore;
-    stored->totalGems = progress_->totalGems;
-    stored->shieldHits = progress_->shieldHits;
-    stored->shotganDuration = progress_->shotganDuration;
-    stored->savingHeld = false;
-    stored->Save();
-  }
-  progress_.reset();
-  if (platform::Scenes::ActiveName() != kMainMenu) platform::Scenes::Load(kMainMenu);
+  platform::Scenes::Load(kMainMenu);
+  leaving_ = true;
 }

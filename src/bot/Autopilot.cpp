@@ -8,7 +8,9 @@
 #include "core/GameController.h"
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
+#include "ui/KeyBindings.h"
 #include "ui/MenuManager.h"
+#include "ui/PlayerOptions.h"
 
 namespace {
 
@@ -35,10 +37,16 @@ Sight SightOf(const std::vector<platform::SeenObject>& seen, double time) {
   return sight;
 }
 
+// The key the player chose for jumping (Space unless they changed it).
+platform::Key JumpKey() {
+  const KeyBindings& keys = PlayerOptions::Instance ? PlayerOptions::Instance->keys : KeyBindings::Defaults();
+  return keys.keyboard[static_cast<size_t>(KeyAction::Jump)];
+}
+
 }  // namespace
 
 Autopilot::Autopilot(BotTraits traits, std::uint32_t seed, int runs, bool quitWhenDone)
-    : brain_(traits, seed), runs_(runs), quitWhenDone_(quitWhenDone) {}
+    : traits_(traits), seed_(seed), brain_(traits, seed), runs_(runs), quitWhenDone_(quitWhenDone) {}
 
 void Autopilot::Press(platform::Engine& engine, platform::Key key) {
   engine.input.QueueKeyDown(key);
@@ -89,13 +97,15 @@ void Autopilot::Play(platform::Engine& engine, const GameController& game) {
     playing_ = true;
     runSeconds_ = 0;
     watch_ = RunWatch();
+    // The first run's brain is the seed's; each later one draws its own.
+    if (runsPlayed_ > 0) brain_ = BotBrain(traits_, seed_ ^ (static_cast<std::uint32_t>(runsPlayed_) * 0x9E3779B9u));
   }
   runSeconds_ += engine.clock.FrameDelta();
   score_ = game.score;
   platform::ListView(engine.world, seen_);
   watch_.Saw(SightOf(seen_, runSeconds_));
   const BotInputs inputs = brain_.Think(watch_.Last());
-  if (inputs.jump) Press(engine, platform::Key::Space);
+  if (inputs.jump) Press(engine, JumpKey());
   if (!inputs.aiming) return;
   const float radians = inputs.aimDegrees * std::numbers::pi_v<float> / 180.0f;
   HoldStick(engine, {std::cos(radians), std::sin(radians)});

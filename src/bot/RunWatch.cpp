@@ -32,11 +32,11 @@ void RunWatch::Saw(const Sight& sight) {
 RunEnd RunWatch::Died(std::string_view deathCause) const {
   RunEnd end{"died", deathCause.empty() ? "-" : std::string(deathCause), 0};
   const SeenThing* player = last_.FirstTagged(CollisionTags::kPlayer);
-  if (!player) return end;
   if (deathCause == CollisionTags::kKillZone) {
-    end.cause = player->centre.x < kCarriedOffBehind ? "carried off" : "fell";
+    end.cause = player && player->centre.x < kCarriedOffBehind ? "carried off" : "fell";
     return end;
   }
+  if (!player) return end;
   const SeenThing* killer = nullptr;
   for (const SeenThing& thing : last_.things)
     if (thing.tag == CollisionTags::kEnemy && (!killer || Gap(thing, *player) < Gap(*killer, *player))) killer = &thing;

@@ -6,6 +6,7 @@
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
+#include "platform/app/App.h"
 #include "platform/app/RunRecorder.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,6 +17,7 @@
 #include "services/GMS.h"
 #include "ui/CameraShake.h"
 #include "ui/MenuManager.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SoundManager.h"
 #include "ui/Vibration.h"
 #include "world/GroundController.h"
@@ -128,15 +130,17 @@ void GameController::UpdateGameParameters() {
 }
 
 void GameController::OnFrame() {
+  // Behind the start, pause or game-over menu nothing moves but the menu.
+  if (paused && !isEndgame && menuManager->IsSomeMenuOpen()) platform::App::MayRest();
   if (paused) return;
-  const bool jumpKey = platform::Input::KeyWentDown(platform::Key::Space) || platform::Input::KeyWentDown(platform::Key::PadA);
+  // The player's keys, Space and Escape (A and Start on a gamepad) unless they chose others.
+  const KeyBindings& keys = PlayerOptions::Instance ? PlayerOptions::Instance->keys : KeyBindings::Defaults();
+  const bool jumpKey = keys.WentDown(KeyAction::Jump);
   if (jumpKey && OnTheMove(playerState)) PlayerJump();
   UpdateTimers();
   UpdateDisplay();
 
-  const bool pauseKey =
-      platform::Input::KeyWentDown(platform::Key::Escape) || platform::Input::KeyWentDown(platform::Key::PadStart);
-  if (pauseKey) OpenPauseMenu();
+  if (keys.WentDown(KeyAction::Pause)) OpenPauseMenu();
 
   if (playerState == PlayerState::Areal) {
     platform::RigidBody& body = PlayerBody();

@@ -112,13 +112,11 @@ void GlobalVariables::StoreFields() const {
 }
 
 void GlobalVariables::Save() {
-  if (savingHeld) return;
   StoreFields();
   platform::StoredSettings::Current().Save();
 }
 
 bool GlobalVariables::SavePurchase() {
-  if (savingHeld) return true;
   StoreFields();
   return platform::StoredSettings::Current().SavePurchase(kTotalGems) != platform::SaveOutcome::Refused;
 }

@@ -29,14 +29,11 @@ class GlobalVariables : public platform::Component {
   void OnAppPaused(bool paused) override;
   void OnQuit() override;
 
-  // Writes the five stored keys and flushes the store; nothing while saving is held.
+  // Writes the five stored keys and flushes the store.
   void Save();
   // The save of a purchase just paid from totalGems: false, with nothing saved, when another game on
   // the same save has spent those gems meanwhile.
   bool SavePurchase();
-  // While the game plays itself (the attract mode) what it gains is not the player's: nothing is saved,
-  // not even by a quit in the middle of it.
-  bool savingHeld = false;
   void SwapControlls() {}
 
   // For the game-over panel's offer of ASSIST, kept for the launch and never stored: deaths in a row

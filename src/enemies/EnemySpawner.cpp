@@ -213,12 +213,14 @@ bool EnemySpawner::IsOnScreen(const SceneObject& object) const { return FindOnSc
 
 std::vector<Ref<SceneObject>>::const_iterator EnemySpawner::FindOnScreen(const SceneObject& object) const {
   const platform::Handle handle = object.GetHandle();
-  return std::ranges::find(visibleEnemies, handle, &Ref<SceneObject>::GetHandle);
+  return std::find_if(visibleEnemies.begin(), visibleEnemies.end(),
+                      [handle](const Ref<SceneObject>& listed) { return listed.GetHandle() == handle; });
 }
 
 std::vector<EnemyDescription>::iterator EnemySpawner::FindActive(const SceneObject& object) {
   const platform::Handle handle = object.GetHandle();
-  return std::ranges::find(activeEnemies, handle, [](const EnemyDescription& entry) { return entry.pointer.GetHandle(); });
+  return std::find_if(activeEnemies.begin(), activeEnemies.end(),
+                      [handle](const EnemyDescription& entry) { return entry.pointer.GetHandle() == handle; });
 }
 
 // --- contacts and deaths
@@ -282,9 +284,10 @@ int EnemySpawner::KillEveryOnScreen() {
   spawned_.clear();
   const auto key = [](platform::Handle handle) { return std::uint64_t{handle.index} << 32 | handle.generation; };
   for (const EnemyDescription& entry : activeEnemies) spawned_.push_back({key(entry.pointer.GetHandle())});
-  std::ranges::sort(spawned_, {}, &Spawned::handle);
+  const auto byHandle = [](const Spawned& a, const Spawned& b) { return a.handle < b.handle; };
+  std::sort(spawned_.begin(), spawned_.end(), byHandle);
   const auto spawnedEntry = [&](platform::Handle handle) -> Spawned* {
-    const auto at = std::ranges::lower_bound(spawned_, key(handle), {}, &Spawned::handle);
+    const auto at = std::lower_bound(spawned_.begin(), spawned_.end(), Spawned{key(handle)}, byHandle);
     return at != spawned_.end() && at->handle == key(handle) ? &*at : nullptr;
   };
   int kills = 0;

@@ -78,6 +78,10 @@ void GMS::OnStart() {
   interstitialLastTime = platform::Clock::SinceStartup();
 }
 
+bool GMS::AdsAvailable() const {
+  return platform::Ads::Settings().mode != platform::AdMode::None && (IsTestMode || network_);
+}
+
 // --- the network's ads
 
 namespace {

@@ -71,8 +71,9 @@ class GMS : public platform::Component {
 
  private:
   bool IsTheInstance() const { return Instance.Get() == this; }
-  // A build with no ad mode shows nothing and answers nothing.
-  bool AdsAvailable() const { return IsTestMode || network_; }
+  // A build with no ad mode shows nothing and answers nothing, nor does the game while it plays for show
+  // (its ad service has no mode then).
+  bool AdsAvailable() const;
   void SetUpInterstitial();
   void SetUpRewardedVideo();
   static void MuteSounds(bool mute);

@@ -96,7 +96,7 @@ void MenuManager::OnFrame() {
   const bool menuOpen = IsSomeMenuOpen();
   if (!runControlsKnown_ || menuOpen == runControlsShown_) ShowRunControls(!menuOpen);
   // Asked before the keys are handled: Escape closes the options panel as it goes back.
-  const bool inOptions = IsSpecificMenuOpen(PlayerOptions::kMenuName);
+  const bool inOptions = PlayerOptions::Instance && PlayerOptions::Instance->IsOpen();
   if (platform::FocusGroup* group = TopFocusGroup()) group->HandleKeys();
   if (!platform::Input::KeyWentDown(platform::Key::Escape)) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);

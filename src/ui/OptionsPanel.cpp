@@ -37,6 +37,7 @@ void OptionsPanel::Bind() {
       .Operation("ToggleVibration", &P::ToggleVibration)
       .Operation("ToggleTextSize", &P::ToggleTextSize)
       .Operation("ToggleThreatOutlines", &P::ToggleThreatOutlines)
+      .Operation("OpenKeys", &P::OpenKeys)
       .Operation("Back", &P::Back)
       .Operation("ShowValues", &P::ShowValues);
 }
@@ -89,6 +90,11 @@ void OptionsPanel::ToggleTextSize() {
 void OptionsPanel::ToggleThreatOutlines() {
   options->threatOutlines = !options->threatOutlines;
   Changed();
+}
+
+void OptionsPanel::OpenKeys() {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
+  options->OpenKeys();
 }
 
 void OptionsPanel::Back() {

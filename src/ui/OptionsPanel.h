@@ -27,6 +27,7 @@ class OptionsPanel : public platform::Component {
   void ToggleVibration();
   void ToggleTextSize();
   void ToggleThreatOutlines();
+  void OpenKeys();
   void Back();
 
   // Writes every row's value from the options.

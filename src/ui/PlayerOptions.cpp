@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/StickPointer.h"
 #include "platform/object/Copy.h"
 #include "platform/object/MissingReference.h"
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"
 #include "platform/storage/StoredSettings.h"
+#include "ui/KeysPanel.h"
 #include "ui/LanguageManager.h"
 #include "ui/MenuManager.h"
 #include "ui/OptionsPanel.h"
@@ -66,8 +69,15 @@ void PlayerOptions::Bind() {
       .Field("largeText", &O::largeText)
       .Field("threatOutlines", &O::threatOutlines)
       .Field("panel", &O::panel)
+      .Field("keysPanel", &O::keysPanel)
+      .Field("aimStick", &O::aimStick)
       .Operation("OpenOptions", &O::OpenOptions)
-      .Operation("CloseOptions", &O::CloseOptions);
+      .Operation("CloseOptions", &O::CloseOptions)
+      .Operation("OpenKeys", &O::OpenKeys)
+      .Operation("CloseKeys", &O::CloseKeys)
+      .Operation("IsOpen", &O::IsOpen)
+      .Operation("BindKey", &O::BindKey)
+      .Operation("ResetKeys", &O::ResetKeys);
 }
 
 void PlayerOptions::OnCreate() {
@@ -80,13 +90,18 @@ void PlayerOptions::OnCreate() {
 // The panel is a template, so that every scene's menus share one; it joins this canvas's menus and its
 // language. Copied once the scene's objects are all created, as a copy cannot enter a tree being created.
 void PlayerOptions::OnStart() {
-  if (!panel) throw platform::MissingReference(GetObject().Path() + ": PlayerOptions has no panel");
-  platform::SceneObject& copy = platform::CopyInto(*panel, GetObject());
-  copy.name = kMenuName;
+  if (!panel || !keysPanel) throw platform::MissingReference(GetObject().Path() + ": PlayerOptions lacks a panel");
+  PutMenu(*panel, kMenuName).RequireComponent<OptionsPanel>().options = this;
+  PutMenu(*keysPanel, kKeysMenuName).RequireComponent<KeysPanel>().options = this;
+}
+
+platform::SceneObject& PlayerOptions::PutMenu(const platform::SceneObject& original, const char* name) {
+  platform::SceneObject& copy = platform::CopyInto(original, GetObject());
+  copy.name = name;
   copy.SetActive(false);
-  copy.RequireComponent<OptionsPanel>().options = this;
   Menus().menus.emplace_back(&copy);
   if (auto* languages = GetObject().GetComponent<LanguageManager>()) languages->TranslateInterface(&copy);
+  return copy;
 }
 
 MenuManager& PlayerOptions::Menus() const { return GetObject().RequireComponent<MenuManager>(); }
@@ -101,10 +116,12 @@ void PlayerOptions::Load() {
   vibration = LoadSwitch(settings, kVibration, vibration);
   largeText = LoadSwitch(settings, kTextSize, largeText);
   threatOutlines = LoadSwitch(settings, kThreatOutlines, threatOutlines);
+  keys = KeyBindings::Load(settings);
 }
 
 PlayerOptions::Values PlayerOptions::Current() const {
-  return {leftHanded, controlSize, controlOpacity, screenShake, reducedFlashes, vibration, largeText, threatOutlines};
+  return {leftHanded, controlSize, controlOpacity, screenShake, reducedFlashes, vibration, largeText, threatOutlines,
+          keys};
 }
 
 // Only what changed is written: a key the player never touched stays absent, as on a fresh save.
@@ -121,6 +138,7 @@ void PlayerOptions::Store(const Values& values) {
   put(kVibration, values.vibration, stored_.vibration);
   put(kTextSize, values.largeText, stored_.largeText);
   put(kThreatOutlines, values.threatOutlines, stored_.threatOutlines);
+  values.keys.Store(settings, stored_.keys);
   settings.Save();
   stored_ = values;
 }
@@ -139,6 +157,18 @@ void PlayerOptions::Commit() {
 // where they act.
 void PlayerOptions::Apply() {
   if (auto* canvas = GetObject().GetComponent<platform::Canvas>()) canvas->textScale = TextScale();
+  if (aimStick) {
+    const auto keysOf = [&](KeyAction action) {
+      const auto index = static_cast<size_t>(action);
+      std::vector<platform::Key> held{keys.keyboard[index]};
+      if (keys.gamepad[index]) held.push_back(*keys.gamepad[index]);
+      return held;
+    };
+    aimStick->upKeys = keysOf(KeyAction::AimUp);
+    aimStick->downKeys = keysOf(KeyAction::AimDown);
+    aimStick->leftKeys = keysOf(KeyAction::AimLeft);
+    aimStick->rightKeys = keysOf(KeyAction::AimRight);
+  }
 }
 
 int PlayerOptions::ControlSizeIndex() const { return std::clamp(static_cast<int>(controlSize), 0, 2); }
@@ -151,6 +181,36 @@ void PlayerOptions::OpenOptions(std::string from) {
   Menus().CloseMenu(from);
   returnTo_ = std::move(from);
   Menus().ShowMenu(std::string(kMenuName));
+}
+
+void PlayerOptions::OpenKeys() {
+  Menus().CloseMenu(std::string(kMenuName));
+  Menus().ShowMenu(std::string(kKeysMenuName));
+}
+
+void PlayerOptions::CloseKeys() {
+  Menus().CloseMenu(std::string(kKeysMenuName));
+  Menus().ShowMenu(std::string(kMenuName));
+}
+
+bool PlayerOptions::IsOpen() const {
+  return Menus().IsSpecificMenuOpen(kMenuName) || Menus().IsSpecificMenuOpen(kKeysMenuName);
+}
+
+bool PlayerOptions::BindKey(std::string action, std::string key) {
+  KeyAction chosen;
+  platform::Key pressed;
+  if (!KeyBindings::ParseAction(action, chosen) || !platform::ParseKeyName(key, pressed) || !keys.Bind(chosen, pressed)) {
+    platform::Log::Error("no key " + key + " for the action " + action);
+    return false;
+  }
+  Commit();
+  return true;
+}
+
+void PlayerOptions::ResetKeys() {
+  keys = KeyBindings::Defaults();
+  Commit();
 }
 
 void PlayerOptions::CloseOptions() {

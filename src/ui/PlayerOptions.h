@@ -10,8 +10,12 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "ui/KeyBindings.h"
 
 class MenuManager;
+namespace platform {
+class StickPointer;
+}
 
 enum class ControlSize { Small, Medium, Large };
 
@@ -28,9 +32,14 @@ class PlayerOptions : public platform::Component {
   bool vibration = false;
   bool largeText = false;
   bool threatOutlines = false;
+  KeyBindings keys;  // scripts set them through BindKey and ResetKeys
 
-  // The options panel, copied into the canvas as the menu "OptionsPanel".
+  // The options panel and its page of keys, copied into the canvas as the menus "OptionsPanel" and
+  // "KeysPanel".
   platform::Ref<platform::SceneObject> panel;
+  platform::Ref<platform::SceneObject> keysPanel;
+  // The run's aim stick, whose keys follow the chosen ones; none outside a run's scene.
+  platform::Ref<platform::StickPointer> aimStick;
 
   void OnCreate() override;
   void OnStart() override;
@@ -42,6 +51,16 @@ class PlayerOptions : public platform::Component {
 
   void OpenOptions(std::string from);
   void CloseOptions();
+  // From the options panel to its keys and back.
+  void OpenKeys();
+  void CloseKeys();
+  // Whether the options panel or its keys are open.
+  bool IsOpen() const;
+
+  // "Jump", "Pause", "AimUp", "AimDown", "AimLeft", "AimRight" and a key's script name; false (logged)
+  // for either unknown or a key the action cannot take.
+  bool BindKey(std::string action, std::string key);
+  void ResetKeys();
 
   // The control size as 0 (small) to 2 (large), whatever a script wrote into the field.
   int ControlSizeIndex() const;
@@ -51,6 +70,7 @@ class PlayerOptions : public platform::Component {
 
   static constexpr int kLeastOpacity = 40;
   static constexpr const char* kMenuName = "OptionsPanel";
+  static constexpr const char* kKeysMenuName = "KeysPanel";
 
  private:
   struct Values {
@@ -58,6 +78,7 @@ class PlayerOptions : public platform::Component {
     ControlSize controlSize;
     int controlOpacity;
     bool screenShake, reducedFlashes, vibration, largeText, threatOutlines;
+    KeyBindings keys;
     bool operator==(const Values&) const = default;
   };
   Values Current() const;
@@ -65,6 +86,8 @@ class PlayerOptions : public platform::Component {
   void Store(const Values& values);
   void Apply();
   MenuManager& Menus() const;
+  // A copy of the template as the menu `name`, in this canvas's language.
+  platform::SceneObject& PutMenu(const platform::SceneObject& original, const char* name);
 
   Values stored_{};
   std::string returnTo_;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The autopilot's run started from the intro, through the main menu, is the very run it plays when the
 # game scene is loaded directly: the seconds spent before the run change nothing of it. The seed's run
-# is won, and the ending plays on to the main menu.
+# with ASSIST on is won, and the ending plays on to the main menu.
 #   from_the_intro_as_loaded_directly.sh GAME ASSETS FOLDER
 set -u
 game=$1 assets=$2 folder=$3
@@ -9,7 +9,7 @@ rm -rf "$folder" && mkdir -p "$folder"
 play() {
   name=$1
   shift
-  "$game" --headless --autopilot --seed 1 --assets "$assets" --settings "$folder/$name.json" "$@" >"$folder/$name.txt" 2>&1
+  "$game" --headless --autopilot --assist --seed 1 --assets "$assets" --settings "$folder/$name.json" "$@" >"$folder/$name.txt" 2>&1
 }
 play intro
 play direct --scene Gameplay

@@ -1,9 +1,10 @@
 // The gameplay screen read as a player reads it, on every shape the game meets, in both languages and
 // both text sizes:
 // the taunt line (its longest texts, the ending's included) never covers the HUD, labels end before
-// the values beside them, one-line texts stay on one line, and the JUMP button leaves the right edge's
-// first unit of world, where obstacles and walkers come in, in view. The options panel's every row shows
-// its name and its longest value apart, inside the row, on screen.
+// the values beside them, one-line texts stay on one line (the controls line on two at most), and the
+// JUMP button leaves the right edge's first unit of world, where obstacles and walkers come in, in view.
+// The options panel's every row shows its name and its longest value apart, inside the row, on screen;
+// so does its page of keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,9 +68,9 @@ class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<Shape, const
     ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
     harness.Frames(1);
     platform::Find("Canvas")->RequireComponent<LanguageManager>().SetLanguage(language);
-    platform::Find("Canvas")->RequireComponent<PlayerOptions>().largeText = largeText;
     // As in a run: the taunt line in its own place, the start menu closed.
     Menus().CloseMenu(std::string("StartGameMenu"));
+    platform::Find("Canvas")->RequireComponent<PlayerOptions>().largeText = largeText;
     // The widest values a run shows.
     for (const char* value : {"Canvas/HUD/ScoreText", "Canvas/HUD/ScoreBestText"}) TextOf(value).text = "88888";
     TextOf("Canvas/HUD/GemValue").text = "888";
@@ -143,7 +144,7 @@ TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) {
 }
 
 // Over any menu, with every part it may show, the taunt line moves clear of the menu's texts and buttons.
-TEST_P(ScreenLayoutTest, OverAMenuTheTauntLineCrossesNoneOfItsTextsOrButtons) {
+TEST_P(ScreenLayoutTest, OverAMenuTheTauntCrossesNoneOfItsTexts) {
   const glm::vec2 screen = platform::Input::ScreenSize();
   const Box whole{0, 0, screen.x, screen.y};
   platform::SceneObject& taunt = *platform::Find("Canvas/Taunt");
@@ -189,11 +190,18 @@ TEST_P(ScreenLayoutTest, LabelsEndBeforeValuesAndOneLineTextsStayOnOne) {
     const float gap = kGap * platform::LayoutFrame::Of(labelObject, platform::Input::ScreenSize()).scale;
     EXPECT_LT(DrawnText(labelObject).right + gap, DrawnText(*platform::Find(value)).left);
   }
-  for (const char* path : {"Canvas/StartGameMenu/#gp_Controls", "Canvas/HUD/#gp_Multishot",
-                           "Canvas/UpgradesMenu/#gp_UpgradeMultishot", "Canvas/GameOverMenu/#gp_RunScore"}) {
+  for (const char* path : {"Canvas/HUD/#gp_Multishot", "Canvas/UpgradesMenu/#gp_UpgradeMultishot",
+                           "Canvas/GameOverMenu/#gp_RunScore"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(LinesOf(path), 1);
   }
+  // The controls line, large enough to read on a phone, takes two lines where one is too short for it,
+  // and stays on the screen and clear of the SHOP button above it.
+  const platform::SceneObject& controls = *platform::Find("Canvas/StartGameMenu/#gp_Controls");
+  EXPECT_LE(LinesOf("Canvas/StartGameMenu/#gp_Controls"), 2);
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  EXPECT_TRUE(DrawnText(controls).Inside({0, 0, screen.x, screen.y})) << DrawnText(controls);
+  EXPECT_LT(DrawnText(controls).top, RectOf(*platform::Find("Canvas/StartGameMenu/Shop")).bottom);
 }
 
 // On the top edge, out of the thumbs' way, and clear of every part of the HUD at its widest.
@@ -262,6 +270,36 @@ TEST_P(ScreenLayoutTest, OptionRowsKeepNameAndValueApartInsideTheRow) {
     SCOPED_TRACE(part);
     EXPECT_TRUE(DrawnText(*platform::Find(panel + part)).Inside({0, 0, screen.x, screen.y}));
   }
+}
+
+// Each action's name ends before its keys, and the longest word a cell shows stays on one line inside it.
+TEST_P(ScreenLayoutTest, KeyRowsKeepNameAndKeysApartAndEachKeyOnOneLine) {
+  const char* const actions[] = {"Jump", "Pause", "AimUp", "AimDown", "AimLeft", "AimRight"};
+  const std::pair<const char*, const char*> longest[] = {{"Keyboard", "#key_Space"}, {"Keyboard", "#op_PressKey"},
+                                                         {"Gamepad", "#key_PadRight"}, {"Gamepad", "#key_PadDown"},
+                                                         {"Gamepad", "#op_PressKey"}};
+  const auto& languages = platform::Find("Canvas")->RequireComponent<LanguageManager>();
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  const std::string panel = "Canvas/KeysPanel/";
+  for (const char* action : actions) {
+    SCOPED_TRACE(action);
+    const std::string row = panel + action;
+    const platform::SceneObject& label = *platform::Find(row + "/#op_Key" + action);
+    const Box name = DrawnText(label);
+    EXPECT_TRUE(name.Inside({0, 0, screen.x, screen.y})) << name;
+    EXPECT_EQ(LinesOf(row + "/#op_Key" + action), 1);
+    const float gap = 16 * platform::LayoutFrame::Of(label, screen).scale;
+    EXPECT_LT(name.right + gap, RectOf(*platform::Find(row + "/Keyboard")).left) << name;
+    for (const auto& [cell, word] : longest) {
+      SCOPED_TRACE(word);
+      const std::string key = row + "/" + cell + "/Key";
+      TextOf(key.c_str()).text = languages.GetWordForKey(word);
+      EXPECT_TRUE(DrawnText(*platform::Find(key)).Inside(RectOf(*platform::Find(row + "/" + cell))));
+      EXPECT_EQ(LinesOf(key), 1);
+    }
+  }
+  EXPECT_TRUE(RectOf(*platform::Find(panel + "Reset")).Inside({0, 0, screen.x, screen.y}));
+  EXPECT_TRUE(DrawnText(*platform::Find(panel + "Reset/#op_Reset")).Inside(RectOf(*platform::Find(panel + "Reset"))));
 }
 
 std::string NameOf(const ::testing::TestParamInfo<ScreenLayoutTest::ParamType>& info) {

@@ -1,11 +1,13 @@
 // The page as a phone player meets it, in the machine's Chromium emulating a phone (412x915 CSS pixels
 // at 2.625, touch, an Android user agent): progress that survives a closed tab, a browser killed in the
-// background and a second tab; a run paused by leaving and by the on-screen control; sound after a tap
-// made of touch events only; rotations mid-run; a failed download; no download without WebGL; a second
-// visit offline.
+// background and a second tab; a run paused by leaving, by the on-screen control and by going elsewhere
+// and coming Back; every screen's layout on the common phone shapes held either way, in both languages;
+// sound after a tap made of touch events only; rotations mid-run; a failed download; no download without
+// WebGL; a second visit offline.
 //   node tests/web/phone.mjs PAGE_DIR [PICTURE_FOLDER] [CASE...]
 import { existsSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { layoutFaults } from "./phoneLayout.mjs";
 import { playAreaShare, phoneSession, quietly, sleep, waitForGame } from "./phoneBrowser.mjs";
 
 const [pageDir, pictures = "", ...only] = process.argv.slice(2);
@@ -54,6 +56,32 @@ async function startRun(page) {
   await sleep(300);
   await page.keyboard.press("Enter");  // RUN
   await waitUntil("the run", async () => (await read(page, "GameController", "GameController.playerState")) === "Running");
+}
+
+// Phones of the common shapes, in CSS pixels at their pixel ratios.
+const phoneShapes = [{ width: 360, height: 640, deviceScaleFactor: 3 }, { width: 390, height: 844, deviceScaleFactor: 3 },
+                     { width: 412, height: 915, deviceScaleFactor: 2.625 }, { width: 430, height: 932, deviceScaleFactor: 3 }];
+// Pictures of these screens are kept, in portrait on the smallest phone and the largest.
+const picturedScreens = ["run", "pause", "game over", "shop"];
+
+// The screen the page shows, checked on every phone shape held either way; the page ends on the first.
+async function checkShapes(session, page, screen, language) {
+  for (const shape of phoneShapes) {
+    for (const landscape of [false, true]) {
+      await session.shape(page, shape, landscape);
+      await sleep(350);
+      const name = `${shape.width}x${shape.height}${landscape ? " landscape" : ""}`;
+      const faults = await layoutFaults(page);
+      for (const fault of faults.slice(0, 8)) check(false, `${language} ${screen}, ${name}: ${fault}`);
+      if (pictures && language === "English" && !landscape && picturedScreens.includes(screen) && shape.width !== 390 &&
+          shape.width !== 412) {
+        writeFileSync(join(pictures, `web-portrait-${screen.replace(" ", "-")}-${shape.width}x${shape.height}.png`),
+                      await page.screenshot({ type: "png" }));
+      }
+    }
+  }
+  await session.shape(page, phoneShapes[0], false);
+  await sleep(350);
 }
 
 const score = (page) => readNumber(page, "GameController", "GameController.score");
@@ -140,6 +168,59 @@ const cases = {
     check(await read(page, "GameController", "GameController.paused") === "true", "the run goes on");
   },
 
+  async "Back after leaving resumes the run, paused"(session) {
+    const page = await session.open("?seed=1");
+    await startRun(page);
+    await waitUntil("a score of 2", async () => (await score(page)) >= 2);
+    const bestSeen = await best(page);
+    await session.leave(page);
+    await page.goBack();
+    check(await page.evaluate(() => window.emberline.restored) === true, "the page was loaded again, not restored");
+    await sleep(500);
+    check(await read(page, "Canvas/PauseMenu", "active") === "true", "no pause menu after Back");
+    check(await best(page) >= bestSeen, "the progress was lost");
+    const paused = await score(page);
+    await session.tapElement(page, "Canvas/PauseMenu/Resume");
+    await waitUntil("the run to go on", async () => (await score(page)) > paused, 5000);
+    check(await read(page, "Canvas/PauseMenu", "active") === "false", "the pause menu stays after RESUME");
+  },
+
+  async "every screen fits every phone shape, in both languages"(session) {
+    for (const language of ["English", "German"]) {
+      const page = await session.open("?seed=1");
+      await waitForGame(page);
+      await waitUntil("the intro", async () => (await read(page, "Canvas", "active")) === "true");
+      await sleep(500);
+      await session.touchTap(page, 0.5, 0.5);  // skips the intro
+      await waitUntil("the main menu", async () => (await read(page, "Canvas/MainPanel", "active")) === "true");
+      await sleep(300);
+      if (language === "German") {
+        await session.tapElement(page, "Canvas/MainPanel/German");
+        await waitUntil("German", async () => (await read(page, "Canvas", "LanguageManager.language")).includes("de-DE"));
+      }
+      await checkShapes(session, page, "main menu", language);
+      await session.tapElement(page, "Canvas/MainPanel/Play");
+      await waitUntil("the start menu", async () => (await read(page, "Canvas/StartGameMenu", "active")) === "true");
+      await sleep(300);
+      await checkShapes(session, page, "start menu", language);
+      await session.tapElement(page, "Canvas/StartGameMenu/Shop");
+      await waitUntil("the shop", async () => (await read(page, "Canvas/UpgradesMenu", "active")) === "true");
+      await checkShapes(session, page, "shop", language);
+      await session.tapElement(page, "Canvas/UpgradesMenu/Back");
+      await waitUntil("the start menu again", async () => (await read(page, "Canvas/UpgradesMenu", "active")) === "false");
+      await session.tapElement(page, "Canvas/StartGameMenu/Start");
+      await waitUntil("the run", async () => (await read(page, "GameController", "GameController.playerState")) === "Running");
+      await checkShapes(session, page, "run", language);
+      await session.tapElement(page, "Canvas/UIRoot/PauseButton");
+      await waitUntil("the pause menu", async () => (await read(page, "Canvas/PauseMenu", "active")) === "true");
+      await checkShapes(session, page, "pause", language);
+      await session.tapElement(page, "Canvas/PauseMenu/Resume");
+      await waitUntil("the game-over menu", async () => (await read(page, "Canvas/GameOverMenu", "active")) === "true", 90000);
+      await checkShapes(session, page, "game over", language);
+      await page.close();
+    }
+  },
+
   async "the on-screen pause control pauses"(session) {
     const page = await session.open("?seed=1");
     await startRun(page);
@@ -178,6 +259,58 @@ const cases = {
       check(now >= before && await read(page, "GameController", "GameController.playerState") !== "Still",
             `${name}: the run was lost (score ${before}, then ${now})`);
       before = now;
+    }
+  },
+
+  async "a first visit is small from any server"(session) {
+    const page = await session.open("");
+    await waitForGame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(1500);  // the worker fills its cache
+    const brotli = session.bytesSent();
+    // The same files again, as a server that sends gzip only, or the files as they are, would send them.
+    const paths = [...new Set(session.requested)];
+    const sent = async (encoding) => {
+      let bytes = 0;
+      for (const path of paths) {
+        // As sent: the body fetch() hands over would be decoded already.
+        const response = await fetch(new URL(path, session.address), { headers: { "Accept-Encoding": encoding } });
+        bytes += Number(response.headers.get("Content-Length"));
+        await response.body?.cancel();
+      }
+      return bytes;
+    };
+    const gzip = await sent("gzip"), plain = await sent("identity");
+    console.log(`  a first visit: ${brotli} bytes with brotli, ${gzip} with gzip, ${plain} plain (${paths.join(" ")})`);
+    check(brotli <= 1000000, `${brotli} bytes with brotli, over 1,000,000`);
+    check(gzip <= 1100000, `${gzip} bytes with gzip, over 1,100,000`);
+  },
+
+  async "every icon the page and its manifest name is there, at its size"(session) {
+    const get = async (path) => {
+      const response = await fetch(new URL(path, session.address));
+      check(response.ok, `${path} answered ${response.status}`);
+      return { type: response.headers.get("Content-Type") ?? "", bytes: Buffer.from(await response.arrayBuffer()) };
+    };
+    const page = (await get("index.html")).bytes.toString();
+    const icons = [...page.matchAll(/<link rel="(icon|apple-touch-icon)" href="([^"]+)"(?: sizes="([^"]+)")?/g)]
+      .map(([, rel, src, sizes]) => ({ src, sizes: sizes ?? (rel === "icon" ? "any" : ""), purpose: rel }));
+    const manifest = JSON.parse((await get("manifest.webmanifest")).bytes.toString());
+    icons.push(...manifest.icons.map((icon) => ({ ...icon, src: new URL(icon.src, new URL("manifest.webmanifest", session.address)).pathname })));
+    check(icons.some((icon) => icon.purpose === "apple-touch-icon"), "the page names no Apple touch icon");
+    for (const wanted of ["192x192", "512x512"])
+      check(manifest.icons.some((icon) => icon.sizes === wanted && icon.type === "image/png"), `the manifest has no ${wanted} PNG`);
+    check(manifest.icons.some((icon) => icon.purpose === "maskable" && icon.type === "image/png"), "the manifest has no maskable PNG");
+    for (const icon of icons) {
+      const { type, bytes } = await get(icon.src);
+      if (icon.sizes === "any") {
+        check(/svg/.test(type), `${icon.src} is ${type}, not a drawing`);
+        continue;
+      }
+      const png = bytes.subarray(1, 4).toString() === "PNG";
+      const size = png ? `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}` : "not a PNG";
+      check(png && (icon.sizes === "" || size === icon.sizes), `${icon.src}: ${size}, named ${icon.sizes}`);
+      if (icon.purpose === "apple-touch-icon") check(bytes[25] === 2, `${icon.src} is not opaque`);  // colour type RGB
     }
   },
 

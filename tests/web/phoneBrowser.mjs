@@ -36,6 +36,7 @@ export async function phoneSession(pageDir, { autoplayRule = false, link = null 
   };
   const pageErrors = [];
   const session = {
+    address,
     requested,
     pageErrors,
     bytesSent: () => bytesSent,
@@ -61,6 +62,8 @@ export async function phoneSession(pageDir, { autoplayRule = false, link = null 
       return page;
     },
     goto: (page, query) => page.goto(address + query),
+    // The tab goes to another page (of the same server, so that the browser may keep this one to come back to).
+    leave: (page) => page.goto(new URL("icon.svg", address).href),
     // Another tab comes to the front: this one is hidden, as when the player switches apps.
     async hide() {
       const other = await (await launch()).newPage();
@@ -72,6 +75,11 @@ export async function phoneSession(pageDir, { autoplayRule = false, link = null 
       browser.process().kill("SIGKILL");
       await sleep(300);
       browser = null;
+    },
+    // The page on another phone's screen, held either way.
+    shape(page, { width, height, deviceScaleFactor }, landscape) {
+      return page.setViewport({ ...phone, deviceScaleFactor, width: landscape ? height : width,
+                                height: landscape ? width : height, isLandscape: landscape });
     },
     rotate(page, landscape) {
       const { width, height } = phone;

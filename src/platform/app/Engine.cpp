@@ -1,5 +1,8 @@
 #include "platform/app/Engine.h"
 
+#include <utility>
+
+#include "platform/base/Log.h"
 #include "platform/object/Guarded.h"
 #include "platform/reflect/ComponentType.h"
 
@@ -69,6 +72,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double delta) {
   clock.BeginFrame(delta);
+  app.BeginFrame();
   ads.DeliverDue(clock.RealTime());
   if (inputSource) inputSource(*this);
   input.BeginFrame();
@@ -107,9 +111,31 @@ void Engine::NotifyPause(bool paused) {
   CallOnAll(world, "OnAppPaused", [paused](Component& c) { c.OnAppPaused(paused); });
 }
 
+bool Engine::StartShow(std::function<void()> putBack) {
+  if (show_) return true;
+  auto folder = std::make_unique<PrivateFolder>("show");
+  if (folder->Path().empty()) {
+    Log::Error("the game cannot play for show: " + folder->Problem());
+    return false;
+  }
+  show_ = std::make_unique<ShowServices>(std::move(folder), settings, Ads::Settings());
+  putBack_ = std::move(putBack);
+  recorder.KeepRuns(false);
+  return true;
+}
+
+void Engine::EndShow() {
+  if (!show_) return;
+  if (putBack_) std::exchange(putBack_, nullptr)();
+  show_.reset();
+  recorder.KeepRuns(true);
+}
+
 void Engine::NotifyQuit() {
   if (quitNotified_) return;
   quitNotified_ = true;
+  // What the show set aside is the player's again, and saves as the player's.
+  EndShow();
   CallOnAll(world, "OnQuit", [](Component& c) { c.OnQuit(); });
 }
 

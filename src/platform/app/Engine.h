@@ -12,6 +12,7 @@
 #include "platform/app/App.h"
 #include "platform/app/QuitSignals.h"
 #include "platform/app/RunRecorder.h"
+#include "platform/app/ShowServices.h"
 #include "platform/base/Project.h"
 #include "platform/base/Resources.h"
 #include "platform/storage/StoredSettings.h"
@@ -60,8 +61,17 @@ class Engine {
   void NotifyPause(bool paused);
   // The game's own Quit, or a signal to stop (QuitSignals).
   bool QuitRequested() const { return app.QuitRequested() || QuitSignals::Received() != 0; }
-  // Tells every component that the app quits. Called once, before the engine goes.
+  // Tells every component that the app quits (ending a show first). Called once, before the engine goes.
   void NotifyQuit();
+
+  // The game playing for show (the main menu's attract mode) plays, until EndShow, on ShowServices (a
+  // throw-away store seeded from the player's, a muted host, no ads) and keeps no runs as replays.
+  // `putBack` runs at the show's end, before the player's services are current again, also when the
+  // show ends because the game quits: the game gives back there what it set aside for the show. False,
+  // logged, when there is no private folder for the store; nothing changes then.
+  bool StartShow(std::function<void()> putBack);
+  void EndShow();
+  bool InShow() const { return show_ != nullptr; }
 
   Resources resources;
   const Project project;
@@ -108,6 +118,8 @@ class Engine {
   CurrentService<Scenes>::Scope scenesScope_;
   CurrentService<PointerRouter>::Scope pointerRouterScope_;
   bool quitNotified_ = false;
+  std::unique_ptr<ShowServices> show_;  // after the scopes above: its own go first
+  std::function<void()> putBack_;
 };
 
 }  // namespace platform

@@ -68,7 +68,7 @@ void FocusGroup::Back() {
 }
 
 void FocusGroup::HandleKeys() {
-  if (Clock::Current().Frame() == openedFrame_) return;
+  if (suspended || Clock::Current().Frame() == openedFrame_) return;
   // A page of the panel may have hidden the focused button.
   if (!Focused()) MoveFocus(1);
   if (AnyWentDown({Key::Up, Key::Left, Key::PadUp, Key::PadLeft})) MoveFocus(-1);

@@ -21,6 +21,8 @@ class FocusGroup : public Component {
   std::vector<Ref<Button>> buttons;
   int first = 0;
   int back = -1;  // the button that Escape and B click; -1 for none
+  // While set the group reads no keys: a control of the panel waits for a key of its own.
+  bool suspended = false;
 
   void OnEnable() override;
   void OnDisable() override;

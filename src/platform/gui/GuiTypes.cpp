@@ -54,6 +54,7 @@ void BindGuiTypes() {
       .Field("buttons", &FocusGroup::buttons)
       .Field("first", &FocusGroup::first)
       .Field("back", &FocusGroup::back)
+      .Field("suspended", &FocusGroup::suspended)
       .Operation("MoveFocus", &FocusGroup::MoveFocus)
       .Operation("Press", &FocusGroup::Press)
       .Operation("Back", &FocusGroup::Back);

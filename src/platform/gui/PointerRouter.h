@@ -45,6 +45,9 @@ class PointerRouter : public CurrentService<PointerRouter> {
   bool IsHolding(const Component& element) const;
   // Whether that pointer holds a live element.
   bool IsHeld(int pointer) const;
+  // The component of that element that takes pointers (the first live PointerHandler or interactable
+  // Button); none for an element that takes none.
+  static Component* TakerOn(const SceneObject& object);
 
  private:
   struct Hold {
@@ -66,7 +69,6 @@ class PointerRouter : public CurrentService<PointerRouter> {
   Component& EndHold(Hold& hold, const PointerEvent& up);
 
   Component* TakerAt(glm::vec2 point, glm::vec2 screen) const;
-  static Component* TakerOn(const SceneObject& object);
   Component* TakerIn(const SceneObject& object, const LayoutFrame& outer, glm::vec2 point,
                      glm::vec2 screen) const;
 

@@ -11,22 +11,25 @@ namespace platform {
 
 namespace {
 
-float Axis(Key negative, Key negativeToo, Key positive, Key positiveToo) {
-  const bool minus = Input::KeyHeld(negative) || Input::KeyHeld(negativeToo);
-  const bool plus = Input::KeyHeld(positive) || Input::KeyHeld(positiveToo);
-  return static_cast<float>(plus) - static_cast<float>(minus);
+bool AnyHeld(Key arrow, const std::vector<Key>& keys) {
+  if (Input::KeyHeld(arrow)) return true;
+  for (Key key : keys)
+    if (Input::KeyHeld(key)) return true;
+  return false;
 }
 
 }  // namespace
 
-glm::vec2 StickPointer::ArrowKeysDirection() {
-  const glm::vec2 direction(Axis(Key::Left, Key::A, Key::Right, Key::D), Axis(Key::Down, Key::S, Key::Up, Key::W));
+glm::vec2 StickPointer::KeysDirection() const {
+  const auto axis = [](bool minus, bool plus) { return static_cast<float>(plus) - static_cast<float>(minus); };
+  const glm::vec2 direction(axis(AnyHeld(Key::Left, leftKeys), AnyHeld(Key::Right, rightKeys)),
+                            axis(AnyHeld(Key::Down, downKeys), AnyHeld(Key::Up, upKeys)));
   return direction == glm::vec2(0.0f) ? direction : glm::normalize(direction);
 }
 
 glm::vec2 StickPointer::WantedOffset() const {
   if (arrowKeys) {
-    const glm::vec2 keys = ArrowKeysDirection();
+    const glm::vec2 keys = KeysDirection();
     if (keys != glm::vec2(0.0f)) return keys;
   }
   const glm::vec2 held = push != glm::vec2(0.0f) || !rightStick ? push : Input::RightStick();

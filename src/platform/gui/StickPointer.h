@@ -1,6 +1,7 @@
 #pragma once
 // StickPointer: holds a pointer on its own element as a thumb on a stick would, for inputs that have no
-// place on the screen. While any of the arrow keys or W A S D is held (when `arrowKeys` is on), the
+// place on the screen. While any of the arrow keys or its own keys (W A S D unless set otherwise; a
+// gamepad's buttons may be among them) is held (when `arrowKeys` is on), the
 // pointer rests on the element's rim in that direction, one of eight; otherwise, while `push` is not
 // zero, it rests at the centre plus `push` times half the element's width, so another input (a
 // gamepad's stick) holds it by writing `push` each frame, with length up to 1; failing that (when
@@ -9,7 +10,9 @@
 // and up come through the PointerRouter, the down straight to this element.
 
 #include <glm/vec2.hpp>
+#include <vector>
 
+#include "platform/input/Key.h"
 #include "platform/object/Component.h"
 
 namespace platform {
@@ -19,12 +22,15 @@ class StickPointer : public Component {
   bool arrowKeys = true;
   bool rightStick = true;
   glm::vec2 push{0.0f};
+  // Beside the arrow keys, which always hold it too.
+  std::vector<Key> upKeys{Key::W}, downKeys{Key::S}, leftKeys{Key::A}, rightKeys{Key::D};
 
   void OnFrame() override;
   void OnDisable() override;
 
-  // The eight-way direction of the arrow keys and W A S D held now; zero for none, or when they cancel.
-  static glm::vec2 ArrowKeysDirection();
+  // The eight-way direction of the arrow keys and the stick's own keys held now; zero for none, or when
+  // they cancel.
+  glm::vec2 KeysDirection() const;
 
  private:
   // Where the pointer should rest now, relative to the element's centre as a fraction of half its width;

@@ -45,6 +45,9 @@ void Input::BeginFrame() {
   pointerEvents_.clear();
   std::swap(pointerEvents_, queuedPointers_);
   if (!pointerEvents_.empty()) pointerPosition_ = pointerEvents_.back().position;
+  if (!keyEvents_.empty()) keysOrMouseSeen_ = true;
+  for (const PointerEvent& event : pointerEvents_)
+    if (event.pointer == kMousePointer) keysOrMouseSeen_ = true;
 }
 
 void Input::QueueAllKeysUp() {

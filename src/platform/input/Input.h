@@ -30,7 +30,7 @@ struct KeyEvent {
 struct PointerEvent {
   enum class Phase { Down, Drag, Up };
   Phase phase;
-  int pointer;  // which finger (or the mouse), so that several can be down at once
+  int pointer;  // which finger (from 1) or the mouse (kMousePointer), so that several can be down at once
   glm::vec2 position;
   // An up that only lets go (focus lost, a touch cancelled): it clicks nothing.
   bool cancelled = false;
@@ -53,6 +53,9 @@ class Input : public CurrentService<Input> {
   static const std::vector<PointerEvent>& PointerEvents() { return Current().pointerEvents_; }
   // This frame's key events in the order they came (a press is a down and an up).
   static const std::vector<KeyEvent>& KeyEvents() { return Current().keyEvents_; }
+  // Whether a key (a keyboard's or a gamepad's) or the mouse has been used since the game started: a
+  // player who has only touched the screen is told of touch alone.
+  static bool KeysOrMouseSeen() { return Current().keysOrMouseSeen_; }
   // Where a gamepad's right stick points, each axis from -1 to 1 (y up); zero when none is pushed.
   static glm::vec2 RightStick() { return Current().rightStick_; }
 
@@ -68,6 +71,7 @@ class Input : public CurrentService<Input> {
   // Makes the queued events this frame's.
   void BeginFrame();
 
+  static constexpr int kMousePointer = 0;
   static constexpr float kNarrowestAspect = 4.0f / 3.0f;
   static constexpr float kWidestAspect = 21.0f / 9.0f;
   // In portrait: the share of the screen's height above the world's strip, for the score and the gems.
@@ -90,6 +94,7 @@ class Input : public CurrentService<Input> {
   glm::vec2 viewOrigin_{0.0f};
   float playAspect_ = 16.0f / 9.0f;
   glm::vec2 rightStick_{0.0f};
+  bool keysOrMouseSeen_ = false;
 };
 
 }  // namespace platform

@@ -2,11 +2,6 @@
 
 namespace platform {
 
-std::vector<Tracked::Slot>& Tracked::Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 stays empty
-  return slots;
-}
-
 std::vector<std::uint32_t>& Tracked::FreeSlots() {
   static std::vector<std::uint32_t> free;
   return free;
@@ -38,14 +33,6 @@ Tracked::~Tracked() {
 void Tracked::RenewIdentity() {
   Slot& slot = Slots()[handle_.index];
   handle_.generation = ++slot.generation;
-}
-
-Tracked* Tracked::Resolve(Handle handle) {
-  if (handle.index == 0) return nullptr;
-  const auto& slots = Slots();
-  if (handle.index >= slots.size()) return nullptr;
-  const Slot& slot = slots[handle.index];
-  return slot.generation == handle.generation ? slot.target : nullptr;
 }
 
 }  // namespace platform

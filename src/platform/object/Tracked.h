@@ -19,8 +19,14 @@ class Tracked {
   Tracked& operator=(const Tracked&) = delete;
   Handle GetHandle() const { return handle_; }
 
-  // The live target of a handle, or null once it is gone.
-  static Tracked* Resolve(Handle handle);
+  // The live target of a handle, or null once it is gone. Inline: references are followed many times
+  // a frame.
+  static Tracked* Resolve(Handle handle) {
+    const std::vector<Slot>& slots = Slots();
+    if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[handle.index];
+    return slot.generation == handle.generation ? slot.target : nullptr;
+  }
 
  protected:
   Tracked();
@@ -34,7 +40,10 @@ class Tracked {
     Tracked* target = nullptr;
     std::uint32_t generation = 0;
   };
-  static std::vector<Slot>& Slots();
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);  // slot 0 stays empty
+    return slots;
+  }
   static std::vector<std::uint32_t>& FreeSlots();
 
   Handle handle_;

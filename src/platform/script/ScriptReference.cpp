@@ -42,6 +42,15 @@ a line that cannot run (an unknown command, selector, property or type) fails wi
 same way. FILE is the script as given to --script ("-" for standard input, NUMBER counting its lines as
 they arrive), so an editor can jump to the line. When the game asks to quit, the run stops after that
 frame. The run ends with "N passed, M failed" and exits with 0 only when nothing failed.
+
+The player's options are fields of PlayerOptions on the scene's Canvas; a write takes effect and is
+stored by the next frame: set Canvas PlayerOptions.leftHanded true (also controlSize Small|Medium|Large,
+controlOpacity 40 to 100, screenShake, reducedFlashes, vibration, largeText, threatOutlines). Before a
+scene loads, store them: setting set OptionLeftHanded 1 (OptionControlSize 0 to 2, OptionControlOpacity,
+OptionScreenShake, OptionReducedFlashes, OptionVibration, OptionLargeText, OptionThreatOutlines; 0 or 1).
+Keys: call Canvas PlayerOptions.BindKey "Jump" "K" (Jump, Pause, AimUp, AimDown, AimLeft, AimRight; a key
+name, a Pad... one for the gamepad), PlayerOptions.ResetKeys; stored as OptionKeyJump "K", OptionPadJump.
+Headless, vibration and rumble reach the desktop host: expect host call Vibrate "40", Rumble "0.35 120".
 )";
 
 // "name usage" in the first column and the help beside it; a long first column puts the help below.

@@ -11,11 +11,20 @@ namespace platform {
 
 namespace {
 constexpr double kTolerance = 1e-9;
+// Room made at the start, so that a run's first minute asks the heap for nothing here: a message shown
+// again each frame of a two-second warning queues a delayed call a frame.
+constexpr size_t kRoomForDelayedCalls = 256;
+constexpr size_t kRoomForRoutines = 64;
 
 std::string Describe(const Component& component, std::string_view what) {
   return component.Type().Name() + "." + std::string(what) + " on " + component.GetObject().Path();
 }
 }  // namespace
+
+Scheduler::Scheduler(const Clock& clock) : clock_(clock) {
+  calls_.reserve(kRoomForDelayedCalls);
+  routines_.reserve(kRoomForRoutines);
+}
 
 Scheduler::~Scheduler() {
   for (auto& routine : routines_)

@@ -1,19 +1,29 @@
 // The game in a web page: the page's frame loop runs the window's frames, and the page (web/shell.html)
-// calls in when it is hidden or seen again, and for its tests' reads. Built for the web only, in place
+// calls in when it is hidden or seen again, and for its tests' reads (a property, the layout). Built for the web only, in place
 // of the native window run.
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/app/Engine.h"
 #include "platform/gui/LayoutFrame.h"
+#include "platform/host/DesktopHost.h"
 #include "platform/object/World.h"
-#include "platform/reflect/ComponentType.h"
-#include "platform/reflect/Registry.h"
+#include "platform/reflect/PropertyError.h"
+#include "platform/reflect/PropertyPath.h"
+#include "platform/web/PageLayout.h"
 #include "platform/window/WindowLoop.h"
 #include "platform/window/WindowRun.h"
+
+// The page's vibration interface, named functions of the page's script.
+EM_JS(int, PageCanVibrate, (), { return typeof navigator != 'undefined' && typeof navigator.vibrate == 'function' ? 1 : 0; });
+EM_JS(void, PageVibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
 
 namespace platform {
 
@@ -21,25 +31,33 @@ namespace {
 
 WindowLoop* pageLoop = nullptr;  // the page's one loop, for the page's own events
 
-// For the page's tests: whether an object is active ("active"), where an interface element's centre is on
-// the whole screen ("centre": x y in pixels from the top-left), or a component's field ("Type.field"); as
-// text, or why it cannot be read.
+// For the page's tests: what a scenario script's `get SELECTOR PROPERTY` reads (the same property paths),
+// or where an interface element's centre is on the whole screen ("centre": x y in pixels from the
+// top-left); as text, or why it cannot be read.
 std::string ReadOf(World& world, std::string_view selector, std::string_view property) {
   SceneObject* object = world.Find(selector);
   if (!object) return "error: no object matches " + std::string(selector);
-  if (property == "active") return object->ActiveInHierarchy() ? "true" : "false";
   if (property == "centre") {
     const std::optional<ScreenRect> rect = ScreenRectOf(*object);
     if (!rect) return "error: " + object->Path() + " is not an interface element";
     const glm::vec2 centre = rect->Centre() + Input::PlayAreaOrigin();
     return std::to_string(centre.x) + " " + std::to_string(Input::SurfaceSize().y - centre.y);
   }
-  const size_t dot = property.find('.');
-  const ComponentType* type = Registry::Instance().FindComponent(property.substr(0, dot));
-  Component* component = type ? object->GetComponent(*type) : nullptr;
-  const FieldDesc* field = component && dot != std::string_view::npos ? type->FindField(property.substr(dot + 1)) : nullptr;
-  if (!field) return "error: " + object->Path() + " has no " + std::string(property);
-  return field->type->Get(field->address(type->Data(*component))).ToString();
+  try {
+    return FindProperty(*object, property).Get().ToString();
+  } catch (const PropertyError& error) {
+    return "error: " + object->Path() + ": " + error.what();
+  }
+}
+
+// The browser's vibration interface answers the host's "Vibrate" (milliseconds), where there is one:
+// most phones' browsers have it, desktop browsers mostly not, and then nothing is offered.
+void AttachVibration(DesktopHost& host) {
+  host.Attach("Vibrate", {[] { return PageCanVibrate() != 0; },
+                          [](std::optional<std::string_view> argument) {
+                            const int milliseconds = std::atoi(std::string(argument.value_or("0")).c_str());
+                            PageVibrate(std::clamp(milliseconds, 0, 2000));
+                          }});
 }
 
 }  // namespace
@@ -59,6 +77,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* emberline_page_read(const char* sele
   return text.c_str();
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* emberline_page_layout() {
+  static std::string text;
+  text = pageLoop ? PageLayout(pageLoop->GetEngine().world) : "[]";
+  return text.c_str();
+}
+
 bool DisplayAvailable() {
   // A page has its canvas; the same program under node (scripts, tests) has none.
   return EM_ASM_INT(return typeof document != 'undefined') != 0;
@@ -70,6 +94,10 @@ int RunInWindow(const EngineStart& start, const WindowOptions& options) {
   if (!engine) return 1;
   auto* loop = new WindowLoop(std::move(engine), options);
   if (!loop->Open()) return 1;
+  // SDL hears the page's beforeunload as a quit, but a page that is left may come back (Back, from the
+  // browser's cache of pages): leaving pauses and saves, it never ends the game.
+  emscripten_set_beforeunload_callback(nullptr, nullptr);
+  AttachVibration(loop->GetEngine().desktopHost);
   pageLoop = loop;
   emscripten_set_main_loop_arg(
       [](void* state) {

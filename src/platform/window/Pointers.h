@@ -7,9 +7,9 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-namespace platform {
+#include "platform/input/Input.h"
 
-class Input;
+namespace platform {
 
 class Pointers {
  public:
@@ -27,7 +27,7 @@ class Pointers {
   void ReleaseAll();
 
  private:
-  static constexpr int kMouse = 0;
+  static constexpr int kMouse = Input::kMousePointer;
   struct Finger {
     SDL_FingerID finger;
     int pointer;

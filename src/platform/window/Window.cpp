@@ -106,16 +106,23 @@ glm::vec2 Window::FromWindow(int x, int y) const {
   return {static_cast<float>(x) * scale.x, pixels.y - static_cast<float>(y) * scale.y};
 }
 
-// A window without its icon is still a window: a missing or broken file is only logged.
+// A window without its icon is still a window: a missing or broken file is only logged. The icon is a
+// drawing (SVG), so that loader alone is linked; a page has an icon of its own and links none.
 void Window::SetIcon(const std::filesystem::path& file) {
+#ifdef __EMSCRIPTEN__
+  (void)file;
+#else
   if (file.empty()) return;
-  SDL_Surface* icon = IMG_Load(file.c_str());
+  SDL_RWops* drawing = SDL_RWFromFile(file.c_str(), "rb");
+  SDL_Surface* icon = drawing ? IMG_LoadSVG_RW(drawing) : nullptr;
+  if (drawing) SDL_RWclose(drawing);
   if (!icon) {
     Log::Warning("the window's icon " + file.string() + " did not load: " + IMG_GetError());
     return;
   }
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);
+#endif
 }
 
 void Window::ToggleFullscreen() {

@@ -19,15 +19,17 @@ struct ScaleCase {
   float scale;
 };
 
-TEST_F(LayoutTest, CanvasScaleBlendsWidthAndHeightGeometricallyAndAPortraitScreenByWidth) {
+TEST_F(LayoutTest, CanvasScaleBlendsWidthAndHeightGeometricallyAndAPortraitScreenByWidthAgainstHeight) {
   // Twice the reference width, the reference height.
   const ScaleCase cases[] = {{{3840, 1080}, 0.0f, 2.0f},
                              {{3840, 1080}, 1.0f, 1.0f},
                              {{3840, 1080}, 0.5f, 1.41421f},
                              {{960, 540}, 0.5f, 0.5f},
-                             // a portrait screen scales by its width alone, whatever the blend
-                             {{1080, 2400}, 0.5f, 0.5625f},
-                             {{1080, 2400}, 1.0f, 0.5625f},
+                             // a portrait screen's width holds the reference's height, whatever the blend:
+                             // about the size the same phone gives held the other way
+                             {{1080, 2400}, 0.5f, 1.0f},
+                             {{1080, 2400}, 1.0f, 1.0f},
+                             {{540, 960}, 0.0f, 0.5f},
                              {{0, 540}, 0.5f, 1.0f}};
   auto& canvas = *AddCanvas("Canvas").GetComponent<platform::Canvas>();
   for (const auto& c : cases) {

@@ -319,7 +319,7 @@ TEST_F(StoredSettingsTest, TwoProcessesSavingInALoopKeepWhatEachConfirmed) {
     int status = 0;
     ::waitpid(game, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "saves failed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the last save never got through";
   }
   const StoredSettings loaded(File());
   EXPECT_TRUE(messages_.empty()) << messages_.front().second;

@@ -1,0 +1,94 @@
+#include "ui/ThumbControls.h"
+
+#include <algorithm>
+
+#include "platform/gui/LayoutFrame.h"
+#include "platform/input/Input.h"
+#include "platform/object/SceneObject.h"
+#include "platform/reflect/Bind.h"
+
+namespace {
+
+// Of the screen's width: the margin at each side and below, and the widest the stick grows.
+constexpr float kMargin = 0.05f;
+constexpr float kWidestStick = 0.44f;
+// Reference pixels between a control and its label.
+constexpr float kLabelGap = 8.0f;
+
+}  // namespace
+
+void ThumbControls::Bind() {
+  platform::BindComponent<ThumbControls>("ThumbControls")
+      .Field("stick", &ThumbControls::stick)
+      .Field("stickBase", &ThumbControls::stickBase)
+      .Field("stickHandle", &ThumbControls::stickHandle)
+      .Field("stickLabel", &ThumbControls::stickLabel)
+      .Field("jump", &ThumbControls::jump)
+      .Field("jumpLabel", &ThumbControls::jumpLabel);
+}
+
+std::array<platform::LayoutRect*, ThumbControls::kParts> ThumbControls::Parts() const {
+  return {stick.Get(), stickBase.Get(), stickHandle.Get(), stickLabel.Get(), jump.Get(), jumpLabel.Get()};
+}
+
+void ThumbControls::OnStart() {
+  const auto parts = Parts();
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const platform::LayoutRect& part = *parts[i];
+    scene_[i] = {part.anchorMin, part.anchorMax, part.pivot, part.anchoredPosition, part.size};
+  }
+  Place();
+}
+
+void ThumbControls::OnFrame() {
+  if (platform::Input::SurfaceSize() != placedFor_) Place();
+}
+
+void ThumbControls::Place() {
+  placedFor_ = platform::Input::SurfaceSize();
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  const std::array<Placement, kParts> placement = screen.x < screen.y ? PortraitPlacement() : scene_;
+  const auto parts = Parts();
+  for (size_t i = 0; i < parts.size(); ++i) {
+    platform::LayoutRect& part = *parts[i];
+    part.size = placement[i].size;
+    // The handle's position is the stick's to move.
+    if (i == kStickHandle) continue;
+    part.anchorMin = placement[i].anchorMin;
+    part.anchorMax = placement[i].anchorMax;
+    part.pivot = placement[i].pivot;
+    part.anchoredPosition = placement[i].position;
+  }
+}
+
+float ThumbControls::PageLineHeight() { return platform::Input::WorldViewOrigin().y * kPageLineShare; }
+
+// In reference pixels, inside the region below the world's strip above the page's band at its bottom.
+std::array<ThumbControls::Placement, ThumbControls::kParts> ThumbControls::PortraitPlacement() const {
+  const glm::vec2 screen = platform::Input::ScreenSize();
+  const float scale = platform::LayoutFrame::Of(stick->GetObject(), screen).scale;
+  const float width = screen.x / scale;
+  const float band = PageLineHeight() / scale;
+  const float region = platform::Input::WorldViewOrigin().y / scale - band;
+  const float margin = kMargin * width;
+  const float label = scene_[kStickLabel].size.y;
+  const float stickSize = std::max(std::min(kWidestStick * width, region - label - kLabelGap - 2 * margin),
+                                   scene_[kStick].size.x * 0.5f);
+  const float jumpSize = stickSize * scene_[kJump].size.x / scene_[kStick].size.x;
+  const float handleSize = stickSize * scene_[kStickHandle].size.x / scene_[kStickBase].size.x;
+  // Level in the region, the labels above: the thumbs meet them wherever the phone is held.
+  const float bottom = band + std::max(margin, (region - label - kLabelGap - stickSize) * 0.5f);
+  const float jumpBottom = bottom + (stickSize - jumpSize) / 2;
+  std::array<Placement, kParts> placed = scene_;
+  const auto place = [&](Part part, glm::vec2 position, glm::vec2 size) {
+    placed[part].position = position;
+    placed[part].size = size;
+  };
+  place(kStick, {margin, bottom}, glm::vec2(stickSize));
+  place(kStickBase, scene_[kStickBase].position, glm::vec2(stickSize));
+  place(kStickHandle, scene_[kStickHandle].position, glm::vec2(handleSize));
+  place(kStickLabel, {margin, bottom + stickSize + kLabelGap}, {stickSize, label});
+  place(kJump, {-margin, jumpBottom}, glm::vec2(jumpSize));
+  place(kJumpLabel, {-margin, jumpBottom + jumpSize + kLabelGap}, {jumpSize, label});
+  return placed;
+}
