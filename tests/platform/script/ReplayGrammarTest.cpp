@@ -66,7 +66,8 @@ TEST(ReplayGrammarTest, AScriptLineThatChangesTheGameBeyondItsInputMakesItsRecor
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line);
-    const CheckedLine checked = CheckScriptLine(*ReadScriptLine(1, row.line));
+    const ScriptLine line = *ReadScriptLine(1, row.line);  // the checked line's words are its own
+    const CheckedLine checked = CheckScriptLine(line);
     ASSERT_NE(checked.command, nullptr) << checked.problem;
     EXPECT_EQ(KeepsTheSessionReplayable(checked), row.replayable);
   }
