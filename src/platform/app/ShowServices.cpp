@@ -23,7 +23,9 @@ ShowServices::ShowServices(std::unique_ptr<PrivateFolder> folder, const StoredSe
       settingsScope_(settings_),
       hostScope_(host_),
       adsScope_(ads_) {
-  for (const auto& [key, value] : players.Contents()) {
+  // Named, not bound: the web's compiler cannot capture a structured binding in a lambda.
+  for (const auto& entry : players.Contents()) {
+    const auto& key = entry.first;
     std::visit(
         [this, &key](const auto& held) {
           using Held = std::decay_t<decltype(held)>;
@@ -31,7 +33,7 @@ ShowServices::ShowServices(std::unique_ptr<PrivateFolder> folder, const StoredSe
           else if constexpr (std::is_same_v<Held, float>) settings_.SetFloat(key, held);
           else settings_.SetString(key, held);
         },
-        value);
+        entry.second);
   }
 }
 
