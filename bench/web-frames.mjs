@@ -1,5 +1,5 @@
 // A live frame of the game compiled for the web, under node (the same code the page runs, drawing
-// aside): a god-mode run with the spawner's enemies, a minute of game time, minus the same start with no
+// aside): a god-mode run with the spawner's enemies, ten minutes of game time, minus the same start with no
 // frames, per frame. Each build's rounds are interleaved with the others', so that the machine's load
 // falls on all alike; prints the median and the range of each, and each build's ratio to the first.
 //   node bench/web-frames.mjs BUILD_DIR [BUILD_DIR...] [--rounds N]     (each holds emberline.js)
@@ -16,7 +16,7 @@ if (!builds.length || !(rounds > 0)) {
   console.error("usage: node bench/web-frames.mjs BUILD_DIR [BUILD_DIR...] [--rounds N]");
   process.exit(2);
 }
-const seconds = 60, frames = seconds * 60;
+const seconds = 600, frames = seconds * 60;
 const folder = mkdtempSync(join(tmpdir(), "emberline-web-frames-"));
 const script = (played) => {
   const file = join(folder, `run-${played}.scn`);

@@ -208,9 +208,10 @@ const cases = {
       await checkShapes(session, page, "shop", language);
       await session.tapElement(page, "Canvas/UpgradesMenu/Back");
       await waitUntil("the start menu again", async () => (await read(page, "Canvas/UpgradesMenu", "active")) === "false");
-      // Paused at once, so that the run is still on when it is checked after.
+      // Paused soon, so that the run is still on when it is checked after.
       await session.tapElement(page, "Canvas/StartGameMenu/Start");
       await waitUntil("the run", async () => (await read(page, "GameController", "GameController.playerState")) === "Running");
+      await sleep(1500);  // the run's first taunt has popped in
       await session.tapElement(page, "Canvas/UIRoot/PauseButton");
       await waitUntil("the pause menu", async () => (await read(page, "Canvas/PauseMenu", "active")) === "true");
       await checkShapes(session, page, "pause", language);
