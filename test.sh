@@ -21,4 +21,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DEM
   -DEMBERLINE_WERROR="$werror" -DEMBERLINE_SANITIZE="$sanitize" > /dev/null
 jobs=${EMBERLINE_JOBS:-$(nproc)}
 cmake --build "$build" -j "$jobs"
+command -v xvfb-run > /dev/null ||
+  echo "test.sh: xvfb-run is missing (scripts/install-deps installs it): the window tests that need it are skipped, named at the end"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

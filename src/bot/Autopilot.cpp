@@ -8,7 +8,9 @@
 #include "core/GameController.h"
 #include "platform/app/Engine.h"
 #include "platform/base/Log.h"
+#include "ui/KeyBindings.h"
 #include "ui/MenuManager.h"
+#include "ui/PlayerOptions.h"
 
 namespace {
 
@@ -33,6 +35,12 @@ Sight SightOf(const std::vector<platform::SeenObject>& seen, double time) {
                             object.health});
   }
   return sight;
+}
+
+// The key the player chose for jumping (Space unless they changed it).
+platform::Key JumpKey() {
+  const KeyBindings& keys = PlayerOptions::Instance ? PlayerOptions::Instance->keys : KeyBindings::Defaults();
+  return keys.keyboard[static_cast<size_t>(KeyAction::Jump)];
 }
 
 }  // namespace
@@ -97,7 +105,7 @@ void Autopilot::Play(platform::Engine& engine, const GameController& game) {
   platform::ListView(engine.world, seen_);
   watch_.Saw(SightOf(seen_, runSeconds_));
   const BotInputs inputs = brain_.Think(watch_.Last());
-  if (inputs.jump) Press(engine, platform::Key::Space);
+  if (inputs.jump) Press(engine, JumpKey());
   if (!inputs.aiming) return;
   const float radians = inputs.aimDegrees * std::numbers::pi_v<float> / 180.0f;
   HoldStick(engine, {std::cos(radians), std::sin(radians)});

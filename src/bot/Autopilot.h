@@ -1,11 +1,12 @@
 #pragma once
 // The game playing itself (--autopilot, the main menu's attract mode): the one driver of the bot's brain
 // in the game. Before each frame it reads what the camera shows (the list the script's `view` prints),
-// lets the brain decide, and presses through the game's own input: Space to jump, the gamepad's right
-// stick to aim, Return on the menus' focused button (PLAY, RUN, AGAIN) once a menu has been open a
-// moment. It plays on through the ending until the game leaves the run's scene. Its brain's clock is
-// the run's own (seconds since the run began, summed from the frames), so that a run plays the same
-// however long the intro and menus took before it; each run has a brain of its own. At each run's end it logs one line:
+// lets the brain decide, and presses through the game's own input: the jump key (Space unless the
+// player chose another), the gamepad's right stick to aim, Return on the menus' focused button (PLAY,
+// RUN, AGAIN) once a menu has been open a moment. It plays on through the ending until the game leaves
+// the run's scene. Its brain's clock is the run's own (seconds since the run began, summed from the
+// frames), so that a run plays the same however long the intro and menus took before it; each run has
+// a brain of its own. At each run's end it logs one line:
 // "autopilot: seconds=S score=N end=died|won cause=WHAT in_view=S", what killed and how long it was seen.
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "core/GlobalVariables.h"
 #include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
+#include "platform/app/App.h"
 #include "platform/app/RunRecorder.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -129,6 +130,8 @@ void GameController::UpdateGameParameters() {
 }
 
 void GameController::OnFrame() {
+  // Behind the start, pause or game-over menu nothing moves but the menu.
+  if (paused && !isEndgame && menuManager->IsSomeMenuOpen()) platform::App::MayRest();
   if (paused) return;
   // The player's keys, Space and Escape (A and Start on a gamepad) unless they chose others.
   const KeyBindings& keys = PlayerOptions::Instance ? PlayerOptions::Instance->keys : KeyBindings::Defaults();

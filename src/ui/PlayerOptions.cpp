@@ -13,9 +13,9 @@
 #include "platform/object/SceneObject.h"
 #include "platform/reflect/Bind.h"
 #include "platform/storage/StoredSettings.h"
+#include "ui/KeysPanel.h"
 #include "ui/LanguageManager.h"
 #include "ui/MenuManager.h"
-#include "ui/KeysPanel.h"
 #include "ui/OptionsPanel.h"
 
 namespace {

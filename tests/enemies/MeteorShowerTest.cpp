@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <ostream>
 
+#include "core/GlobalVariables.h"
+#include "enemies/BossController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Text.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/time/Clock.h"
+#include "support/CaseName.h"
 #include "support/GameplayScene.h"
 
 namespace {
@@ -144,5 +148,74 @@ TEST_F(MeteorShowerTest, APauseHoldsTheMeteorAndALongPauseBringsTheNextInTheFirs
   harness.Frames(1);
   EXPECT_TRUE(spawner->meteor);
 }
+
+// The marker shows, from the warning on, where the meteor will come into view, and only while the run
+// goes on: each case is a moment of the warning and whether the marker shows then.
+class MeteorMarkerTest;
+struct MarkerCase {
+  const char* name;
+  void (*reach)(MeteorMarkerTest&);
+  bool shown;
+};
+// Failures name the case, not its bytes.
+void PrintTo(const MarkerCase& tested, std::ostream* out) { *out << tested.name; }
+
+class MeteorMarkerTest : public MeteorShowerTest, public ::testing::WithParamInterface<MarkerCase> {
+ public:
+  void Pause(bool paused) {
+    game->PauseGame(paused);
+    harness.Frames(1);
+  }
+  void StartEnding() {
+    auto& bosses = spawner->GetObject().RequireComponent<BossController>();
+    for (Boss& boss : bosses.bosses) boss.scoreTrigger_Stalk = boss.scoreTrigger_Attack = 1000000;
+    bosses.bosses.back().bossIsDefeated = true;
+    game->score = GlobalVariables::Instance->endgameDistance + 1;
+    harness.Frames(2);
+    ASSERT_TRUE(game->isEndgame);
+  }
+  void Launch() { RunUntil(20.05f); }
+  void Restart() {
+    game->RestartGame();
+    harness.Frames(1);
+  }
+};
+
+const MarkerCase kMarkerCases[] = {
+    {"InTheWarning", [](MeteorMarkerTest&) {}, true},
+    {"OverThePauseMenu", [](MeteorMarkerTest& test) { test.Pause(true); }, false},
+    {"BackFromThePause",
+     [](MeteorMarkerTest& test) {
+       test.Pause(true);
+       test.Pause(false);
+     },
+     true},
+    {"InTheEnding", [](MeteorMarkerTest& test) { test.StartEnding(); }, false},
+    {"OnceTheMeteorIsLaunched", [](MeteorMarkerTest& test) { test.Launch(); }, false},
+    {"AfterARestart", [](MeteorMarkerTest& test) { test.Restart(); }, false},
+};
+
+TEST_P(MeteorMarkerTest, ItShowsWhereTheMeteorComesIntoViewWhileTheRunGoesOn) {
+  Start();
+  RunUntil(18.05f);
+  ASSERT_EQ(Taunt(), "METEOR INCOMING!");
+  GetParam().reach(*this);
+  const SceneObject& marker = *platform::Find("MeteorMarker");
+  EXPECT_EQ(marker.ActiveSelf(), GetParam().shown);
+  if (!GetParam().shown) return;
+  // Whole in view just below the top edge, where the straight flight from the start crosses it.
+  const glm::vec3 at = marker.GetTransform().Position();
+  EXPECT_GT(at.x, ground->topLeft.x + 0.5f);
+  EXPECT_LT(at.x, ground->topRight.x - 0.5f);
+  EXPECT_GT(at.y, ground->topLeft.y - 1.5f);
+  EXPECT_LT(at.y, ground->topLeft.y - 0.5f);
+  const glm::vec3 start = spawner->meteorSpawnPoint->GetTransform().Position();
+  ASSERT_GT(start.y, ground->topLeft.y) << "the meteor starts out of view";
+  const glm::vec2 flight = glm::vec2(0, 1) - glm::vec2(start);
+  const glm::vec2 toMarker = glm::vec2(at) - glm::vec2(start);
+  EXPECT_NEAR(flight.x * toMarker.y - flight.y * toMarker.x, 0, 1e-3f * glm::length(flight) * glm::length(toMarker));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, MeteorMarkerTest, ::testing::ValuesIn(kMarkerCases), test::CaseName());
 
 }  // namespace

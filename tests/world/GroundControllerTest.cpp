@@ -257,6 +257,7 @@ namespace {
 TEST_F(GroundControllerTest, BackgroundPiecesLieAtAUniformHeightFromTheFieldsBottomToItsTop) {
   ground->bgSegments.clear();
   for (int i = 0; i < 400; ++i) ground->SpawnBackgroundObject2(0, 0);
+  ASSERT_EQ(ground->bgSegments.size(), 400u);
   const float bottom = ground->bottomLeft.y, top = ground->topLeft.y;
   float lowest = top, highest = bottom, sum = 0;
   for (const auto& piece : ground->bgSegments) {
@@ -276,6 +277,7 @@ TEST_F(GroundControllerTest, BackgroundPiecesLieAtAUniformHeightFromTheFieldsBot
 
 // Grey, (0.5, 0.5, 0.5, 1), on all five pieces of every flyer.
 TEST_F(GroundControllerTest, DecorativeFlyersAreTintedGrey) {
+  ASSERT_FALSE(ground->bgFlyingEnemies.empty()) << "the scene has decorative flyers";
   for (const auto& flyer : ground->bgFlyingEnemies) {
     for (size_t i = 0; i < 5; ++i) {
       const platform::Color color = flyer.pointer->Child(i).RequireComponent<platform::ShapeRenderer>().material.color;

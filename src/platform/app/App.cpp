@@ -5,11 +5,16 @@
 #include <cctype>
 #include <string>
 
+#include "platform/base/Log.h"
+
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
-#endif
 
-#include "platform/base/Log.h"
+// A new tab showing a copy of a packed file's bytes as a page.
+EM_JS(void, OpenPackedPage, (const char* file), {
+  window.open(URL.createObjectURL(new Blob([FS.readFile(UTF8ToString(file))], {type : 'text/html'})));
+});
+#endif
 
 namespace platform {
 
@@ -77,8 +82,7 @@ bool App::OpenFile(const std::filesystem::path& file) {
 #if defined(__EMSCRIPTEN__)
   // The browser cannot reach the page's packed files: the tab gets a copy of the file's bytes.
   if (Current().opensAddresses_) {
-    EM_ASM({ window.open(URL.createObjectURL(new Blob([FS.readFile(UTF8ToString($0))], {type: "text/html"}))); },
-           absolute.c_str());
+    OpenPackedPage(absolute.c_str());
   }
   Current().lastOpened_ = FileAddress(absolute);
   return true;

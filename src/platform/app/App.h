@@ -32,6 +32,12 @@ class App : public CurrentService<App> {
 
   static bool DebugMode() { return Current().debugMode_; }
 
+  // Nothing the player could watch moves in this frame (a paused game behind its menu): a window may
+  // draw the next frames slowly, waking at once for the player's input. Asked anew each frame.
+  static void MayRest() { Current().mayRest_ = true; }
+  bool Resting() const { return mayRest_; }
+  void BeginFrame() { mayRest_ = false; }
+
   bool QuitRequested() const { return quitRequested_; }
   void SetDebugMode(bool debug) { debugMode_ = debug; }
   // Headless runs record the addresses (a file as its file:// address) instead of opening them.
@@ -44,6 +50,7 @@ class App : public CurrentService<App> {
   bool quitRequested_ = false;
   bool opensAddresses_ = true;
   bool debugMode_ = false;
+  bool mayRest_ = false;
   std::string lastOpened_;
   std::filesystem::path replayRequested_;
 };

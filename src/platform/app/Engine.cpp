@@ -72,6 +72,7 @@ Engine::~Engine() {
 
 void Engine::RunFrame(double delta) {
   clock.BeginFrame(delta);
+  app.BeginFrame();
   ads.DeliverDue(clock.RealTime());
   if (inputSource) inputSource(*this);
   input.BeginFrame();

@@ -23,9 +23,8 @@ ShowServices::ShowServices(std::unique_ptr<PrivateFolder> folder, const StoredSe
       settingsScope_(settings_),
       hostScope_(host_),
       adsScope_(ads_) {
-  // Named, not bound: the web's compiler cannot capture a structured binding in a lambda.
   for (const auto& entry : players.Contents()) {
-    const auto& key = entry.first;
+    const std::string& key = entry.first;
     std::visit(
         [this, &key](const auto& held) {
           using Held = std::decay_t<decltype(held)>;

@@ -36,7 +36,7 @@ bool Replaceable(const fs::path& lockFile) {
   return S_ISLNK(status.st_mode) && ::stat(lockFile.c_str(), &target) != 0 && errno == ENOENT;
 }
 
-constexpr auto kPollInterval = std::chrono::milliseconds(10);
+constexpr auto kPollInterval = std::chrono::milliseconds(2);
 
 }  // namespace
 

@@ -276,14 +276,15 @@ StoredSettings::Stored StoredSettings::MergedValue(const std::string& key, const
   const auto count = counts_.find(key);
   const int* own = std::get_if<int>(&mine);
   if (count == counts_.end() || !own) return mine;
-  const auto IntIn = [&](const Values& values) {
+  // A count not stored (or stored as something else) is its absent value.
+  const auto countIn = [&](const Values& values) {
     const auto found = values.find(key);
     const int* number = found == values.end() ? nullptr : std::get_if<int>(&found->second);
     return number ? *number : count->second.absent;
   };
-  const long long theirs = IntIn(onFile);
-  long long merged = count->second.merge == CountMerge::Larger ? std::max<long long>(theirs, *own)
-                                                               : theirs + *own - IntIn(base_);
+  const long long theirs = countIn(onFile);
+  const long long merged = count->second.merge == CountMerge::Larger ? std::max<long long>(theirs, *own)
+                                                                     : theirs + *own - countIn(base_);
   if (key == paidFrom && merged < count->second.lowest) covered = false;
   return static_cast<int>(std::clamp<long long>(merged, count->second.lowest, count->second.highest));
 }

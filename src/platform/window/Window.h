@@ -27,6 +27,8 @@ class Window {
   SDL_Renderer* Renderer() const { return renderer_; }
   const char* RendererName() const { return info_.name ? info_.name : "unknown"; }
   bool Vsync() const { return (info_.flags & SDL_RENDERER_PRESENTVSYNC) != 0; }
+  // Minimised or hidden: nothing it draws is seen.
+  bool Unseen() const { return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }
 
   // Drawing pixels (more than the window's size on a high-DPI screen).
   glm::vec2 PixelSize() const;

@@ -20,6 +20,10 @@ namespace {
 constexpr double kLongestFrame = 1.0 / 3.0;
 // Without vsync the loop rests so as not to draw faster than this.
 constexpr double kShortestFrame = 1.0 / 240.0;
+// With nothing moving the loop draws no faster than this; minimised or hidden it draws nothing and runs
+// no faster than kUnseenFrame. The player's input wakes it at once.
+constexpr double kRestingFrame = 1.0 / 4.0;
+constexpr double kUnseenFrame = 1.0 / 10.0;
 
 #if defined(__EMSCRIPTEN__)
 constexpr bool kMayRest = false;  // a page's frames are paced by the browser
@@ -79,8 +83,11 @@ bool WindowLoop::Step() {
   const long long micros = std::llround(Seconds(now - start_) * 1e6);
   const double delta = std::min(kLongestFrame, static_cast<double>(micros - lastMicros_) / 1e6);
   lastMicros_ = micros;
+  const bool unseen = window_.Unseen();
+  if (unseen) engine_->renderer.SetTarget(nullptr);
   RunSteppedFrame(*engine_, delta);
-  SDL_RenderPresent(window_.Renderer());
+  if (unseen) engine_->renderer.SetTarget(window_.Renderer());
+  else SDL_RenderPresent(window_.Renderer());
   if (tally_.frames == 0) {
     firstFrameAfter_ = SecondsSinceProcessStart();
     MarkStartMoment("first frame drawn");
@@ -90,9 +97,14 @@ bool WindowLoop::Step() {
   if (engine_->QuitRequested()) return false;
   if (const std::filesystem::path replay = engine_->app.TakeReplayRequest(); !replay.empty())
     return WatchAndComeBack(replay);
-  if (kMayRest && !window_.Vsync()) {
-    const double spent = Seconds(SDL_GetPerformanceCounter() - now);
-    if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
+  if (!kMayRest) return true;
+  const double spent = Seconds(SDL_GetPerformanceCounter() - now);
+  const double shortest = unseen ? kUnseenFrame : engine_->app.Resting() ? kRestingFrame : 0;
+  if (spent < shortest) {
+    // Waits for an event without taking it: the next Step reads it.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>((shortest - spent) * 1000.0));
+  } else if (!window_.Vsync() && spent < kShortestFrame) {
+    SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000.0));
   }
   return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The game's frames in a window, one per Step: natively in a loop, in a browser once per animation frame.
 // Frame deltas come from the real clock, at most 1/3 s; a longer frame (a breakpoint, a dragged window)
-// counts as that long, and up to it a frame runs in steps, so a hitch changes only time.
+// counts as that long, and up to it a frame runs in steps, so a hitch changes only time. An idle game
+// rests: while the game says nothing moves (App::MayRest) the loop draws four frames a second, and while
+// the window is minimised or hidden it draws nothing and runs ten; an event wakes it at once.
 
 #include <SDL.h>
 

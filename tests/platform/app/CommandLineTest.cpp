@@ -100,6 +100,11 @@ TEST(CommandLineTest, BadWordsAreNamedInTheError) {
       {{"--autopilot", "0.2"}, autopilot + "\"0.2\""},
       {{"--autopilot", "0.2,fast"}, autopilot + "\"0.2,fast\""},
       {{"--autopilot", "2,0.1"}, autopilot + "\"2,0.1\""},
+      // A value that starts with a minus is the option's, not another option.
+      {{"--autopilot", "-1,1e308"}, autopilot + "\"-1,1e308\""},
+      {{"--autopilot", "-0.2,0.1", "--headless"}, autopilot + "\"-0.2,0.1\""},
+      {{"--replay", "r.scn", "--settings", "s.json"},
+       "--replay takes no --settings: watching a replay never touches a save"},
   };
   for (const auto& [words, expected] : cases) {
     SCOPED_TRACE(expected);
@@ -110,29 +115,33 @@ TEST(CommandLineTest, BadWordsAreNamedInTheError) {
   }
 }
 
-// The usage is made from the option table: each option starts a line with its synopsis, and every
-// line of its help is there, those after the first under the first.
+// The usage as a player reads it, written out by hand for a few kinds of option: a flag, a value, a
+// value that may be left out, a short form, and help that runs on under its first line. Every option of
+// the table starts a line of its own.
 TEST(CommandLineTest, TheUsageListsEveryOptionOfTheTable) {
+  const struct {
+    const char* name;
+    const char* lines;
+  } cases[] = {
+      {"flag", "\n  --headless            run without a window (also when there is no display)\n"},
+      {"value",
+       "\n  --settings FILE       the stored settings file (default: the player's own in a window, a throw-away\n"
+       "                        one headless)\n"},
+      {"value that may be left out",
+       "\n  --autopilot [D,E]     the game plays itself as a good player would, from what the camera shows: it\n"
+       "                        reacts D seconds late and presses up to E seconds off (default 0.2,0.1);\n"},
+      {"short form", "\n  -h, --help            print this"},
+      {"help on two lines",
+       "\n  --script FILE         run a scenario script (see --help-script); exits 0 only when nothing failed;\n"
+       "                        FILE - reads it from standard input, each line run as it arrives\n"},
+  };
   const std::string usage = CommandLineUsage();
-  for (const CommandLineOption& option : CommandLineOptionTable()) {
-    SCOPED_TRACE(option.name);
-    std::string expected = "\n  " + OptionSynopsis(option);
-    const size_t at = usage.find(expected);
-    ASSERT_NE(at, std::string::npos);
-    const size_t column = usage.find_first_not_of(' ', at + expected.size()) - at - 1;
-    std::string_view help = option.help;
-    size_t from = at;
-    for (size_t end = help.find('\n');; end = help.find('\n')) {
-      const std::string line(help.substr(0, end));
-      from = usage.find(line, from);
-      ASSERT_NE(from, std::string::npos) << line;
-      EXPECT_EQ(from - usage.rfind('\n', from) - 1, column) << line;
-      if (end == std::string_view::npos) break;
-      help.remove_prefix(end + 1);
-    }
-  }
   EXPECT_TRUE(usage.starts_with("usage: emberline [OPTION ...]\n"));
-  EXPECT_NE(usage.find("\n  -h, --help "), std::string::npos);
+  for (const auto& [name, lines] : cases) EXPECT_NE(usage.find(lines), std::string::npos) << name << ":" << lines;
+  for (const CommandLineOption& option : CommandLineOptionTable()) {
+    const std::string start = "\n  " + std::string(option.alias.empty() ? "" : std::string(option.alias) + ", ");
+    EXPECT_NE(usage.find(start + std::string(option.name) + " "), std::string::npos) << option.name;
+  }
 }
 
 }  // namespace

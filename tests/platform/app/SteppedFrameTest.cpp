@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../script/ScriptFixture.h"
 #include "platform/app/SteppedFrame.h"
 
@@ -45,15 +47,25 @@ TEST_F(SteppedFrameTest, TheFramesInputReachesItsFirstStepOnly) {
   EXPECT_EQ(probe_.pointerDowns, 1);
 }
 
+// The frame is drawn once, by its last step, so that the picture shows where the frame ended.
 TEST_F(SteppedFrameTest, OnlyTheLastStepDraws) {
+  const struct {
+    double delta;
+    std::vector<int> drawingSteps;
+  } cases[] = {{1.0 / 60, {1}}, {0.05, {2}}, {0.2, {6}}};
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
   engine_.renderer.SetTarget(software);
   probe_.watchedRenderer = &engine_.renderer;
-  platform::RunSteppedFrame(engine_, 0.2);
-  EXPECT_EQ(probe_.frames, 6);
-  EXPECT_EQ(probe_.framesWithTarget, 1);
-  EXPECT_EQ(engine_.renderer.Target(), software);
+  for (const auto& [delta, drawingSteps] : cases) {
+    SCOPED_TRACE(delta);
+    probe_.frames = 0;
+    probe_.framesWithTarget.clear();
+    platform::RunSteppedFrame(engine_, delta);
+    EXPECT_EQ(probe_.framesWithTarget, drawingSteps);
+    EXPECT_EQ(probe_.frames, drawingSteps.back());
+    EXPECT_EQ(engine_.renderer.Target(), software);
+  }
   engine_.renderer.SetTarget(nullptr);
   SDL_DestroyRenderer(software);
   SDL_FreeSurface(surface);

@@ -97,7 +97,13 @@ TEST(GlyphAtlasTest, FullAtItsLargestSizeItAsksForAClearThenStartsAgainAtItsOrig
   while (*c && atlas.Find(face, static_cast<std::uint32_t>(*c), glyph)) ++c;
   ASSERT_NE(*c, '\0') << "every glyph fitted in 64 pixels square";
   EXPECT_EQ(atlas.Size(), 64);
+  // The clear tells every row that held a glyph, so that the texture forgets them too.
+  const int heldRows = atlas.UsedRows();
+  atlas.TakeChanged();
   atlas.Clear();
+  EXPECT_TRUE(SameRect(atlas.TakeChanged(), {0, 0, 64, heldRows}));
+  const SDL_Rect belowThePatch{0, atlas.UsedRows(), 64, heldRows - atlas.UsedRows()};
+  for (std::uint32_t pixel : PixelsOf(*atlas.Surface(), belowThePatch)) ASSERT_EQ(pixel >> 24, 0u);
   ASSERT_TRUE(atlas.Find(face, static_cast<std::uint32_t>(*c), glyph));
   EXPECT_EQ(glyph.rect.x, first.rect.x);
   EXPECT_EQ(glyph.rect.y, first.rect.y);

@@ -46,10 +46,12 @@ class ScriptProbe : public platform::Component {
   int lastPointer = -1;
   int spaceHeldFrames = 0;
   float longestDelta = 0;
-  int framesWithTarget = 0;  // frames that went on to draw into the watched renderer's target
+  std::vector<int> framesWithTarget;  // the frames (counted from 1) that went on to draw into its target
   const platform::Renderer* watchedRenderer = nullptr;
   bool focused = true;
   bool paused = false;
+  int focusChanges = 0;
+  int pauseChanges = 0;
 
   int Twice(int value) { return value * 2; }
   std::string Pick(int) { return "int"; }
@@ -60,7 +62,7 @@ class ScriptProbe : public platform::Component {
   void OnFrame() override {
     ++frames;
     longestDelta = std::max(longestDelta, platform::Clock::FrameDelta());
-    if (watchedRenderer && watchedRenderer->HasTarget()) ++framesWithTarget;
+    if (watchedRenderer && watchedRenderer->HasTarget()) framesWithTarget.push_back(frames);
     if (platform::Input::KeyWentDown(platform::Key::Space)) ++spaceDowns;
     if (platform::Input::KeyHeld(platform::Key::Space)) ++spaceHeldFrames;
     for (const auto& event : platform::Input::PointerEvents()) {
@@ -69,8 +71,14 @@ class ScriptProbe : public platform::Component {
     }
     if (quitInFrame) platform::App::Quit();
   }
-  void OnFocusChanged(bool value) override { focused = value; }
-  void OnAppPaused(bool value) override { paused = value; }
+  void OnFocusChanged(bool value) override {
+    focused = value;
+    ++focusChanges;
+  }
+  void OnAppPaused(bool value) override {
+    paused = value;
+    ++pauseChanges;
+  }
 };
 
 inline bool BindProbeTypes() {

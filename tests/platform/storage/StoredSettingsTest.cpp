@@ -301,17 +301,17 @@ TEST_F(StoredSettingsTest, TwoProcessesSavingInALoopKeepWhatEachConfirmed) {
     const pid_t game = ::fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-      // A save may give up while the other holds the lock for long (a loaded machine); the change
-      // then waits for the next save. The child's exit code says whether its last one got through.
+      // A save may fail while the other game, saving in a tight loop, holds the lock for all of the
+      // bounded wait; what it failed to write goes with the next save. The last one is tried until it
+      // is done, as a game's next save would be: the exit code says whether it ever was.
       StoredSettings settings(File());
       for (int i = 1; i <= kSaves; ++i) {
         settings.SetInt(key, i);
         settings.Save();
       }
-      constexpr int kMostTries = 50;
-      bool saved = false;
-      for (int tries = 0; tries < kMostTries && !saved; ++tries) saved = settings.Save();
-      ::_exit(saved ? 0 : 1);
+      bool done = false;
+      for (int attempt = 0; attempt < 20 && !done; ++attempt) done = settings.Save();
+      ::_exit(done ? 0 : 1);
     }
     games.push_back(game);
   }
