@@ -67,5 +67,6 @@ scripts/install-deps "${browser_packages[@]}"
 node tests/web/smoke.mjs build/web 240 build/web-smoke.png
 say "playing a session in headless Chromium with the keyboard, then reloading"
 node tests/web/session.mjs build/web build
-say "playing as a phone: closed tabs, a killed browser, two tabs, leaving, sound, rotations, offline"
+say "playing as a phone: closed tabs, a killed browser, two tabs, leaving and Back, every screen on phone" \
+    "shapes, sound, rotations, the download's size, icons, offline"
 node tests/web/phone.mjs build/web build

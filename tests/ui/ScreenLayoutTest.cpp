@@ -174,8 +174,6 @@ TEST_P(ScreenLayoutTest, OverAMenuTheTauntCrossesNoneOfItsTexts) {
 
 TEST_P(ScreenLayoutTest, LabelsEndBeforeValuesAndOneLineTextsStayOnOne) {
   const std::pair<const char*, const char*> besides[] = {
-      {"Canvas/UpgradesMenu/#gp_UpgradeMultishot", "Canvas/UpgradesMenu/MultishotCurrent"},
-      {"Canvas/UpgradesMenu/#gp_UpgradeShield", "Canvas/UpgradesMenu/ShieldCurrent"},
       {"Canvas/HUD/#gp_Best", "Canvas/HUD/ScoreBestText"},
       {"Canvas/GameOverMenu/#gp_RunScore", "Canvas/GameOverMenu/RunScoreValue"},
       {"Canvas/GameOverMenu/RunScoreValue", "Canvas/GameOverMenu/#gp_RunKills"},
@@ -189,6 +187,18 @@ TEST_P(ScreenLayoutTest, LabelsEndBeforeValuesAndOneLineTextsStayOnOne) {
     const platform::SceneObject& labelObject = *platform::Find(label);
     const float gap = kGap * platform::LayoutFrame::Of(labelObject, platform::Input::ScreenSize()).scale;
     EXPECT_LT(DrawnText(labelObject).right + gap, DrawnText(*platform::Find(value)).left);
+  }
+  // The shop's rows, narrow enough for a portrait screen: each name above its value, both ending before
+  // the row's buy button.
+  for (const char* row : {"Multishot", "Shield"}) {
+    SCOPED_TRACE(row);
+    const std::string shop = "Canvas/UpgradesMenu/";
+    TextOf((shop + row + "Current").c_str()).text = "88 seconds";
+    const Box name = DrawnText(*platform::Find(shop + "#gp_Upgrade" + row));
+    const Box value = DrawnText(*platform::Find(shop + row + "Current"));
+    const Box buy = RectOf(*platform::Find(shop + "Buy" + row));
+    EXPECT_LT(value.top, name.bottom) << value << " runs into " << name;
+    EXPECT_LT(std::max(name.right, value.right), buy.left) << name << " or " << value << " runs into " << buy;
   }
   for (const char* path : {"Canvas/HUD/#gp_Multishot", "Canvas/UpgradesMenu/#gp_UpgradeMultishot",
                            "Canvas/GameOverMenu/#gp_RunScore"}) {

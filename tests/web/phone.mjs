@@ -69,7 +69,7 @@ async function checkShapes(session, page, screen, language) {
   for (const shape of phoneShapes) {
     for (const landscape of [false, true]) {
       await session.shape(page, shape, landscape);
-      await sleep(350);
+      await sleep(250);
       const name = `${shape.width}x${shape.height}${landscape ? " landscape" : ""}`;
       const faults = await layoutFaults(page);
       for (const fault of faults.slice(0, 8)) check(false, `${language} ${screen}, ${name}: ${fault}`);
@@ -208,13 +208,16 @@ const cases = {
       await checkShapes(session, page, "shop", language);
       await session.tapElement(page, "Canvas/UpgradesMenu/Back");
       await waitUntil("the start menu again", async () => (await read(page, "Canvas/UpgradesMenu", "active")) === "false");
+      // Paused soon, so that the run is still on when it is checked after.
       await session.tapElement(page, "Canvas/StartGameMenu/Start");
       await waitUntil("the run", async () => (await read(page, "GameController", "GameController.playerState")) === "Running");
-      await checkShapes(session, page, "run", language);
+      await sleep(1500);  // the run's first taunt has popped in
       await session.tapElement(page, "Canvas/UIRoot/PauseButton");
       await waitUntil("the pause menu", async () => (await read(page, "Canvas/PauseMenu", "active")) === "true");
       await checkShapes(session, page, "pause", language);
       await session.tapElement(page, "Canvas/PauseMenu/Resume");
+      await waitUntil("the run again", async () => (await read(page, "Canvas/PauseMenu", "active")) === "false");
+      await checkShapes(session, page, "run", language);
       await waitUntil("the game-over menu", async () => (await read(page, "Canvas/GameOverMenu", "active")) === "true", 90000);
       await checkShapes(session, page, "game over", language);
       await page.close();

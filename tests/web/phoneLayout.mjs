@@ -9,11 +9,22 @@
 const hudLabels = /\/#gp_(Score|Best|Aim|Jump|Multishot)$/;
 const minimumTouch = 44;
 
+// Waits until the game has laid itself out for the page's size (a resize reaches it at its next frame).
+export async function settledLayout(page) {
+  await page.waitForFunction(() => {
+    const [width, height] = window.emberline.layout().screen;
+    return Math.abs(width - Math.round(innerWidth * devicePixelRatio)) <= 1 &&
+           Math.abs(height - Math.round(innerHeight * devicePixelRatio)) <= 1;
+  }, { timeout: 10000, polling: 50 });
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
 export async function layoutFaults(page) {
+  await settledLayout(page);
   const { elements, pageElements, width, height } = await page.evaluate(() => {
     const ratio = devicePixelRatio;
     const css = (box) => ({ x: box.x / ratio, y: box.y / ratio, width: box.width / ratio, height: box.height / ratio });
-    const elements = window.emberline.layout().map((element) => ({
+    const elements = window.emberline.layout().elements.map((element) => ({
       path: element.path, touch: element.touch, box: css(element), drawn: element.drawn && css(element.drawn),
       textPixels: element.fontPixels && element.fontPixels / ratio,
     }));

@@ -15,6 +15,7 @@ void BindGuiTypes() {
   BindComponent<Canvas>("Canvas")
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("portraitWidth", &Canvas::portraitWidth)
       .Field("textScale", &Canvas::textScale, AboveZero());
   BindComponent<LayoutRect>("LayoutRect")
       .Field("anchorMin", &LayoutRect::anchorMin)

@@ -1,6 +1,5 @@
 #include "platform/web/PageLayout.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/gui/Canvas.h"
@@ -47,7 +46,7 @@ class LayoutReader {
     element["path"] = object.Path();
     element["touch"] = touch;
     if (shownText) {
-      const int pixels = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * frame.scale));
+      const int pixels = frame.TextPixels(text->fontSize);
       const Painter::TextExtent extent = painter_.MeasureText(text->text, frame.rect.width, pixels, text->bold);
       const float width = static_cast<float>(extent.widest);
       const float left = text->alignment == TextAlignment::Left    ? frame.rect.x
@@ -73,6 +72,9 @@ class LayoutReader {
 
 }  // namespace
 
-std::string PageLayout(const World& world) { return LayoutReader().Read(world).dump(); }
+std::string PageLayout(const World& world) {
+  const glm::vec2 screen = Input::SurfaceSize();
+  return nlohmann::json{{"screen", {screen.x, screen.y}}, {"elements", LayoutReader().Read(world)}}.dump();
+}
 
 }  // namespace platform

@@ -9,7 +9,8 @@ namespace platform {
 
 class World;
 
-// A JSON array of {path, x, y, width, height, touch, fontPixels, drawn: [x, y, width, height]}.
+// JSON: {screen: [width, height] as the game last saw it, elements: [{path, x, y, width, height, touch,
+// fontPixels, drawn: {x, y, width, height}}]}.
 std::string PageLayout(const World& world);
 
 }  // namespace platform

@@ -19,23 +19,26 @@ struct ScaleCase {
   float scale;
 };
 
-TEST_F(LayoutTest, CanvasScaleBlendsWidthAndHeightGeometricallyAndAPortraitScreenByWidthAgainstHeight) {
+TEST_F(LayoutTest, CanvasScaleBlendsWidthAndHeightGeometricallyAndAPortraitScreenByWidth) {
   // Twice the reference width, the reference height.
   const ScaleCase cases[] = {{{3840, 1080}, 0.0f, 2.0f},
                              {{3840, 1080}, 1.0f, 1.0f},
                              {{3840, 1080}, 0.5f, 1.41421f},
                              {{960, 540}, 0.5f, 0.5f},
-                             // a portrait screen's width holds the reference's height, whatever the blend:
-                             // about the size the same phone gives held the other way
-                             {{1080, 2400}, 0.5f, 1.0f},
-                             {{1080, 2400}, 1.0f, 1.0f},
-                             {{540, 960}, 0.0f, 0.5f},
+                             // a portrait screen scales by its width alone, whatever the blend
+                             {{1080, 2400}, 0.5f, 0.5625f},
+                             {{1080, 2400}, 1.0f, 0.5625f},
                              {{0, 540}, 0.5f, 1.0f}};
   auto& canvas = *AddCanvas("Canvas").GetComponent<platform::Canvas>();
   for (const auto& c : cases) {
     canvas.matchWidthOrHeight = c.matchWidthOrHeight;
     EXPECT_NEAR(canvas.ScaleFactorFor(c.screen), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
   }
+  // A portrait width of its own: the reference turned on its side holds 1080 across.
+  canvas.portraitWidth = 1080.0f;
+  EXPECT_NEAR(canvas.ScaleFactorFor({1080, 2400}), 1.0f, 1e-4f);
+  EXPECT_NEAR(canvas.ScaleFactorFor({540, 960}), 0.5f, 1e-4f);
+  EXPECT_NEAR(canvas.ScaleFactorFor({1920, 1080}), 1.0f, 1e-4f);  // landscape is as before
 }
 
 struct PlaceCase {
