@@ -51,10 +51,12 @@ void OptionsPanel::Changed() {
   ShowValues();
 }
 
-void OptionsPanel::ToggleLeftHanded() {
-  options->leftHanded = !options->leftHanded;
+void OptionsPanel::Flip(bool& option) {
+  option = !option;
   Changed();
 }
+
+void OptionsPanel::ToggleLeftHanded() { Flip(options->leftHanded); }
 
 void OptionsPanel::NextControlSize() {
   options->controlSize = static_cast<ControlSize>((static_cast<int>(options->controlSize) + 1) % 3);
@@ -67,30 +69,15 @@ void OptionsPanel::NextControlOpacity() {
   Changed();
 }
 
-void OptionsPanel::ToggleScreenShake() {
-  options->screenShake = !options->screenShake;
-  Changed();
-}
+void OptionsPanel::ToggleScreenShake() { Flip(options->screenShake); }
 
-void OptionsPanel::ToggleFlashes() {
-  options->reducedFlashes = !options->reducedFlashes;
-  Changed();
-}
+void OptionsPanel::ToggleFlashes() { Flip(options->reducedFlashes); }
 
-void OptionsPanel::ToggleVibration() {
-  options->vibration = !options->vibration;
-  Changed();
-}
+void OptionsPanel::ToggleVibration() { Flip(options->vibration); }
 
-void OptionsPanel::ToggleTextSize() {
-  options->largeText = !options->largeText;
-  Changed();
-}
+void OptionsPanel::ToggleTextSize() { Flip(options->largeText); }
 
-void OptionsPanel::ToggleThreatOutlines() {
-  options->threatOutlines = !options->threatOutlines;
-  Changed();
-}
+void OptionsPanel::ToggleThreatOutlines() { Flip(options->threatOutlines); }
 
 void OptionsPanel::OpenKeys() {
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);

@@ -35,4 +35,6 @@ class OptionsPanel : public platform::Component {
 
  private:
   void Changed();
+  // An on/off option turned the other way.
+  void Flip(bool& option);
 };

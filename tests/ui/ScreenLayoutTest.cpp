@@ -124,30 +124,29 @@ class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<Shape, const
     return parts;
   }
 
+  // Each of the longest taunts, drawn on the screen and inside its box, covers none of `parts`.
+  void ExpectEveryTauntClearOf(const std::vector<std::pair<std::string, Box>>& parts) {
+    const glm::vec2 screen = platform::Input::ScreenSize();
+    const Box whole{0, 0, screen.x, screen.y};
+    platform::SceneObject& taunt = *platform::Find("Canvas/Taunt");
+    for (const char* line : kLongestTaunts) {
+      SCOPED_TRACE(line);
+      taunt.RequireComponent<platform::Text>().text = line;
+      const Box drawn = DrawnText(taunt);
+      EXPECT_TRUE(drawn.Inside(whole)) << drawn;
+      EXPECT_TRUE(drawn.Inside(RectOf(taunt))) << drawn << " overflows its box " << RectOf(taunt);
+      for (const auto& [name, box] : parts) EXPECT_FALSE(drawn.Overlaps(box)) << drawn << " covers " << name << " " << box;
+    }
+  }
+
   test::TestEngine harness{platform::BuildSettings::kDefaultAssetRoot};
   platform::Painter painter;
 };
 
-TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) {
-  const glm::vec2 screen = platform::Input::ScreenSize();
-  const Box whole{0, 0, screen.x, screen.y};
-  const auto hud = HudParts();
-  platform::SceneObject& taunt = *platform::Find("Canvas/Taunt");
-  for (const char* line : kLongestTaunts) {
-    SCOPED_TRACE(line);
-    taunt.RequireComponent<platform::Text>().text = line;
-    const Box drawn = DrawnText(taunt);
-    EXPECT_TRUE(drawn.Inside(whole)) << drawn;
-    EXPECT_TRUE(drawn.Inside(RectOf(taunt))) << drawn << " overflows its box " << RectOf(taunt);
-    for (const auto& [name, box] : hud) EXPECT_FALSE(drawn.Overlaps(box)) << drawn << " covers " << name << " " << box;
-  }
-}
+TEST_P(ScreenLayoutTest, TheTauntLineNeverCoversTheHud) { ExpectEveryTauntClearOf(HudParts()); }
 
 // Over any menu, with every part it may show, the taunt line moves clear of the menu's texts and buttons.
 TEST_P(ScreenLayoutTest, OverAMenuTheTauntCrossesNoneOfItsTexts) {
-  const glm::vec2 screen = platform::Input::ScreenSize();
-  const Box whole{0, 0, screen.x, screen.y};
-  platform::SceneObject& taunt = *platform::Find("Canvas/Taunt");
   for (const char* name : {"StartGameMenu", "PauseMenu", "GameOverMenu", "UpgradesMenu"}) {
     SCOPED_TRACE(name);
     Menus().ShowMenu(std::string(name));
@@ -159,14 +158,7 @@ TEST_P(ScreenLayoutTest, OverAMenuTheTauntCrossesNoneOfItsTexts) {
       const platform::SceneObject& part = menu.Child(i);
       parts.emplace_back(part.name, part.GetComponent<platform::Text>() ? DrawnText(part) : RectOf(part));
     }
-    for (const char* line : kLongestTaunts) {
-      SCOPED_TRACE(line);
-      taunt.RequireComponent<platform::Text>().text = line;
-      const Box drawn = DrawnText(taunt);
-      EXPECT_TRUE(drawn.Inside(whole)) << drawn;
-      EXPECT_TRUE(drawn.Inside(RectOf(taunt))) << drawn << " overflows its box " << RectOf(taunt);
-      for (const auto& [part, box] : parts) EXPECT_FALSE(drawn.Overlaps(box)) << drawn << " covers " << part << " " << box;
-    }
+    ExpectEveryTauntClearOf(parts);
     Menus().CloseMenu(std::string(name));
     harness.Frames(1);
   }
