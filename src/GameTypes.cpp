@@ -47,6 +47,7 @@
 #include "ui/ControlsHint.h"
 #include "ui/ThumbControls.h"
 #include "ui/PortraitPanels.h"
+#include "ui/PortraitStack.h"
 #include "ui/SoundLabel.h"
 #include "ui/SoundManager.h"
 #include "ui/SoundTable.h"
@@ -91,6 +92,7 @@ void BindGameTypes() {
     ControlsHint::Bind();
     ThumbControls::Bind();
     PortraitPanels::Bind();
+    PortraitStack::Bind();
     SoundLabel::Bind();
     LanguageManager::Bind();
     LanguageMark::Bind();

@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Resources.h"
 #include "platform/base/Utf8.h"
+#include "platform/host/Host.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr const char* kLanguageKey = "LanguageLocal";
+// The page's line about turning the phone: its text, and the host's method that shows it where there is one.
+constexpr const char* kTurnLineKey = "#page_TurnPhone";
+constexpr const char* kShowTurnLine = "ShowTurnLine";
 constexpr std::string_view kLanguageFolder = "Languages/";
 // Why a language file's text is no list of lines, if it is not.
 std::optional<std::string> ProblemWithWords(const std::string& text) {
@@ -106,7 +110,13 @@ LanguageManager::WordsRead LanguageManager::ReadWords(const std::string& culture
 
 void LanguageManager::LoadWords(std::string culture) {
   if (!AcceptsCulture(culture, "the language")) return;
-  if (ReadWords(culture) == WordsRead::Read) TranslateInterface(&GetObject());
+  if (ReadWords(culture) == WordsRead::Read) ShowWords();
+}
+
+void LanguageManager::ShowWords() {
+  TranslateInterface(&GetObject());
+  const std::string turnLine = GetWordForKey(kTurnLineKey);
+  if (turnLine != kTurnLineKey && platform::Host::Offers(kShowTurnLine)) platform::Host::CallStatic(kShowTurnLine, turnLine);
 }
 
 std::string LanguageManager::GetWordForKey(std::string key) const {
@@ -137,7 +147,7 @@ void LanguageManager::SetLanguage(std::string coulture) {
   if (read == WordsRead::Refused) return;
   language = coulture;
   if (read == WordsRead::Missing) return;
-  TranslateInterface(&GetObject());
+  ShowWords();
   if (platform::SceneObject* game = platform::Find("GameController"))
     game->RequireComponent<GameController>().LocalControllTranslation();
   auto& settings = platform::StoredSettings::Current();

@@ -1,7 +1,8 @@
 #pragma once
 // Shows the interface in the player's language. A language file ("Languages/<culture>") holds one
 // "key:value" line per text; every interface element below the Canvas whose name contains "#" shows the
-// value of its name, hidden panels included. The chosen culture is kept in the stored setting
+// value of its name, hidden panels included, and a web page's line about turning the phone shows
+// "#page_TurnPhone". The chosen culture is kept in the stored setting
 // "LanguageLocal". Culture names become part of a resource path, so only letters, digits and hyphens
 // are accepted. A language file that is empty, oversized or not UTF-8 text is refused, and the
 // current language stays.
@@ -36,6 +37,8 @@ class LanguageManager : public platform::Component {
   // Missing (logged): the culture has no language file, and `words` is empty. Refused (logged): the file
   // is empty, oversized or not UTF-8 text, and `words` stays as it was.
   WordsRead ReadWords(const std::string& culture);
+  // The words read, on every element and on the page's line about turning the phone.
+  void ShowWords();
   // False (logged) for a name that is no culture name; nothing changes then.
   bool AcceptsCulture(std::string_view culture, std::string_view from) const;
 };

@@ -44,9 +44,9 @@ class MenuManager : public platform::Component {
   platform::Ref<platform::SceneObject> pauseButton;
   // While a menu is open a taunt keeps its time but moves into the band above the menu's title, in a
   // smaller size, so that it never crosses the menu's own text (reference pixels, from the top edge).
-  glm::vec2 tauntOverMenuPosition{0, -2};
-  glm::vec2 tauntOverMenuSize{1500, 44};
-  int tauntOverMenuFontSize = 30;
+  glm::vec2 tauntOverMenuPosition{0, 0};
+  glm::vec2 tauntOverMenuSize{1500, 48};
+  int tauntOverMenuFontSize = 36;
 
   void OnStart() override;
   void OnFrame() override;

@@ -5,6 +5,7 @@
 #include "platform/gui/LayoutFrame.h"
 #include "platform/input/Input.h"
 #include "platform/object/SceneObject.h"
+#include "platform/render/Camera.h"
 #include "platform/reflect/Bind.h"
 
 namespace {
@@ -14,6 +15,9 @@ constexpr float kMargin = 0.05f;
 constexpr float kWidestStick = 0.44f;
 // Reference pixels between a control and its label.
 constexpr float kLabelGap = 8.0f;
+// In landscape, reference pixels between JUMP and the screen's bottom, and between JUMP and the ground's
+// line above it.
+constexpr float kBelowGround = 16.0f;
 
 }  // namespace
 
@@ -24,7 +28,8 @@ void ThumbControls::Bind() {
       .Field("stickHandle", &ThumbControls::stickHandle)
       .Field("stickLabel", &ThumbControls::stickLabel)
       .Field("jump", &ThumbControls::jump)
-      .Field("jumpLabel", &ThumbControls::jumpLabel);
+      .Field("jumpLabel", &ThumbControls::jumpLabel)
+      .Field("groundLine", &ThumbControls::groundLine);
 }
 
 std::array<platform::LayoutRect*, ThumbControls::kParts> ThumbControls::Parts() const {
@@ -47,7 +52,7 @@ void ThumbControls::OnFrame() {
 void ThumbControls::Place() {
   placedFor_ = platform::Input::SurfaceSize();
   const glm::vec2 screen = platform::Input::ScreenSize();
-  const std::array<Placement, kParts> placement = screen.x < screen.y ? PortraitPlacement() : scene_;
+  const std::array<Placement, kParts> placement = screen.x < screen.y ? PortraitPlacement() : LandscapePlacement();
   const auto parts = Parts();
   for (size_t i = 0; i < parts.size(); ++i) {
     platform::LayoutRect& part = *parts[i];
@@ -90,5 +95,23 @@ std::array<ThumbControls::Placement, ThumbControls::kParts> ThumbControls::Portr
   place(kStickLabel, {margin, bottom + stickSize + kLabelGap}, {stickSize, label});
   place(kJump, {-margin, jumpBottom}, glm::vec2(jumpSize));
   place(kJumpLabel, {-margin, jumpBottom + jumpSize + kLabelGap}, {jumpSize, label});
+  return placed;
+}
+
+// In reference pixels: JUMP as large as the band of ground below the line allows (never larger than the
+// scene has it), its label level with it on its left. Without a camera, as the scene has them.
+std::array<ThumbControls::Placement, ThumbControls::kParts> ThumbControls::LandscapePlacement() const {
+  const platform::Camera* camera = platform::Camera::Main();
+  if (!camera) return scene_;
+  const float scale = platform::LayoutFrame::Of(jump->GetObject(), platform::Input::ScreenSize()).scale;
+  const float line = (platform::Input::WorldViewOrigin().y + camera->WorldToScreen({0.0f, groundLine, 0.0f}).y) / scale;
+  const float jumpSize = std::min(scene_[kJump].size.x, line - 2 * kBelowGround);
+  const float right = scene_[kJump].position.x;
+  std::array<Placement, kParts> placed = scene_;
+  placed[kJump].position = {right, kBelowGround};
+  placed[kJump].size = glm::vec2(jumpSize);
+  const glm::vec2 label = scene_[kJumpLabel].size;
+  placed[kJumpLabel].position = {right - jumpSize - kLabelGap, kBelowGround + (jumpSize - label.y) / 2};
+  placed[kJumpLabel].size = label;
   return placed;
 }

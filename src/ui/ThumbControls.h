@@ -1,5 +1,7 @@
 #pragma once
-// Where the aim stick and JUMP sit: the one place that says so. In landscape, where the scene puts them.
+// Where the aim stick and JUMP sit: the one place that says so. In landscape, where the scene puts them,
+// but JUMP below the ground's line in the band of ground under it, its label beside it: the line's right
+// end, where gaps and walkers come in, stays in view.
 // On a portrait screen the region below the world's strip is theirs: both are sized from it and set
 // under the thumbs (the stick under the left, JUMP under the right, level with each other), each label
 // above its control, and the region's bottom band is left to the page's line about turning the phone
@@ -24,6 +26,7 @@ class ThumbControls : public platform::Component {
   platform::Ref<platform::LayoutRect> stickLabel;
   platform::Ref<platform::LayoutRect> jump;
   platform::Ref<platform::LayoutRect> jumpLabel;
+  float groundLine = 0.0f;  // the world's height of the ground's top line, which JUMP keeps below in landscape
 
   // In portrait: the share of the screen below the world's strip, at the bottom, that is the page's (its
   // style, web/shell.html, places its line and its full-screen control there).
@@ -44,6 +47,7 @@ class ThumbControls : public platform::Component {
 
   std::array<platform::LayoutRect*, kParts> Parts() const;
   std::array<Placement, kParts> PortraitPlacement() const;
+  std::array<Placement, kParts> LandscapePlacement() const;
   void Place();
 
   std::array<Placement, kParts> scene_{};  // the landscape placement, as the scene has it

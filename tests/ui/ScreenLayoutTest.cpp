@@ -21,6 +21,7 @@
 #include "ui/LanguageManager.h"
 #include "ui/MenuManager.h"
 #include "ui/PlayerOptions.h"
+#include "ui/ThumbControls.h"
 #include "world/GroundController.h"
 
 namespace {
@@ -233,7 +234,8 @@ TEST_P(ScreenLayoutTest, GameOverAccountStandsApartFromSubtitleAndButtons) {
   EXPECT_TRUE(RectOf(*platform::Find(panel + "Shop")).Inside({0, 0, screen.x, screen.y}));
 }
 
-// In portrait the world is a strip above the controls, so the button covers none of it.
+// In portrait the world is a strip above the controls, so the button covers none of it; in landscape it
+// sits below the ground's line, which stays in view where gaps and walkers come in.
 TEST_P(ScreenLayoutTest, JumpButtonLeavesTheRightEdgesFirstUnitInView) {
   const GroundController& ground = platform::Find("GroundController")->RequireComponent<GroundController>();
   const glm::vec2 viewOrigin = platform::Input::WorldViewOrigin(), viewSize = platform::Input::WorldViewSize();
@@ -242,6 +244,12 @@ TEST_P(ScreenLayoutTest, JumpButtonLeavesTheRightEdgesFirstUnitInView) {
   const Box edge{viewOrigin.x + viewSize.x - pixelsPerUnit, viewOrigin.y, viewOrigin.x + viewSize.x,
                  viewOrigin.y + viewSize.y};
   EXPECT_FALSE(button.Overlaps(edge));
+  const float groundLine = platform::Find("Canvas/UIRoot")->RequireComponent<ThumbControls>().groundLine;
+  const float line = viewOrigin.y + (groundLine - ground.bottomLeft.y) * pixelsPerUnit;
+  if (platform::Input::ScreenSize().x > platform::Input::ScreenSize().y) {
+    EXPECT_LT(button.top, line) << button << " crosses the ground's line at " << line;
+    EXPECT_LT(DrawnText(*platform::Find("Canvas/UIRoot/#gp_Jump")).top, line);
+  }
 }
 
 // Each row's name ends before its value begins, both inside the row, with the longest value each shows.

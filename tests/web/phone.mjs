@@ -62,7 +62,10 @@ async function startRun(page) {
 const phoneShapes = [{ width: 360, height: 640, deviceScaleFactor: 3 }, { width: 390, height: 844, deviceScaleFactor: 3 },
                      { width: 412, height: 915, deviceScaleFactor: 2.625 }, { width: 430, height: 932, deviceScaleFactor: 3 }];
 // Pictures of these screens are kept, in portrait on the smallest phone and the largest.
-const picturedScreens = ["run", "pause", "game over", "shop"];
+const picturedScreens = ["run", "pause", "game over", "shop", "options"];
+// Not yet held to the touch sizes in landscape: the options panel's ten rows in one column are a finger
+// high in portrait only (a phone held sideways, 360 CSS pixels high, holds no ten rows of 44).
+const notYetInLandscape = { options: /\/Canvas\/OptionsPanel\/[A-Za-z]+$/ };
 
 // The screen the page shows, checked on every phone shape held either way; the page ends on the first.
 async function checkShapes(session, page, screen, language) {
@@ -71,7 +74,7 @@ async function checkShapes(session, page, screen, language) {
       await session.shape(page, shape, landscape);
       await sleep(250);
       const name = `${shape.width}x${shape.height}${landscape ? " landscape" : ""}`;
-      const faults = await layoutFaults(page);
+      const faults = await layoutFaults(page, { notYetTouchSized: landscape ? notYetInLandscape[screen] : null });
       for (const fault of faults.slice(0, 8)) check(false, `${language} ${screen}, ${name}: ${fault}`);
       if (pictures && language === "English" && !landscape && picturedScreens.includes(screen) && shape.width !== 390 &&
           shape.width !== 412) {
@@ -199,6 +202,11 @@ const cases = {
         await waitUntil("German", async () => (await read(page, "Canvas", "LanguageManager.language")).includes("de-DE"));
       }
       await checkShapes(session, page, "main menu", language);
+      await session.tapElement(page, "Canvas/MainPanel/Options");
+      await waitUntil("the options", async () => (await read(page, "Canvas/OptionsPanel", "active")) === "true");
+      await checkShapes(session, page, "options", language);
+      await session.tapElement(page, "Canvas/OptionsPanel/Back");
+      await waitUntil("the main menu again", async () => (await read(page, "Canvas/MainPanel", "active")) === "true");
       await session.tapElement(page, "Canvas/MainPanel/Play");
       await waitUntil("the start menu", async () => (await read(page, "Canvas/StartGameMenu", "active")) === "true");
       await sleep(300);
@@ -208,6 +216,12 @@ const cases = {
       await checkShapes(session, page, "shop", language);
       await session.tapElement(page, "Canvas/UpgradesMenu/Back");
       await waitUntil("the start menu again", async () => (await read(page, "Canvas/UpgradesMenu", "active")) === "false");
+      // With ASSIST, so that its marks are on the HUD and the game-over panel (the choice is kept from
+      // the first language's pass).
+      if ((await read(page, "Canvas/HUD/#gp_AssistMark", "active")) !== "true") {
+        await session.tapElement(page, "Canvas/StartGameMenu/Assist");
+        await waitUntil("ASSIST", async () => (await read(page, "Canvas/HUD/#gp_AssistMark", "active")) === "true");
+      }
       // Paused soon, so that the run is still on when it is checked after.
       await session.tapElement(page, "Canvas/StartGameMenu/Start");
       await waitUntil("the run", async () => (await read(page, "GameController", "GameController.playerState")) === "Running");
@@ -219,6 +233,7 @@ const cases = {
       await waitUntil("the run again", async () => (await read(page, "Canvas/PauseMenu", "active")) === "false");
       await checkShapes(session, page, "run", language);
       await waitUntil("the game-over menu", async () => (await read(page, "Canvas/GameOverMenu", "active")) === "true", 90000);
+      check(await read(page, "Canvas/GameOverMenu/#gp_AssistMark", "active") === "true", "no ASSIST mark on the game-over panel");
       await checkShapes(session, page, "game over", language);
       await page.close();
     }

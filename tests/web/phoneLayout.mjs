@@ -5,12 +5,15 @@
 //     decoration, an ember drawn for the background, may);
 //   - no two elements that take a finger overlap, and no text lies over one that is not its own label;
 //   - every touch target is at least 44 CSS pixels across, JUMP 48, the aim stick 120 in portrait;
-//   - every text is at least 12 CSS pixels, the HUD's labels 11.
+//   - every text is at least 12 CSS pixels, the HUD's labels 11;
+//   - in landscape, the run's controls and their labels leave the way in clear: the first unit of world
+//     at the right edge, and the ground's line over the right half of the world's view.
+// A screen may name the rule it is not yet held to (`notYet`, a pattern of paths, for touch sizes).
 const hudLabels = /\/#gp_(Score|Best|Aim|Jump|Multishot)$/;
-// Not yet held to the sizes: a taunt shown over a menu moves to the top line at the menu manager's own
-// smaller size (tauntOverMenuFontSize), 10 CSS pixels on the smallest phone.
-const notYetSized = /\/Canvas\/Taunt$/;
+const runControls = /\/Canvas\/UIRoot\/(btnJump|AimJoystick|#gp_Jump|#gp_Aim)$/;
 const minimumTouch = 44;
+// CSS pixels either side of the ground's line that count as the line.
+const lineReach = 3;
 
 // Waits until the game has laid itself out for the page's size (a resize reaches it at its next frame).
 export async function settledLayout(page) {
@@ -22,12 +25,16 @@ export async function settledLayout(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 }
 
-export async function layoutFaults(page) {
+export async function layoutFaults(page, { notYetTouchSized = null } = {}) {
   await settledLayout(page);
-  const { elements, pageElements, width, height } = await page.evaluate(() => {
+  const { elements, pageElements, width, height, world, groundLine } = await page.evaluate(() => {
     const ratio = devicePixelRatio;
     const css = (box) => ({ x: box.x / ratio, y: box.y / ratio, width: box.width / ratio, height: box.height / ratio });
-    const elements = window.emberline.layout().elements.map((element) => ({
+    const layout = window.emberline.layout();
+    const world = { ...css(layout.world), top: layout.world.top, bottom: layout.world.bottom };
+    // The scene's ground line, where the run's controls are (an error's text reads as no number).
+    const groundLine = Number(window.emberline.read("Canvas/UIRoot", "ThumbControls.groundLine"));
+    const elements = layout.elements.map((element) => ({
       path: element.path, touch: element.touch, box: css(element), drawn: element.drawn && css(element.drawn),
       textPixels: element.fontPixels && element.fontPixels / ratio,
     }));
@@ -44,7 +51,7 @@ export async function layoutFaults(page) {
                           drawn: words.getBoundingClientRect().toJSON(),
                           textPixels: parseFloat(getComputedStyle(node).fontSize) });
     }
-    return { elements, pageElements, width: innerWidth, height: innerHeight };
+    return { elements, pageElements, width: innerWidth, height: innerHeight, world, groundLine };
   });
   const all = [...elements, ...pageElements];
   const faults = [];
@@ -57,11 +64,11 @@ export async function layoutFaults(page) {
     const box = element.drawn ?? element.box;
     if ((element.touch || element.drawn) && (box.x < -0.5 || box.y < -0.5 || box.x + box.width > width + 0.5 || box.y + box.height > height + 0.5))
       faults.push(`${element.path} ${seen(box)} reaches outside the screen ${width}x${height}`);
-    if (element.textPixels !== undefined && !notYetSized.test(element.path)) {
+    if (element.textPixels !== undefined) {
       const least = hudLabels.test(element.path) ? 11 : 12;
       if (element.textPixels < least - 0.01) faults.push(`${element.path}: text ${element.textPixels.toFixed(1)} px, under ${least}`);
     }
-    if (!element.touch) continue;
+    if (!element.touch || notYetTouchSized?.test(element.path)) continue;
     const least = /\/AimJoystick$/.test(element.path) && portrait ? 120 : /\/btnJump$/.test(element.path) ? 48 : minimumTouch;
     if (Math.min(element.box.width, element.box.height) < least - 0.01)
       faults.push(`${element.path} ${seen(element.box)}: smaller than ${least} px`);
@@ -79,6 +86,27 @@ export async function layoutFaults(page) {
       if (!within(target, text) && overlap(text.drawn, target.box))
         faults.push(`${text.path} ${seen(text.drawn)} lies over ${target.path} ${seen(target.box)}`);
     }
+  }
+  if (!portrait && world.top !== undefined) faults.push(...wayInFaults(all, world, groundLine, seen, overlap));
+  return faults;
+}
+
+// The run's controls and their labels in landscape, against the first unit of world at the right edge and
+// the ground's line over the right half of the view.
+function wayInFaults(elements, world, groundLine, seen, overlap) {
+  const perUnit = world.height / (world.top - world.bottom);
+  const right = world.x + world.width;
+  const wayIn = [{ what: "the first unit of world at the right edge", x: right - perUnit, y: world.y, width: perUnit, height: world.height }];
+  if (Number.isFinite(groundLine)) {
+    const line = world.y + (world.top - groundLine) * perUnit;
+    wayIn.push({ what: "the ground's line at the right", x: world.x + world.width / 2, y: line - lineReach, width: world.width / 2,
+                 height: 2 * lineReach });
+  }
+  const faults = [];
+  for (const element of elements.filter((element) => runControls.test(element.path))) {
+    const box = element.drawn ?? element.box;
+    for (const place of wayIn)
+      if (overlap(box, place)) faults.push(`${element.path} ${seen(box)} covers ${place.what} ${seen(place)}`);
   }
   return faults;
 }

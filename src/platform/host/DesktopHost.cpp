@@ -35,10 +35,8 @@ bool DesktopHost::IsDeviceMethod(std::string_view method) const {
 bool DesktopHost::HasStaticMethod(int objectHandle, std::string_view method) {
   RequireOpen(objectHandle);
   if (method == kKnownMethod) return true;
-  if (!IsDeviceMethod(method)) return false;
-  const auto device = devices_.find(method);
-  if (device == devices_.end()) return !devicesAttached_;
-  return device->second.present();
+  if (const auto device = devices_.find(method); device != devices_.end()) return device->second.present();
+  return IsDeviceMethod(method) && !devicesAttached_;
 }
 
 void DesktopHost::CallStaticMethod(int objectHandle, std::string_view method,

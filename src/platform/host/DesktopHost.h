@@ -4,6 +4,8 @@
 // (a gamepad's, ARGUMENT "strength milliseconds"). A device method is offered while a device attached to
 // it is there (the window attaches the gamepads, the page the browser's vibration); with no device
 // attached, as headless, the host stands in for every device, so that what a player would feel is kept.
+// Whatever runs the game may attach a method of its own too ("ShowTurnLine", the page's line about
+// turning the phone, ARGUMENT its text); the host stands in for none of those.
 // Every call is kept (for scripts and tests) and traced; any other method is an error that names it.
 
 #include <functional>
@@ -35,8 +37,8 @@ class DesktopHost : public HostApi {
   void CallStaticMethod(int objectHandle, std::string_view method, std::optional<std::string_view> argument) override;
   void Release(int handle) override;
 
-  // From now on `method` is this device's ("Vibrate" or "Rumble"); once any device is attached the host
-  // stands in for none.
+  // From now on `method` is this device's ("Vibrate" or "Rumble") or the page's; once any is attached the
+  // host stands in for no device.
   void Attach(std::string method, Device device);
   void Detach(std::string_view method);
 

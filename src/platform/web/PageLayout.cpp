@@ -9,6 +9,7 @@
 #include "platform/gui/Text.h"
 #include "platform/input/Input.h"
 #include "platform/object/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 
 namespace platform {
@@ -60,21 +61,40 @@ class LayoutReader {
   }
 
   // In the whole screen's pixels from its top-left, as the page measures.
+ public:
   static nlohmann::json Box(const ScreenRect& rect) {
     const glm::vec2 origin = Input::PlayAreaOrigin();
     const float top = Input::SurfaceSize().y - (origin.y + rect.y + rect.height);
     return {{"x", origin.x + rect.x}, {"y", top}, {"width", rect.width}, {"height", rect.height}};
   }
 
+
+ private:
   Painter painter_;
   nlohmann::json elements_ = nlohmann::json::array();
 };
 
 }  // namespace
 
+namespace {
+
+// The world's view on the screen, and the world's heights at its top and bottom edges (the main camera's).
+nlohmann::json WorldView() {
+  const glm::vec2 origin = Input::WorldViewOrigin(), size = Input::WorldViewSize();
+  nlohmann::json view = LayoutReader::Box({origin.x, origin.y, size.x, size.y});
+  if (const Camera* camera = Camera::Main()) {
+    view["top"] = camera->ScreenToWorld({0.0f, static_cast<float>(camera->PixelHeight()), camera->nearClip}).y;
+    view["bottom"] = camera->ScreenToWorld({0.0f, 0.0f, camera->nearClip}).y;
+  }
+  return view;
+}
+
+}  // namespace
+
 std::string PageLayout(const World& world) {
   const glm::vec2 screen = Input::SurfaceSize();
-  return nlohmann::json{{"screen", {screen.x, screen.y}}, {"elements", LayoutReader().Read(world)}}.dump();
+  return nlohmann::json{{"screen", {screen.x, screen.y}}, {"world", WorldView()}, {"elements", LayoutReader().Read(world)}}
+      .dump();
 }
 
 }  // namespace platform

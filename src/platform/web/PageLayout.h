@@ -9,8 +9,9 @@ namespace platform {
 
 class World;
 
-// JSON: {screen: [width, height] as the game last saw it, elements: [{path, x, y, width, height, touch,
-// fontPixels, drawn: {x, y, width, height}}]}.
+// JSON: {screen: [width, height] as the game last saw it, world: {x, y, width, height, top, bottom} (the
+// world's view and the world's heights at its top and bottom edges), elements: [{path, x, y, width,
+// height, touch, fontPixels, drawn: {x, y, width, height}}]}.
 std::string PageLayout(const World& world);
 
 }  // namespace platform

@@ -24,6 +24,10 @@
 // The page's vibration interface, named functions of the page's script.
 EM_JS(int, PageCanVibrate, (), { return typeof navigator != 'undefined' && typeof navigator.vibrate == 'function' ? 1 : 0; });
 EM_JS(void, PageVibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
+EM_JS(void, PageShowTurnLine, (const char* text), {
+  const line = document.getElementById('turn');
+  if (line) line.textContent = UTF8ToString(text);
+});
 
 namespace platform {
 
@@ -58,6 +62,13 @@ void AttachVibration(DesktopHost& host) {
                             const int milliseconds = std::atoi(std::string(argument.value_or("0")).c_str());
                             PageVibrate(std::clamp(milliseconds, 0, 2000));
                           }});
+}
+
+// The page's line about turning the phone (web/shell.html) in the player's language, as the game tells it.
+void AttachTurnLine(DesktopHost& host) {
+  host.Attach("ShowTurnLine", {[] { return true; }, [](std::optional<std::string_view> argument) {
+                                 PageShowTurnLine(std::string(argument.value_or("")).c_str());
+                               }});
 }
 
 }  // namespace
@@ -98,6 +109,7 @@ int RunInWindow(const EngineStart& start, const WindowOptions& options) {
   // browser's cache of pages): leaving pauses and saves, it never ends the game.
   emscripten_set_beforeunload_callback(nullptr, nullptr);
   AttachVibration(loop->GetEngine().desktopHost);
+  AttachTurnLine(loop->GetEngine().desktopHost);
   pageLoop = loop;
   emscripten_set_main_loop_arg(
       [](void* state) {
