@@ -104,7 +104,11 @@ std::array<ThumbControls::Placement, ThumbControls::kParts> ThumbControls::Lands
   const platform::Camera* camera = platform::Camera::Main();
   if (!camera) return scene_;
   const float scale = platform::LayoutFrame::Of(jump->GetObject(), platform::Input::ScreenSize()).scale;
-  const float line = (platform::Input::WorldViewOrigin().y + camera->WorldToScreen({0.0f, groundLine, 0.0f}).y) / scale;
+  // From the camera's height of world over the world's view as it is now: the camera's own pixels may
+  // still be the last shape's.
+  const float below = groundLine - camera->GetTransform().Position().y + camera->size;
+  const float line =
+      (platform::Input::WorldViewOrigin().y + below / (2 * camera->size) * platform::Input::WorldViewSize().y) / scale;
   const float jumpSize = std::min(scene_[kJump].size.x, line - 2 * kBelowGround);
   const float right = scene_[kJump].position.x;
   std::array<Placement, kParts> placed = scene_;
