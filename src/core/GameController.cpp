@@ -116,6 +116,7 @@ void GameController::OnStart() {
   menuManager->ShowMenu(kStartMenu);
   UpdateGameParameters();
   menuManager->UpdateUpgradesMenu();
+  collisionMsgQueue_.reserve(kQueuedCollisionsRoom);
   DropQueuedCollisions();
 }
 

@@ -20,6 +20,9 @@
 namespace {
 constexpr float kTauntShownSeconds = 2.1f;
 constexpr float kTauntLeastSeconds = 2.0f;
+// Room for the longest taunt (the ending's lines), made at the start so that showing one never asks the
+// heap mid-run.
+constexpr size_t kTauntRoom = 64;
 constexpr const char* kGameOverMenu = "GameOverMenu";
 }  // namespace
 
@@ -79,6 +82,7 @@ void MenuManager::Bind() {
 void MenuManager::OnStart() {
   if (TauntMessageHolder) {
     TauntMessageHolder->SetActive(false);
+    TauntText().text.reserve(kTauntRoom);
     if (const auto* rect = TauntMessageHolder->GetComponent<platform::LayoutRect>())
       tauntInRun_ = {rect->anchoredPosition, rect->size, TauntText().fontSize};
   }
@@ -95,10 +99,11 @@ void MenuManager::OnStart() {
 void MenuManager::OnFrame() {
   const bool menuOpen = IsSomeMenuOpen();
   if (!runControlsKnown_ || menuOpen == runControlsShown_) ShowRunControls(!menuOpen);
-  // Asked before the keys are handled: Escape closes the options panel as it goes back.
-  const bool inOptions = PlayerOptions::Instance && PlayerOptions::Instance->IsOpen();
+  // Asked before the keys are handled, and only for Escape: it closes the options panel as it goes back.
+  const bool escape = platform::Input::KeyWentDown(platform::Key::Escape);
+  const bool inOptions = escape && PlayerOptions::Instance && PlayerOptions::Instance->IsOpen();
   if (platform::FocusGroup* group = TopFocusGroup()) group->HandleKeys();
-  if (!platform::Input::KeyWentDown(platform::Key::Escape)) return;
+  if (!escape) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
   // In the main menu Escape quits, except out of the options panel, where it only goes back.
   if (platform::Scenes::ActiveName() == "MainMenu" && !inOptions) QuitApplication();
