@@ -154,8 +154,8 @@ class ComponentBinder : public FieldBinder<T, ComponentBinder<T>> {
  public:
   explicit ComponentBinder(ComponentType& type) : FieldBinder<T, ComponentBinder<T>>(type), type_(type) {}
 
-  // The method is a template argument, so that the functions stored for it call it directly, not
-  // through a pointer kept beside them: a named message costs one call more than the method.
+  // The method is a template argument, so that the functions the operation keeps call it directly,
+  // not through a member pointer kept beside them.
   template <auto Method>
   ComponentBinder& Operation(std::string name) {
     using Traits = MethodTraits<decltype(Method)>;
