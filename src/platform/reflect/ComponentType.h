@@ -121,6 +121,7 @@ class ComponentType : public FieldsType {
   }
   const Operation* FindAndRememberMessageOperation(MessageName name, const Value& argument) const;
   bool ChoiceFollowsKind(const std::vector<Operation>& overloads) const;
+  static constexpr std::size_t kMessagesRoom = 16;
   mutable std::vector<RememberedMessage> messages_;
 };
 
