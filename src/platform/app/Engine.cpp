@@ -89,7 +89,7 @@ void Engine::RunFrame(double delta) {
   renderer.DrawFrame();
   world.DestroyPending();
   recorder.FinishFrame();
-  if (scenes.LoadPending()) scenes.LoadRequested();
+  if (scenes.LoadPending()) LoadSceneNow(scenes.TakeRequest());
 }
 
 void Engine::PhysicsTick() {
@@ -98,6 +98,7 @@ void Engine::PhysicsTick() {
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
+  recorder.SceneLoading({std::string(name), input.SurfaceSize(), clock.Now(), random.State()}, settings);
   return scenes.LoadNow(name);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/time/Random.h"
 
+#include <sstream>
+
 namespace platform {
 
 // Multiply and reject (Lemire's method) rather than a standard distribution, whose draws differ from
@@ -26,6 +28,21 @@ float Random::Range(float min, float max) {
   const auto raw = Current().generator_();
   const double unit = static_cast<double>(raw) / static_cast<double>(std::mt19937::max());
   return static_cast<float>(min + (static_cast<double>(max) - min) * unit);
+}
+
+std::string Random::State() const {
+  std::ostringstream text;
+  text << generator_;
+  return text.str();
+}
+
+bool Random::SetState(std::string_view state) {
+  std::istringstream text{std::string(state)};
+  std::mt19937 read;
+  text >> read;
+  if (text.fail() || !(text >> std::ws).eof()) return false;
+  generator_ = read;
+  return true;
 }
 
 }  // namespace platform
