@@ -98,6 +98,7 @@ void Engine::PhysicsTick() {
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
+  CallOnAll(world, "OnSceneLoading", [](Component& c) { c.OnSceneLoading(); });
   recorder.SceneLoading({std::string(name), input.SurfaceSize(), clock.Now(), random.State()}, settings);
   return scenes.LoadNow(name);
 }
