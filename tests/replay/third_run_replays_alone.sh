@@ -22,7 +22,8 @@ run 1.9 >"$folder/alone.scn"
 
 # The earlier runs' best score is in the start state, and nothing of their frames is.
 grep -q '^setting set "ScoreBest" [1-9]' "$folder/third.scn" || { echo "the start state lacks the best so far"; exit 1; }
-[ "$(grep -c '^watch from here$' "$folder/third.scn")" -eq 1 ] || { echo "not one run in the replay"; exit 1; }
+[ "$(grep -c '^watch from here$' "$folder/third.scn")" -eq 1 ] && [ "$(grep -c '^key Space$' "$folder/third.scn")" -eq 2 ] ||
+  { echo "not one run in the replay"; exit 1; }
 
 out=$("$game" --headless --assets "$assets" --settings "$folder/replayed.json" --script "$folder/third.scn" 2>&1)
 code=$?
@@ -31,4 +32,5 @@ echo "$out" | tail -n 8
 
 third=$(wc -c <"$folder/third.scn") alone=$(wc -c <"$folder/alone_run.scn")
 echo "the third run's replay: $third bytes; the same run played alone: $alone bytes"
-[ "$third" -le $((alone + alone / 10)) ] || { echo "the replay holds more than its run"; exit 1; }
+# The start states differ by the best score so far and the clock's larger numbers, a line or two.
+[ "$third" -le $((alone + 256)) ] || { echo "the replay holds more than its run"; exit 1; }

@@ -99,7 +99,7 @@ void Engine::PhysicsTick() {
 
 bool Engine::LoadSceneNow(std::string_view name) {
   CallOnAll(world, "OnSceneLoading", [](Component& c) { c.OnSceneLoading(); });
-  recorder.SceneLoading({std::string(name), input.SurfaceSize(), clock.Now(), random.State()}, settings);
+  recorder.SceneLoading({std::string(name), input.SurfaceSize(), clock.Now(), random.Now()}, settings);
   return scenes.LoadNow(name);
 }
 

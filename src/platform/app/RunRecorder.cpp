@@ -134,7 +134,7 @@ void RunRecorder::SceneLoading(const SceneStart& start, const StoredSettings& se
   Line("resume " + Quoted(start.scene) + " " + ScreenWord(start.screen) + " " + std::to_string(clock.frame) + " " +
        ShortestDoubleText(clock.gameTime) + " " + ShortestDoubleText(clock.realTime) + " " +
        ShortestDoubleText(clock.physicsAccumulated) + " " + ShortestDoubleText(clock.timeScale) + " " +
-       Quoted(start.random));
+       std::to_string(start.random.seed) + " " + std::to_string(start.random.draws));
   screen_ = start.screen;
 }
 

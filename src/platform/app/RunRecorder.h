@@ -22,6 +22,7 @@
 #include "platform/base/Current.h"
 #include "platform/object/Ref.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Random.h"
 
 namespace platform {
 
@@ -29,13 +30,13 @@ class Input;
 class SceneObject;
 class StoredSettings;
 
-// What a scene's load finds, as `resume` repeats it: the clock between frames, the random generator's
-// state (Random::State) and the screen.
+// What a scene's load finds, as `resume` repeats it: the screen, the clock between frames and the random
+// generator.
 struct SceneStart {
   std::string scene;
   glm::vec2 screen{0.0f};
   Clock::Standing clock;
-  std::string random;
+  Random::Standing random;
 };
 
 // The first line of a replay of a session changed by more than its recorded input (a script's `call`,

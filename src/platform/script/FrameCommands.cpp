@@ -65,7 +65,7 @@ LineOutcome Launch(ScriptContext& context, ScriptWords arguments) {
   return LineOutcome::Done();
 }
 
-// SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE RANDOM: a fresh game whose clock and random
+// SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE SEED DRAWS: a fresh game whose clock and random
 // generator stand where a session's stood when SCENE began to load, as a replay starts.
 LineOutcome Resume(ScriptContext& context, ScriptWords arguments) {
   Clock::Standing clock;
@@ -74,10 +74,11 @@ LineOutcome Resume(ScriptContext& context, ScriptWords arguments) {
   clock.realTime = ParseNumber(arguments[4]);
   clock.physicsAccumulated = ParseNumber(arguments[5]);
   clock.timeScale = ParseNumber(arguments[6]);
-  const glm::vec2 screen = ParseScreenSize(arguments[1]);
-  Relaunch(context, 1, screen);
-  if (!context.engine.random.SetState(arguments[7].text))
-    throw ScriptError("\"" + arguments[7].text.substr(0, 20) + "...\" is not a random generator's state");
+  const Random::Standing random{
+      static_cast<std::uint32_t>(ParseWholeNumber(arguments[7], 0, std::numeric_limits<std::uint32_t>::max())),
+      static_cast<std::uint64_t>(ParseWholeNumber(arguments[8], 0, std::numeric_limits<long long>::max()))};
+  Relaunch(context, random.seed, ParseScreenSize(arguments[1]));
+  context.engine.random.StandAt(random);
   context.engine.clock.StandAt(clock);
   LoadLaunchedScene(context, arguments[0].text);
   return LineOutcome::Done();
@@ -118,11 +119,11 @@ constexpr ScriptCommand kCommands[] = {
      "the game starts afresh, as a launch with --seed SEED on a W by H screen in scene\n"
      "SCENE: a new engine finds the settings stored so far (replays start so)",
      3, 3, Launch},
-    {"resume", "SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE RANDOM",
+    {"resume", "SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE SEED DRAWS",
      "the game starts afresh on a W by H screen, finding the settings stored so far, its clock at\n"
      "frame FRAME (game time, real time, physics time not yet stepped, time scale) and its random\n"
-     "generator in state RANDOM, and loads SCENE (replays start so)",
-     8, 8, Resume},
+     "generator DRAWS draws after seed SEED, and loads SCENE (replays start so)",
+     9, 9, Resume},
     {"expect frame", "OP N", "compares the number of frames run since the launch", 2, 2, ExpectFrame},
     {"watch from here", "",
      "marks where a replay's run starts: watching it in a window (--replay) runs what\n"

@@ -3,7 +3,7 @@
 // one a stranger sent runs no operation, writes no file and sets no field; every line is checked before
 // the first frame runs. In order:
 //   setting clear, setting set KEY VALUE   the stored settings the run starts from (before the launch)
-//   resume SCENE WxH CLOCK... RANDOM       once: where the run's scene load found the game
+//   resume SCENE WxH CLOCK... SEED DRAWS   once: where the run's scene load found the game
 //   (launch SEED WxH SCENE                 once, in place of resume: a replay of a whole session)
 //   delta, frames, load, key, pointer, stick, screen, focus, pause, watch from here   the run itself
 //   expect SELECTOR PROPERTY OP VALUE, expect frame, expect scene                      its end checks

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 const std::string kStart = "setting clear\nsetting set \"TotalGems\" 3\nlaunch 1 1920x1080 \"MainMenu\"\n";
-const std::string kResume = "resume \"Gameplay\" 1920x1080 832 13.8 13.9 0.0066 1 \"5 489 1\"\n";
+const std::string kResume = "resume \"Gameplay\" 1920x1080 832 13.8 13.9 0.0066 1 3 4120\n";
 
 TEST(ReplayGrammarTest, OnlyTheLinesOfARecordedRunInTheirOrderAreAReplay) {
   const struct {
@@ -66,7 +66,7 @@ TEST(ReplayGrammarTest, AScriptLineThatChangesTheGameBeyondItsInputMakesItsRecor
       {"copy Enemy (0, 1, 0)", false},        {"setting set \"A\" 1", false},
       {"setting clear", false},               {"seed 4", false},
       {"launch 1 10x10 \"Intro\"", false},    {"ads fill off", false},
-      {"resume Intro 10x10 0 0 0 0 1 \"1\"", false},
+      {"resume Intro 10x10 0 0 0 0 1 1 0", false},
       {"expect Player call Player.Jump == null", false},
   };
   for (const auto& row : rows) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,17 +18,19 @@ TEST(RandomTest, ASeedDrawsTheSameIntegersOnEveryBuild) {
   EXPECT_EQ(draws, (std::vector<int>{4, 9, 7, 9, 0, 1, 3, 9, 1, 2, 0, 3}));
 }
 
-// A generator given another's state draws on as that one does; text that is no state changes nothing.
-TEST(RandomTest, AStateTakenMidwayDrawsOnTheSameAndABrokenOneIsRefused) {
+// A fresh generator stood where another stands draws on as that one does, whichever ranges it drew.
+TEST(RandomTest, AFreshGeneratorStoodWhereAnotherStandsDrawsOnTheSame) {
   Random session(3), fresh(9);
   std::vector<int> sessionDraws, freshDraws;
   {
     const Random::Scope current(session);
-    for (int i = 0; i < 100; ++i) Random::Range(0, 1000);
+    for (int i = 0; i < 100; ++i) Random::Range(0, i % 3 ? 1000 : -5);  // an empty range draws nothing
+    for (int i = 0; i < 100; ++i) Random::Range(0.0f, 1.0f);
+    for (int i = 0; i < 100; ++i) Random::Range(0, 0x7fffffff);  // a wide range draws again at times
   }
-  ASSERT_TRUE(fresh.SetState(session.State()));
-  for (const std::string& broken : std::vector<std::string>{"", "1 2 3", session.State() + " 7", "x" + session.State()})
-    EXPECT_FALSE(fresh.SetState(broken)) << broken.substr(0, 20);
+  EXPECT_EQ(session.Now().seed, 3u);
+  EXPECT_GE(session.Now().draws, 266u);
+  fresh.StandAt(session.Now());
   for (auto [random, draws] : {std::pair{&session, &sessionDraws}, std::pair{&fresh, &freshDraws}}) {
     const Random::Scope current(*random);
     for (int i = 0; i < 20; ++i) draws->push_back(Random::Range(0, 1000));
