@@ -48,8 +48,8 @@ void GlobalVariables::Bind() {
       .Field("maxShotganDuration", &GlobalVariables::maxShotganDuration)
       .Field("shieldHitsUpgradeCostPerHit", &GlobalVariables::shieldHitsUpgradeCostPerHit)
       .Field("shotganDurationUpgradeCostPerSecond", &GlobalVariables::shotganDurationUpgradeCostPerSecond)
-      .Operation("Save", &GlobalVariables::Save)
-      .Operation("SwapControlls", &GlobalVariables::SwapControlls);
+      .Operation<&GlobalVariables::Save>("Save")
+      .Operation<&GlobalVariables::SwapControlls>("SwapControlls");
 }
 
 void GlobalVariables::OnCreate() {
