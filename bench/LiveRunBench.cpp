@@ -36,12 +36,14 @@ void LiveFrame(benchmark::State& state) {
 BENCHMARK(LiveFrame)->Unit(benchmark::kMicrosecond);
 
 // Frames that copy and destroy nothing apart from those that do (a new ground segment, a particle, a
-// boss shot), after ten seconds in which every list has grown to its size and every message kind has
-// been sent once; with the dragon in the fight for an argument of 1.
+// boss shot), with the dragon in the fight for a first argument of 1, after the second argument's frames
+// (ten seconds, in which every list has grown to its size and every message kind has been sent once;
+// none, for the first minute from the run's start: run that one alone, since what a message kind's first
+// send learns is kept for the whole process).
 void LiveFrameAllocations(benchmark::State& state) {
   LiveRun run;
   if (state.range(0)) BringOnTheDragon();
-  for (int frame = 0; frame < 600; ++frame) run.Frame();
+  for (int frame = 0; frame < state.range(1); ++frame) run.Frame();
   platform::World& world = run.Engine().world;
   double quietFrames = 0, quietAllocations = 0, busyFrames = 0, busyAllocations = 0;
   for (auto _ : state) {
@@ -61,7 +63,12 @@ void LiveFrameAllocations(benchmark::State& state) {
   state.counters["allocs/busy frame"] = busyFrames ? busyAllocations / busyFrames : 0.0;
   CheckStillRunning(state, run);
 }
-BENCHMARK(LiveFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(3600)->Arg(0)->Arg(1);
+BENCHMARK(LiveFrameAllocations)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3600)
+    ->Args({0, 600})
+    ->Args({1, 600})
+    ->Args({0, 0});
 
 // A frame with the dragon attacking: its clip and clip events, its growl and its shots in flight.
 void BossFightFrame(benchmark::State& state) {

@@ -28,9 +28,9 @@ void BindReceiver() {
   static const bool bound = [] {
     BindGameTypes();
     platform::BindComponent<Receiver>("BenchReceiver")
-        .Operation("Hit", static_cast<void (Receiver::*)(int)>(&Receiver::Hit))
-        .Operation("Hit", static_cast<void (Receiver::*)(std::string)>(&Receiver::Hit))
-        .Operation("Hit", static_cast<void (Receiver::*)(CollisionMessage)>(&Receiver::Hit));
+        .Operation<static_cast<void (Receiver::*)(int)>(&Receiver::Hit)>("Hit")
+        .Operation<static_cast<void (Receiver::*)(std::string)>(&Receiver::Hit)>("Hit")
+        .Operation<static_cast<void (Receiver::*)(CollisionMessage)>(&Receiver::Hit)>("Hit");
     return true;
   }();
   (void)bound;

@@ -75,7 +75,7 @@ std::unique_ptr<platform::Engine> StartWindowEngine(const platform::CommandLineO
   if (scene.empty()) scene = engine->project.firstScene;
   platform::ReplayFiles replays = platform::RunRecorder::FilesBeside(engine->settings.File());
   if (!options.record.empty()) replays.last = options.record;
-  engine->recorder.Start({seed, engineOptions.screen, scene}, engine->settings, replays);
+  engine->recorder.Start(replays);
   if (!engine->LoadSceneNow(scene)) return nullptr;
   platform::MarkStartMoment("first scene loaded");
   return engine;

@@ -11,4 +11,7 @@ inline constexpr const char* kPowerup = "Powerup";
 inline constexpr const char* kProjectile = "Projectile";
 inline constexpr const char* kMeteorName = "Meteor";
 
+// Every tag above, for what is made for each at the start.
+inline constexpr const char* kAllTags[] = {kPlayer, kGround, kEnemy, kKillZone, kPowerup, kProjectile};
+
 }  // namespace CollisionTags

@@ -13,8 +13,8 @@ void AssistOption::Bind() {
       .Field("game", &AssistOption::game)
       .Field("toggleLabel", &AssistOption::toggleLabel)
       .Field("marks", &AssistOption::marks)
-      .Operation("Toggle", &AssistOption::Toggle)
-      .Operation("TurnOn", &AssistOption::TurnOn);
+      .Operation<&AssistOption::Toggle>("Toggle")
+      .Operation<&AssistOption::TurnOn>("TurnOn");
 }
 
 bool AssistOption::StoredOn() { return platform::StoredSettings::Current().GetInt(kStoredKey, 0) == 1; }

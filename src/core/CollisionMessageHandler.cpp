@@ -30,12 +30,22 @@ const platform::Value& CollisionText(const std::string& selfTag, const std::stri
   return texts.back().text;
 }
 
+const platform::MessageName& CollisionMessageName() {
+  static const platform::MessageName name("OnGameObjectCollision");
+  return name;
+}
+
 }  // namespace
 
 void CollisionMessageHandler::Bind() {
   platform::BindComponent<CollisionMessageHandler>("CollisionMessageHandler")
       .Field("collisionHandlers", &CollisionMessageHandler::collisionHandlers)
       .Field("groundCornersOnlyFromAbove", &CollisionMessageHandler::groundCornersOnlyFromAbove);
+}
+
+void CollisionMessageHandler::OnCreate() {
+  CollisionMessageName();
+  for (const char* other : CollisionTags::kAllTags) CollisionText(GetObject().tag, other);
 }
 
 void CollisionMessageHandler::OnContact(const platform::Contact& contact) {
@@ -65,7 +75,7 @@ void CollisionMessageHandler::OnTriggerEntered(const platform::Contact& contact)
 }
 
 void CollisionMessageHandler::Report(platform::SceneObject& other) {
-  static const platform::MessageName kMessage("OnGameObjectCollision");
+  const platform::MessageName& message = CollisionMessageName();
   platform::SceneObject& self = GetObject();
   const platform::Value& text = CollisionText(self.tag, other.tag);
   const CollisionMessage record{self.tag, other.tag, &self, &other, {}};
@@ -73,8 +83,8 @@ void CollisionMessageHandler::Report(platform::SceneObject& other) {
   for (const auto& handler : collisionHandlers) {
     platform::SceneObject* receiver = handler.Get();
     if (!receiver || !receiver->ActiveInHierarchy()) continue;
-    receiver->SendNamedMessage(kMessage, text);
-    receiver->SendNamedMessage(kMessage, recordValue);
+    receiver->SendNamedMessage(message, text);
+    receiver->SendNamedMessage(message, recordValue);
   }
 }
 

@@ -17,6 +17,9 @@ class CollisionMessageHandler : public platform::Component {
   // wall face met is still reported, and lands.
   bool groundCornersOnlyFromAbove = false;
 
+  // The message's name and the texts of this object's tag with every tag of the game are made at the
+  // load, so that a first touch mid-run asks the heap for nothing.
+  void OnCreate() override;
   void OnContact(const platform::Contact& contact) override;
   void OnTriggerEntered(const platform::Contact& contact) override;
   // Nothing of its own beyond its fields: a pooled bullet keeps its list of handlers' room.

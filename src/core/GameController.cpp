@@ -72,29 +72,29 @@ void GameController::Bind() {
       .Field("deathCause", &G::deathCause)
       .Field("hiddenInEnding", &G::hiddenInEnding)
       .Field("cameraShake", &G::cameraShake)
-      .Operation("Jump", &G::Jump)
-      .Operation("PlayerJump", &G::PlayerJump)
-      .Operation("PauseGame", &G::PauseGame)
-      .Operation("OpenPauseMenu", &G::OpenPauseMenu)
-      .Operation("PlayerStart", &G::PlayerStart)
-      .Operation("PlayerLand", &G::PlayerLand)
-      .Operation("PlayerDie", &G::PlayerDie)
-      .Operation("RestartGame", &G::RestartGame)
-      .Operation("AddScore", &G::AddScore)
-      .Operation("UpdateGameParameters", &G::UpdateGameParameters)
-      .Operation("CheckWinState", &G::CheckWinState)
-      .Operation("PerformEngameCutscene", &G::PerformEngameCutscene)
-      .Operation("SetGunVector", &G::SetGunVector)
-      .Operation("ShowInterstialWithDelay", &G::ShowInterstialWithDelay)
-      .Operation("ChangeControllScheme", &G::ChangeControllScheme)
-      .Operation("LocalControllTranslation", &G::LocalControllTranslation)
-      .Operation("OnGameObjectCollision", static_cast<void (G::*)(std::string_view)>(&G::OnGameObjectCollision))
-      .Operation("OnGameObjectCollision", static_cast<void (G::*)(const CollisionMessage&)>(&G::OnGameObjectCollision))
-      .Operation("ProcessCollisionQueue", &G::ProcessCollisionQueue)
-      .Operation("ProcessCollision", &G::ProcessCollision)
-      .Operation("HandlePowerupPickup", &G::HandlePowerupPickup)
-      .Operation("PowerupPickupGeneral", &G::PowerupPickupGeneral)
-      .Operation("IsNewBest", &G::IsNewBest)
+      .Operation<&G::Jump>("Jump")
+      .Operation<&G::PlayerJump>("PlayerJump")
+      .Operation<&G::PauseGame>("PauseGame")
+      .Operation<&G::OpenPauseMenu>("OpenPauseMenu")
+      .Operation<&G::PlayerStart>("PlayerStart")
+      .Operation<&G::PlayerLand>("PlayerLand")
+      .Operation<&G::PlayerDie>("PlayerDie")
+      .Operation<&G::RestartGame>("RestartGame")
+      .Operation<&G::AddScore>("AddScore")
+      .Operation<&G::UpdateGameParameters>("UpdateGameParameters")
+      .Operation<&G::CheckWinState>("CheckWinState")
+      .Operation<&G::PerformEngameCutscene>("PerformEngameCutscene")
+      .Operation<&G::SetGunVector>("SetGunVector")
+      .Operation<&G::ShowInterstialWithDelay>("ShowInterstialWithDelay")
+      .Operation<&G::ChangeControllScheme>("ChangeControllScheme")
+      .Operation<&G::LocalControllTranslation>("LocalControllTranslation")
+      .Operation<static_cast<void (G::*)(std::string_view)>(&G::OnGameObjectCollision)>("OnGameObjectCollision")
+      .Operation<static_cast<void (G::*)(const CollisionMessage&)>(&G::OnGameObjectCollision)>("OnGameObjectCollision")
+      .Operation<&G::ProcessCollisionQueue>("ProcessCollisionQueue")
+      .Operation<&G::ProcessCollision>("ProcessCollision")
+      .Operation<&G::HandlePowerupPickup>("HandlePowerupPickup")
+      .Operation<&G::PowerupPickupGeneral>("PowerupPickupGeneral")
+      .Operation<&G::IsNewBest>("IsNewBest")
       .Routine("Endgame", &G::Endgame);
 }
 
@@ -116,6 +116,7 @@ void GameController::OnStart() {
   menuManager->ShowMenu(kStartMenu);
   UpdateGameParameters();
   menuManager->UpdateUpgradesMenu();
+  collisionMsgQueue_.reserve(kQueuedCollisionsRoom);
   DropQueuedCollisions();
 }
 

@@ -130,9 +130,10 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   platform::SceneObject& ShieldVisual(int n) const;
 
   void DropQueuedCollisions();
-  // Read from the front, then emptied: the storage stays from contact to contact.
+  // Read from the front, then emptied: the storage, made at the start, stays from contact to contact.
   std::vector<std::string> collisionMsgQueue_;
   size_t nextCollision_ = 0;
+  static constexpr size_t kQueuedCollisionsRoom = 16;  // contacts of one frame, handled within it
   int bestAtRunStart_ = 0;
   std::optional<std::uint64_t> shieldSpentInFrame_;
   float lastFlash_ = -1;     // seconds since the scene's load at the last screen flash; none yet

@@ -1,6 +1,7 @@
 #include "core/GlobalVariables.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ constexpr const char* kControllScheme = "ControllScheme";
 constexpr const char* kTotalGems = "TotalGems";
 constexpr const char* kShieldHits = "ShieldHits";
 constexpr const char* kShotgunDuration = "ShotgunDuration";
+// The keys read back at the start, in the order of StoredValues.
+constexpr const char* kStoredKeys[] = {kScoreBest, kTotalGems, kShieldHits, kShotgunDuration};
 
 // The highest level whose next price, pricePerLevel × (level + 1), is still an int.
 int HighestPricedLevel(int pricePerLevel) { return std::numeric_limits<int>::max() / std::max(pricePerLevel, 1) - 1; }
@@ -48,8 +51,8 @@ void GlobalVariables::Bind() {
       .Field("maxShotganDuration", &GlobalVariables::maxShotganDuration)
       .Field("shieldHitsUpgradeCostPerHit", &GlobalVariables::shieldHitsUpgradeCostPerHit)
       .Field("shotganDurationUpgradeCostPerSecond", &GlobalVariables::shotganDurationUpgradeCostPerSecond)
-      .Operation("Save", &GlobalVariables::Save)
-      .Operation("SwapControlls", &GlobalVariables::SwapControlls);
+      .Operation<&GlobalVariables::Save>("Save")
+      .Operation<&GlobalVariables::SwapControlls>("SwapControlls");
 }
 
 void GlobalVariables::OnCreate() {
@@ -67,6 +70,7 @@ void GlobalVariables::OnCreate() {
   LoadCount(settings, kShieldHits, CountMerge::Larger, shieldHits, HighestPricedLevel(shieldHitsUpgradeCostPerHit));
   LoadCount(settings, kShotgunDuration, CountMerge::Larger, shotganDuration,
             HighestPricedLevel(shotganDurationUpgradeCostPerSecond));
+  readAtStart_ = StoredValues();
 }
 
 // A balance value typed into a later scene's GlobalVariables would otherwise pass unseen: the live
@@ -100,6 +104,21 @@ void GlobalVariables::OnAppPaused(bool paused) {
 // A desktop window can be closed without losing focus first.
 void GlobalVariables::OnQuit() {
   if (IsTheInstance()) Save();
+}
+
+// The progress lives on across the load, and the replay that starts there reads it from the store: a
+// value that changed since the store was read and that the store does not hold yet is put there (saved to
+// disk as ever, at the next save). Keys a first launch never stored stay absent while nothing changed.
+void GlobalVariables::OnSceneLoading() {
+  if (!IsTheInstance()) return;
+  auto& settings = platform::StoredSettings::Current();
+  const std::array<int, kStoredFields> now = StoredValues();
+  for (std::size_t i = 0; i < kStoredFields; ++i)
+    if (settings.GetInt(kStoredKeys[i], readAtStart_[i]) != now[i]) settings.SetInt(kStoredKeys[i], now[i]);
+}
+
+std::array<int, GlobalVariables::kStoredFields> GlobalVariables::StoredValues() const {
+  return {bestScore, totalGems, shieldHits, shotganDuration};
 }
 
 void GlobalVariables::StoreFields() const {

@@ -3,6 +3,9 @@
 // prices. One process-wide instance, loaded from the stored settings when it is created: the first
 // scene's. A later scene's copy goes at once, and a value its scene data sets is ignored, with a warning.
 
+#include <array>
+#include <cstddef>
+
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -28,6 +31,7 @@ class GlobalVariables : public platform::Component {
   void OnFocusChanged(bool focused) override;
   void OnAppPaused(bool paused) override;
   void OnQuit() override;
+  void OnSceneLoading() override;
 
   // Writes the five stored keys and flushes the store.
   void Save();
@@ -42,7 +46,12 @@ class GlobalVariables : public platform::Component {
   bool assistOffered = false;
 
  private:
+  static constexpr std::size_t kStoredFields = 4;
+  // The progress read back from the store, in the order of its keys.
+  std::array<int, kStoredFields> StoredValues() const;
   void StoreFields() const;
   bool IsTheInstance() const;
   void WarnOfIgnoredValues();
+
+  std::array<int, kStoredFields> readAtStart_{};  // the progress as the store gave it at the start
 };

@@ -23,10 +23,10 @@ void BossController::Bind() {
   platform::BindComponent<B>("BossController")
       .Field("bosses", &B::bosses)
       .Field("game", &B::game)
-      .Operation("Reset", &B::Reset)
-      .Operation("AreAllBossesDefeated", &B::AreAllBossesDefeated)
-      .Operation("CurrentBossIndex", &B::CurrentBossIndex)
-      .Operation("BossAttacking", &B::BossAttacking);
+      .Operation<&B::Reset>("Reset")
+      .Operation<&B::AreAllBossesDefeated>("AreAllBossesDefeated")
+      .Operation<&B::CurrentBossIndex>("CurrentBossIndex")
+      .Operation<&B::BossAttacking>("BossAttacking");
 }
 
 void BossController::OnCreate() {

@@ -33,11 +33,11 @@ void BossEnemy::Bind() {
       .Field("sound", &B::sound)
       .Field("bodyParts", &B::bodyParts)
       .Field("immuneTint", &B::immuneTint)
-      .Operation("HandleCollision", &B::HandleCollision)
-      .Operation("AnimateHurt", &B::AnimateHurt)
-      .Operation("ChangeBodyPartsTint", &B::ChangeBodyPartsTint)
-      .Operation("FireProjectile", &B::FireProjectile)
-      .Operation("IsDamageAnimationGoing", &B::IsDamageAnimationGoing);
+      .Operation<&B::HandleCollision>("HandleCollision")
+      .Operation<&B::AnimateHurt>("AnimateHurt")
+      .Operation<&B::ChangeBodyPartsTint>("ChangeBodyPartsTint")
+      .Operation<&B::FireProjectile>("FireProjectile")
+      .Operation<&B::IsDamageAnimationGoing>("IsDamageAnimationGoing");
 }
 
 void BossEnemy::OnStart() { lastSoundTime = platform::Clock::SinceSceneLoad(); }

@@ -9,7 +9,7 @@
 void BossMsgSender::Bind() {
   platform::BindComponent<BossMsgSender>("BossMsgSender")
       .Field("boss", &BossMsgSender::boss)
-      .Operation("Attack", &BossMsgSender::Attack);
+      .Operation<&BossMsgSender::Attack>("Attack");
 }
 
 void BossMsgSender::Attack() { boss->FireProjectile(); }

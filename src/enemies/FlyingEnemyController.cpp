@@ -12,12 +12,12 @@ void FlyingEnemyController::Bind() {
   platform::BindComponent<F>("FlyingEnemyController")
       .Field("isDamageAnimationGoing", &F::isDamageAnimationGoing)
       .Field("bodyParts", &F::bodyParts)
-      .Operation("Trigger_OnBecameVisible", &F::Trigger_OnBecameVisible)
-      .Operation("Trigger_OnBecameInvisible", &F::Trigger_OnBecameInvisible)
-      .Operation("OnGameObjectCollision", static_cast<void (F::*)(std::string_view)>(&F::OnGameObjectCollision))
-      .Operation("OnGameObjectCollision", static_cast<void (F::*)(const CollisionMessage&)>(&F::OnGameObjectCollision))
-      .Operation("AnimateHurt", &F::AnimateHurt)
-      .Operation("ChangeBodyPartsTint", &F::ChangeBodyPartsTint);
+      .Operation<&F::Trigger_OnBecameVisible>("Trigger_OnBecameVisible")
+      .Operation<&F::Trigger_OnBecameInvisible>("Trigger_OnBecameInvisible")
+      .Operation<static_cast<void (F::*)(std::string_view)>(&F::OnGameObjectCollision)>("OnGameObjectCollision")
+      .Operation<static_cast<void (F::*)(const CollisionMessage&)>(&F::OnGameObjectCollision)>("OnGameObjectCollision")
+      .Operation<&F::AnimateHurt>("AnimateHurt")
+      .Operation<&F::ChangeBodyPartsTint>("ChangeBodyPartsTint");
 }
 
 void FlyingEnemyController::Trigger_OnBecameVisible() {

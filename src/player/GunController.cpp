@@ -29,10 +29,10 @@ void GunController::Bind() {
       .Field("pbd", &G::pbd)
       .Field("gunTipShotgun1", &G::gunTipShotgun1)
       .Field("gunTipShotgun2", &G::gunTipShotgun2)
-      .Operation("FireBullet", &G::FireBullet)
-      .Operation("CleanProjectiles", &G::CleanProjectiles)
-      .Operation("OnGameObjectCollision", static_cast<void (G::*)(std::string_view)>(&G::OnGameObjectCollision))
-      .Operation("OnGameObjectCollision", static_cast<void (G::*)(const CollisionMessage&)>(&G::OnGameObjectCollision));
+      .Operation<&G::FireBullet>("FireBullet")
+      .Operation<&G::CleanProjectiles>("CleanProjectiles")
+      .Operation<static_cast<void (G::*)(std::string_view)>(&G::OnGameObjectCollision)>("OnGameObjectCollision")
+      .Operation<static_cast<void (G::*)(const CollisionMessage&)>(&G::OnGameObjectCollision)>("OnGameObjectCollision");
 }
 
 void GunController::OnFrame() {

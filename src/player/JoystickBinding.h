@@ -12,6 +12,6 @@ platform::ComponentBinder<T> BindJoystick(std::string name) {
       .Field("background", &T::background)
       .Field("handle", &T::handle)
       .Field("joystickInteraction", &T::joystickInteraction)
-      .Operation("Horizontal", &T::Horizontal)
-      .Operation("Vertical", &T::Vertical);
+      .template Operation<&T::Horizontal>("Horizontal")
+      .template Operation<&T::Vertical>("Vertical");
 }

@@ -47,8 +47,8 @@ void PlayerBodyDecorator::Bind() {
       .Field("game", &P::game)
       .Field("runningdust", &P::runningdust)
       .Field("gun", &P::gun)
-      .Operation("DieAnimation", &P::DieAnimation)
-      .Operation("ResetPose", &P::ResetPose);
+      .Operation<&P::DieAnimation>("DieAnimation")
+      .Operation<&P::ResetPose>("ResetPose");
 }
 
 void PlayerBodyDecorator::OnPhysicsTick() {

@@ -18,7 +18,7 @@ void CameraShake::Bind() {
   platform::BindComponent<CameraShake>("CameraShake")
       .Field("strength", &CameraShake::strength)
       .Field("seconds", &CameraShake::seconds)
-      .Operation("Shake", &CameraShake::Shake);
+      .Operation<&CameraShake::Shake>("Shake");
 }
 
 void CameraShake::OnStart() { rest_ = GetTransform().LocalPosition(); }

@@ -32,8 +32,8 @@ void DebugTool::Bind() {
       .Field("fpsText", &D::fpsText)
       .Field("panel", &D::panel)
       .Field("aboutText", &D::aboutText)
-      .Operation("ShowDetailsOfLastEvent", &D::ShowDetailsOfLastEvent)
-      .Operation("CloseStackTrace", &D::CloseStackTrace);
+      .Operation<&D::ShowDetailsOfLastEvent>("ShowDetailsOfLastEvent")
+      .Operation<&D::CloseStackTrace>("CloseStackTrace");
 }
 
 void DebugTool::OnCreate() {

@@ -9,7 +9,7 @@ constexpr double kTitleCardSeconds = 3;
 }
 
 void IntroManager::Bind() {
-  platform::BindComponent<IntroManager>("IntroManager").Operation("LoadMainMenu", &IntroManager::LoadMainMenu);
+  platform::BindComponent<IntroManager>("IntroManager").Operation<&IntroManager::LoadMainMenu>("LoadMainMenu");
 }
 
 void IntroManager::OnStart() { CallLater("LoadMainMenu", kTitleCardSeconds); }

@@ -26,11 +26,11 @@ void KeysPanel::Bind() {
       .Field("options", &P::options)
       .Field("keyboardKeys", &P::keyboardKeys)
       .Field("gamepadKeys", &P::gamepadKeys)
-      .Operation("ChooseKeyboard", &P::ChooseKeyboard)
-      .Operation("ChooseGamepad", &P::ChooseGamepad)
-      .Operation("Reset", &P::Reset)
-      .Operation("Back", &P::Back)
-      .Operation("ShowKeys", &P::ShowKeys);
+      .Operation<&P::ChooseKeyboard>("ChooseKeyboard")
+      .Operation<&P::ChooseGamepad>("ChooseGamepad")
+      .Operation<&P::Reset>("Reset")
+      .Operation<&P::Back>("Back")
+      .Operation<&P::ShowKeys>("ShowKeys");
 }
 
 void KeysPanel::OnEnable() { ShowKeys(); }

@@ -40,10 +40,10 @@ void LanguageManager::Bind() {
   platform::BindComponent<LanguageManager>("LanguageManager")
       .Field("language", &LanguageManager::language)
       .Field("words", &LanguageManager::words)
-      .Operation("LoadWords", &LanguageManager::LoadWords)
-      .Operation("GetWordForKey", &LanguageManager::GetWordForKey)
-      .Operation("TranslateInterface", &LanguageManager::TranslateInterface)
-      .Operation("SetLanguage", &LanguageManager::SetLanguage);
+      .Operation<&LanguageManager::LoadWords>("LoadWords")
+      .Operation<&LanguageManager::GetWordForKey>("GetWordForKey")
+      .Operation<&LanguageManager::TranslateInterface>("TranslateInterface")
+      .Operation<&LanguageManager::SetLanguage>("SetLanguage");
 }
 
 bool LanguageManager::IsCultureName(std::string_view name) {

@@ -20,6 +20,9 @@
 namespace {
 constexpr float kTauntShownSeconds = 2.1f;
 constexpr float kTauntLeastSeconds = 2.0f;
+// Room for the longest taunt (the ending's lines), made at the start so that showing one never asks the
+// heap mid-run.
+constexpr size_t kTauntRoom = 64;
 constexpr const char* kGameOverMenu = "GameOverMenu";
 }  // namespace
 
@@ -51,34 +54,35 @@ void MenuManager::Bind() {
       .Field("tauntOverMenuPosition", &M::tauntOverMenuPosition)
       .Field("tauntOverMenuSize", &M::tauntOverMenuSize)
       .Field("tauntOverMenuFontSize", &M::tauntOverMenuFontSize)
-      .Operation("ShowMenu", static_cast<void (M::*)(std::string)>(&M::ShowMenu))
-      .Operation("ShowMenu", static_cast<void (M::*)(platform::Ref<platform::SceneObject>)>(&M::ShowMenu))
-      .Operation("ShowMenu", static_cast<void (M::*)(std::string, float)>(&M::ShowMenu))
-      .Operation("CloseMenu", static_cast<void (M::*)(std::string)>(&M::CloseMenu))
-      .Operation("CloseMenu", static_cast<void (M::*)(platform::Ref<platform::SceneObject>)>(&M::CloseMenu))
-      .Operation("CloseMenu", static_cast<void (M::*)(std::string, float)>(&M::CloseMenu))
-      .Operation("OpenMenuTimer", &M::OpenMenuTimer)
-      .Operation("CloseMenuTimer", &M::CloseMenuTimer)
-      .Operation("IsSomeMenuOpen", &M::IsSomeMenuOpen)
-      .Operation("IsSpecificMenuOpen", &M::IsSpecificMenuOpen)
-      .Operation("ShowTauntMessage", &M::ShowTauntMessage)
-      .Operation("HideTauntMessage", &M::HideTauntMessage)
-      .Operation("ShowTutorialPage", &M::ShowTutorialPage)
-      .Operation("LoadScene", &M::LoadScene)
-      .Operation("QuitApplication", &M::QuitApplication)
-      .Operation("SwapControlls", &M::SwapControlls)
-      .Operation("OpenPrivacyPolicy", &M::OpenPrivacyPolicy)
-      .Operation("UpdateUpgradesMenu", &M::UpdateUpgradesMenu)
-      .Operation("UpgradeShotgun", &M::UpgradeShotgun)
-      .Operation("UpgradeShield", &M::UpgradeShield)
-      .Operation("WatchVideoForGemsButtonClick", &M::WatchVideoForGemsButtonClick)
-      .Operation("OnVideoWatched", &M::OnVideoWatched)
-      .Operation("OnVideoFailed", &M::OnVideoFailed);
+      .Operation<static_cast<void (M::*)(std::string)>(&M::ShowMenu)>("ShowMenu")
+      .Operation<static_cast<void (M::*)(platform::Ref<platform::SceneObject>)>(&M::ShowMenu)>("ShowMenu")
+      .Operation<static_cast<void (M::*)(std::string, float)>(&M::ShowMenu)>("ShowMenu")
+      .Operation<static_cast<void (M::*)(std::string)>(&M::CloseMenu)>("CloseMenu")
+      .Operation<static_cast<void (M::*)(platform::Ref<platform::SceneObject>)>(&M::CloseMenu)>("CloseMenu")
+      .Operation<static_cast<void (M::*)(std::string, float)>(&M::CloseMenu)>("CloseMenu")
+      .Operation<&M::OpenMenuTimer>("OpenMenuTimer")
+      .Operation<&M::CloseMenuTimer>("CloseMenuTimer")
+      .Operation<&M::IsSomeMenuOpen>("IsSomeMenuOpen")
+      .Operation<&M::IsSpecificMenuOpen>("IsSpecificMenuOpen")
+      .Operation<&M::ShowTauntMessage>("ShowTauntMessage")
+      .Operation<&M::HideTauntMessage>("HideTauntMessage")
+      .Operation<&M::ShowTutorialPage>("ShowTutorialPage")
+      .Operation<&M::LoadScene>("LoadScene")
+      .Operation<&M::QuitApplication>("QuitApplication")
+      .Operation<&M::SwapControlls>("SwapControlls")
+      .Operation<&M::OpenPrivacyPolicy>("OpenPrivacyPolicy")
+      .Operation<&M::UpdateUpgradesMenu>("UpdateUpgradesMenu")
+      .Operation<&M::UpgradeShotgun>("UpgradeShotgun")
+      .Operation<&M::UpgradeShield>("UpgradeShield")
+      .Operation<&M::WatchVideoForGemsButtonClick>("WatchVideoForGemsButtonClick")
+      .Operation<&M::OnVideoWatched>("OnVideoWatched")
+      .Operation<&M::OnVideoFailed>("OnVideoFailed");
 }
 
 void MenuManager::OnStart() {
   if (TauntMessageHolder) {
     TauntMessageHolder->SetActive(false);
+    TauntText().text.reserve(kTauntRoom);
     if (const auto* rect = TauntMessageHolder->GetComponent<platform::LayoutRect>())
       tauntInRun_ = {rect->anchoredPosition, rect->size, TauntText().fontSize};
   }
@@ -95,10 +99,11 @@ void MenuManager::OnStart() {
 void MenuManager::OnFrame() {
   const bool menuOpen = IsSomeMenuOpen();
   if (!runControlsKnown_ || menuOpen == runControlsShown_) ShowRunControls(!menuOpen);
-  // Asked before the keys are handled: Escape closes the options panel as it goes back.
-  const bool inOptions = PlayerOptions::Instance && PlayerOptions::Instance->IsOpen();
+  // Asked before the keys are handled, and only for Escape: it closes the options panel as it goes back.
+  const bool escape = platform::Input::KeyWentDown(platform::Key::Escape);
+  const bool inOptions = escape && PlayerOptions::Instance && PlayerOptions::Instance->IsOpen();
   if (platform::FocusGroup* group = TopFocusGroup()) group->HandleKeys();
-  if (!platform::Input::KeyWentDown(platform::Key::Escape)) return;
+  if (!escape) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(SoundTable::BUTTON_CLICK);
   // In the main menu Escape quits, except out of the options panel, where it only goes back.
   if (platform::Scenes::ActiveName() == "MainMenu" && !inOptions) QuitApplication();

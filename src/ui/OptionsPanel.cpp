@@ -29,17 +29,17 @@ void OptionsPanel::Bind() {
       .Field("vibrationValue", &P::vibrationValue)
       .Field("textSizeValue", &P::textSizeValue)
       .Field("threatOutlinesValue", &P::threatOutlinesValue)
-      .Operation("ToggleLeftHanded", &P::ToggleLeftHanded)
-      .Operation("NextControlSize", &P::NextControlSize)
-      .Operation("NextControlOpacity", &P::NextControlOpacity)
-      .Operation("ToggleScreenShake", &P::ToggleScreenShake)
-      .Operation("ToggleFlashes", &P::ToggleFlashes)
-      .Operation("ToggleVibration", &P::ToggleVibration)
-      .Operation("ToggleTextSize", &P::ToggleTextSize)
-      .Operation("ToggleThreatOutlines", &P::ToggleThreatOutlines)
-      .Operation("OpenKeys", &P::OpenKeys)
-      .Operation("Back", &P::Back)
-      .Operation("ShowValues", &P::ShowValues);
+      .Operation<&P::ToggleLeftHanded>("ToggleLeftHanded")
+      .Operation<&P::NextControlSize>("NextControlSize")
+      .Operation<&P::NextControlOpacity>("NextControlOpacity")
+      .Operation<&P::ToggleScreenShake>("ToggleScreenShake")
+      .Operation<&P::ToggleFlashes>("ToggleFlashes")
+      .Operation<&P::ToggleVibration>("ToggleVibration")
+      .Operation<&P::ToggleTextSize>("ToggleTextSize")
+      .Operation<&P::ToggleThreatOutlines>("ToggleThreatOutlines")
+      .Operation<&P::OpenKeys>("OpenKeys")
+      .Operation<&P::Back>("Back")
+      .Operation<&P::ShowValues>("ShowValues");
 }
 
 // The language may have changed while the panel was closed.

@@ -71,13 +71,13 @@ void PlayerOptions::Bind() {
       .Field("panel", &O::panel)
       .Field("keysPanel", &O::keysPanel)
       .Field("aimStick", &O::aimStick)
-      .Operation("OpenOptions", &O::OpenOptions)
-      .Operation("CloseOptions", &O::CloseOptions)
-      .Operation("OpenKeys", &O::OpenKeys)
-      .Operation("CloseKeys", &O::CloseKeys)
-      .Operation("IsOpen", &O::IsOpen)
-      .Operation("BindKey", &O::BindKey)
-      .Operation("ResetKeys", &O::ResetKeys);
+      .Operation<&O::OpenOptions>("OpenOptions")
+      .Operation<&O::CloseOptions>("CloseOptions")
+      .Operation<&O::OpenKeys>("OpenKeys")
+      .Operation<&O::CloseKeys>("CloseKeys")
+      .Operation<&O::IsOpen>("IsOpen")
+      .Operation<&O::BindKey>("BindKey")
+      .Operation<&O::ResetKeys>("ResetKeys");
 }
 
 void PlayerOptions::OnCreate() {

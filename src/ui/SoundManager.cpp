@@ -30,12 +30,12 @@ void SoundManager::Bind() {
       .Field("pickup", &SoundManager::pickup)
       .Field("enemyHit", &SoundManager::enemyHit)
       .Field("shieldBreak", &SoundManager::shieldBreak)
-      .Operation("PlaySound", static_cast<void (SoundManager::*)(SoundTable)>(&SoundManager::PlaySound))
-      .Operation("PlaySound", static_cast<void (SoundManager::*)(std::string)>(&SoundManager::PlaySound))
-      .Operation("SetSoundState", &SoundManager::SetSoundState)
-      .Operation("ToogleSoundState", &SoundManager::ToogleSoundState)
-      .Operation("MuteSounds", &SoundManager::MuteSounds)
-      .Operation("SetSoundTranslation", &SoundManager::SetSoundTranslation);
+      .Operation<static_cast<void (SoundManager::*)(SoundTable)>(&SoundManager::PlaySound)>("PlaySound")
+      .Operation<static_cast<void (SoundManager::*)(std::string)>(&SoundManager::PlaySound)>("PlaySound")
+      .Operation<&SoundManager::SetSoundState>("SetSoundState")
+      .Operation<&SoundManager::ToogleSoundState>("ToogleSoundState")
+      .Operation<&SoundManager::MuteSounds>("MuteSounds")
+      .Operation<&SoundManager::SetSoundTranslation>("SetSoundTranslation");
 }
 
 void SoundManager::OnCreate() {

@@ -15,7 +15,7 @@ std::filesystem::path BestReplay() {
 }  // namespace
 
 void WatchBestRun::Bind() {
-  platform::BindComponent<WatchBestRun>("WatchBestRun").Operation("Watch", &WatchBestRun::Watch);
+  platform::BindComponent<WatchBestRun>("WatchBestRun").Operation<&WatchBestRun::Watch>("Watch");
 }
 
 void WatchBestRun::OnCreate() {

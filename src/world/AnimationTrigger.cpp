@@ -7,8 +7,8 @@
 void AnimationTrigger::Bind() {
   platform::BindComponent<AnimationTrigger>("AnimationTrigger")
       .Field("animator", &AnimationTrigger::animator)
-      .Operation("GoToAttack", &AnimationTrigger::GoToAttack)
-      .Operation("GoToIdle", &AnimationTrigger::GoToIdle);
+      .Operation<&AnimationTrigger::GoToAttack>("GoToAttack")
+      .Operation<&AnimationTrigger::GoToIdle>("GoToIdle");
 }
 
 void AnimationTrigger::Switch(bool attack) const {

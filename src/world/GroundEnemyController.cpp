@@ -27,9 +27,9 @@ void GroundEnemyController::Bind() {
       .Field("maxMoveRange", &G::maxMoveRange)
       .Field("initailPosition", &G::initailPosition)
       .Field("legs", &G::legs)
-      .Operation("Trigger_OnBecameVisible", &G::Trigger_OnBecameVisible)
-      .Operation("Trigger_OnBecameInvisible", &G::Trigger_OnBecameInvisible)
-      .Operation("ExecuteDeath", &G::ExecuteDeath);
+      .Operation<&G::Trigger_OnBecameVisible>("Trigger_OnBecameVisible")
+      .Operation<&G::Trigger_OnBecameInvisible>("Trigger_OnBecameInvisible")
+      .Operation<&G::ExecuteDeath>("ExecuteDeath");
 }
 
 void GroundEnemyController::OnCreate() { initailPosition = GetTransform().LocalPosition(); }

@@ -8,10 +8,10 @@ void ParticleTrigger::Bind() {
   using P = ParticleTrigger;
   platform::BindComponent<P>("ParticleTrigger")
       .Field("particle", &P::particle)
-      .Operation("Trigger_OnBecameVisible", &P::Trigger_OnBecameVisible)
-      .Operation("Trigger_OnBecameInvisible", &P::Trigger_OnBecameInvisible)
-      .Operation("PlayParticle", &P::PlayParticle)
-      .Operation("StopParticle", &P::StopParticle);
+      .Operation<&P::Trigger_OnBecameVisible>("Trigger_OnBecameVisible")
+      .Operation<&P::Trigger_OnBecameInvisible>("Trigger_OnBecameInvisible")
+      .Operation<&P::PlayParticle>("PlayParticle")
+      .Operation<&P::StopParticle>("StopParticle");
 }
 
 void ParticleTrigger::Trigger_OnBecameVisible() { GetObject().RequireComponent<platform::Animator>().Play("Drop"); }

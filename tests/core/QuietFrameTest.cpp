@@ -1,5 +1,7 @@
 // A frame in which nothing enters or leaves the world asks the heap for nothing: the run on plain ground,
-// jumping now and then, with no enemies, after every list has grown to its size.
+// jumping now and then, with no enemies, from the player's landing through the first minute and beyond
+// (the first meteor's warning, the first touch of each pair of tags), since every list and text has its
+// room from the start.
 
 #include <gtest/gtest.h>
 
@@ -12,31 +14,25 @@ namespace {
 
 class QuietFrameTest : public test::GameplayScene {};
 
-TEST_F(QuietFrameTest, AFrameThatCopiesAndDestroysNothingAllocatesNothing) {
+TEST_F(QuietFrameTest, AFrameThatCopiesAndDestroysNothingAllocatesNothingFromTheLanding) {
   StartRun();
   game->isGod = true;
   game->isGodTimeMax = 1e30f;
   spawner->maximumEnemies = 0;
-  auto frame = [this, count = 0]() mutable {
-    if (++count % 60 == 0) harness.engine->input.QueueKeyDown(platform::Key::Space);
-    harness.Frames(1);
-  };
-  // Every list at its size, a meteor warned of, every message name learnt by the types it reaches.
-  for (int i = 0; i < 1800; ++i) frame();
-
   const platform::World& world = harness.World();
   int quietFrames = 0;
   std::size_t quietAllocations = 0;
-  for (int i = 0; i < 1800; ++i) {
+  for (int frame = 1; frame <= 3660; ++frame) {
+    if (frame % 60 == 0) harness.engine->input.QueueKeyDown(platform::Key::Space);
     const platform::WorldWork before = world.Work();
     const std::size_t allocationsBefore = AllocationCount();
-    frame();
+    harness.Frames(1);
     const platform::WorldWork after = world.Work();
     if (after.objectsEntered != before.objectsEntered || after.objectsDestroyed != before.objectsDestroyed) continue;
     ++quietFrames;
     quietAllocations += AllocationCount() - allocationsBefore;
   }
-  EXPECT_GT(quietFrames, 1500);
+  EXPECT_GT(quietFrames, 3000);
   EXPECT_EQ(quietAllocations, 0u);
   EXPECT_TRUE(game->playerState == PlayerState::Running || game->playerState == PlayerState::Areal);
 }

@@ -14,8 +14,8 @@ class RelayReceiver : public platform::Component {
   static void Bind() {
     static const bool bound = [] {
       platform::BindComponent<RelayReceiver>("RelayReceiver")
-          .Operation("Trigger_OnBecameVisible", &RelayReceiver::Visible)
-          .Operation("Trigger_OnBecameInvisible", &RelayReceiver::Invisible);
+          .Operation<&RelayReceiver::Visible>("Trigger_OnBecameVisible")
+          .Operation<&RelayReceiver::Invisible>("Trigger_OnBecameInvisible");
       return true;
     }();
     (void)bound;

@@ -44,7 +44,7 @@ Text& AddText(SceneObject& element, std::string words, int fontSize, Color color
 }  // namespace
 
 void SimulatedAdScreen::Bind() {
-  BindComponent<SimulatedAdScreen>("SimulatedAdScreen").Operation("Close", &SimulatedAdScreen::Close);
+  BindComponent<SimulatedAdScreen>("SimulatedAdScreen").Operation<&SimulatedAdScreen::Close>("Close");
 }
 
 SceneObject& SimulatedAdScreen::Open(SimulatedAdNetwork& network, bool rewarded, double realNow) {

@@ -89,7 +89,7 @@ void Engine::RunFrame(double delta) {
   renderer.DrawFrame();
   world.DestroyPending();
   recorder.FinishFrame();
-  if (scenes.LoadPending()) scenes.LoadRequested();
+  if (scenes.LoadPending()) LoadSceneNow(scenes.TakeRequest());
 }
 
 void Engine::PhysicsTick() {
@@ -98,6 +98,8 @@ void Engine::PhysicsTick() {
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
+  CallOnAll(world, "OnSceneLoading", [](Component& c) { c.OnSceneLoading(); });
+  recorder.SceneLoading({std::string(name), input.SurfaceSize(), clock.Now(), random.Now()}, settings);
   return scenes.LoadNow(name);
 }
 

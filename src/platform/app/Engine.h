@@ -55,6 +55,7 @@ class Engine {
   // One fixed physics step of a frame: the OnPhysicsTick pass, then the simulation's step.
   void PhysicsTick();
   // Loads a scene between frames, as a requested load does at a frame's end; false (logged) when it fails.
+  // Components hear of it first (OnSceneLoading), and the recorder starts its replay afresh there.
   bool LoadSceneNow(std::string_view name);
 
   void NotifyFocus(bool focused);

@@ -103,19 +103,24 @@ std::string RunRecorder::TargetProblem(const std::filesystem::path& target, cons
   return {};
 }
 
-void RunRecorder::Start(const Launch& launch, const StoredSettings& settings, ReplayFiles files) {
+void RunRecorder::Start(ReplayFiles files) {
   // A session of its own: nothing of an earlier one is carried over.
   recording_ = true;
   files_ = std::move(files);
   text_.clear();
   unreproducible_.clear();
   runStart_ = std::string::npos;
+  ends_.clear();
+}
+
+void RunRecorder::SceneLoading(const SceneStart& start, const StoredSettings& settings) {
+  if (!recording_) return;
+  text_.clear();
+  runStart_ = std::string::npos;
   delta_ = -1;
   foldedFrames_ = 0;
   stick_ = glm::vec2(0.0f);
-  loading_.clear();
-  ends_.clear();
-  Line("# A session of Emberline as it was played, from its launch to the end of a run.");
+  Line("# A run of Emberline as it was played, from its scene's load to the run's end.");
   Line("#   emberline --headless --script FILE   plays it again and checks that it ends the same");
   Line("#   emberline --replay FILE              shows it in a window");
   Line("setting clear");
@@ -125,8 +130,12 @@ void RunRecorder::Start(const Launch& launch, const StoredSettings& settings, Re
     else
       Line(SettingLine(key, value));
   }
-  Line("launch " + std::to_string(launch.seed) + " " + ScreenWord(launch.screen) + " " + Quoted(launch.scene));
-  screen_ = launch.screen;
+  const Clock::Standing& clock = start.clock;
+  Line("resume " + Quoted(start.scene) + " " + ScreenWord(start.screen) + " " + std::to_string(clock.frame) + " " +
+       ShortestDoubleText(clock.gameTime) + " " + ShortestDoubleText(clock.realTime) + " " +
+       ShortestDoubleText(clock.physicsAccumulated) + " " + ShortestDoubleText(clock.timeScale) + " " +
+       std::to_string(start.random.seed) + " " + std::to_string(start.random.draws));
+  screen_ = start.screen;
 }
 
 void RunRecorder::Line(std::string line) {
@@ -145,9 +154,7 @@ void RunRecorder::RecordFrame(double delta, const Input& input) {
   const std::vector<KeyEvent>& keys = input.KeyEvents();
   const std::vector<PointerEvent>& pointers = input.PointerEvents();
   const glm::vec2 stick = input.RightStick(), screen = input.SurfaceSize();
-  if (!keys.empty() || !pointers.empty() || stick != stick_ || screen != screen_ || delta != delta_ ||
-      !loading_.empty())
-    FlushFrames();
+  if (!keys.empty() || !pointers.empty() || stick != stick_ || screen != screen_ || delta != delta_) FlushFrames();
   if (screen != screen_) Line("screen " + ScreenWord(screen));
   if (stick != stick_) Line("stick " + ShortestFloatText(stick.x) + " " + ShortestFloatText(stick.y));
   screen_ = screen;
@@ -167,24 +174,13 @@ void RunRecorder::RecordFrame(double delta, const Input& input) {
     Line("delta " + ShortestDoubleText(delta));
     delta_ = delta;
   }
-  if (loading_.empty()) {
-    ++foldedFrames_;
-    return;
-  }
-  Line("load " + Quoted(loading_));
-  loading_.clear();
+  ++foldedFrames_;
 }
 
 void RunRecorder::RecordNotice(std::string_view line) {
   if (!recording_) return;
   FlushFrames();
   Line(std::string(line));
-}
-
-void RunRecorder::RecordLoad(std::string_view scene) {
-  if (!recording_) return;
-  FlushFrames();
-  loading_ = scene;
 }
 
 void RunRecorder::RunStarted() {

@@ -1,14 +1,16 @@
 #pragma once
-// RunRecorder: keeps a session as the scenario script that plays it again frame for frame: the stored
-// settings, seed and screen of the launch (`launch`), every frame's delta (runs of equal ones folded
-// into one `frames N`) and each frame's input as the game read it (keys, pointers, the gamepad stick,
-// the screen's size, focus and pause notices). The game marks where a run starts and where it ends; at
-// each end the session so far is written, with `expect` lines checking the properties the game named,
-// to the last-run file and, for a new best, the best-run file too (both atomically).
+// RunRecorder: keeps the game as the scenario script that plays it again frame for frame, from the last
+// scene load on: the stored settings, clock, random generator and screen the load found (`resume`),
+// every frame's delta (runs of equal ones folded into one `frames N`) and each frame's input as the game
+// read it (keys, pointers, the gamepad stick, the screen's size, focus and pause notices). The game marks
+// where a run starts and where it ends; at each end what was kept is written, with `expect` lines checking
+// the properties the game named, to the last-run file and, for a new best, the best-run file too (both
+// atomically).
 //
-// A replay holds the whole session from the launch, since everything the game did before a run (the
-// random draws, the progress, earlier runs of the same scene) shapes that run; `watch from here` marks
-// where the run itself starts, so that watching it skips what came before.
+// A replay holds one scene's stretch, not the session since the launch: each scene load starts the kept
+// text afresh, so that its size and the recorder's memory stay those of one run however long the game is
+// played. A fresh process given the start state plays that stretch as the session did; `watch from here`
+// marks where the run itself starts, so that watching it skips its start menu.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +21,8 @@
 
 #include "platform/base/Current.h"
 #include "platform/object/Ref.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Random.h"
 
 namespace platform {
 
@@ -26,11 +30,13 @@ class Input;
 class SceneObject;
 class StoredSettings;
 
-// How the session was launched: what `launch` repeats.
-struct Launch {
-  std::uint32_t seed;
-  glm::vec2 screen;
+// What a scene's load finds, as `resume` repeats it: the screen, the clock between frames and the random
+// generator.
+struct SceneStart {
   std::string scene;
+  glm::vec2 screen{0.0f};
+  Clock::Standing clock;
+  Random::Standing random;
 };
 
 // The first line of a replay of a session changed by more than its recorded input (a script's `call`,
@@ -51,8 +57,8 @@ class RunRecorder : public CurrentService<RunRecorder> {
   // file or a new name, in a folder the game can write, and none of the files of `save`. Empty when it can.
   static std::string TargetProblem(const std::filesystem::path& target, const std::filesystem::path& save);
 
-  // Starts the session's script, before its first frame and scene load.
-  void Start(const Launch& launch, const StoredSettings& settings, ReplayFiles files);
+  // Starts recording, before the session's first frame and scene load.
+  void Start(ReplayFiles files);
   bool Recording() const { return recording_; }
   // While off, runs that start and end are not kept (the game playing itself); the session goes on.
   void KeepRuns(bool keep) { keepRuns_ = keep; }
@@ -61,8 +67,8 @@ class RunRecorder : public CurrentService<RunRecorder> {
   // frames as their script lines ("focus lost"), and the end of each frame.
   void RecordFrame(double delta, const Input& input);
   void RecordNotice(std::string_view line);
-  // A script's `load`: the scene loads before the next frame, which the line runs.
-  void RecordLoad(std::string_view scene);
+  // A scene is about to load (`settings` as stored now): what was kept so far is let go.
+  void SceneLoading(const SceneStart& start, const StoredSettings& settings);
   void FinishFrame();
 
   // The game's part: a run begins; a run is over, and once this frame ends the replay is written with
@@ -76,7 +82,7 @@ class RunRecorder : public CurrentService<RunRecorder> {
   // False once a replay could not be written.
   bool AllWritten() const { return allWritten_; }
 
-  // The session's script so far (without a run's end).
+  // The script kept since the last scene load (without a run's end).
   std::string Script() const;
 
  private:
@@ -96,7 +102,6 @@ class RunRecorder : public CurrentService<RunRecorder> {
   long long foldedFrames_ = 0;           // frames of delta_ not written yet
   glm::vec2 screen_{0.0f};
   glm::vec2 stick_{0.0f};
-  std::string loading_;  // a scene the next frame starts
   struct PendingEnd {
     Ref<SceneObject> holder;
     std::vector<std::string> properties;

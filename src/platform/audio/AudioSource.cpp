@@ -94,8 +94,8 @@ void BindAudioTypes() {
       .Field("mute", &AudioSource::mute)
       .Field("isPlaying", &AudioSource::isPlaying)
       .Field("playCount", &AudioSource::playCount)
-      .Operation("Play", &AudioSource::Play)
-      .Operation("Stop", &AudioSource::Stop);
+      .Operation<&AudioSource::Play>("Play")
+      .Operation<&AudioSource::Stop>("Stop");
 }
 
 }  // namespace platform

@@ -50,15 +50,15 @@ void BindGuiTypes() {
       .Field("disabledColor", &Button::disabledColor)
       .Field("focusedColor", &Button::focusedColor)
       .Field("focused", &Button::focused)
-      .Operation("Click", &Button::Click);
+      .Operation<&Button::Click>("Click");
   BindComponent<FocusGroup>("FocusGroup")
       .Field("buttons", &FocusGroup::buttons)
       .Field("first", &FocusGroup::first)
       .Field("back", &FocusGroup::back)
       .Field("suspended", &FocusGroup::suspended)
-      .Operation("MoveFocus", &FocusGroup::MoveFocus)
-      .Operation("Press", &FocusGroup::Press)
-      .Operation("Back", &FocusGroup::Back);
+      .Operation<&FocusGroup::MoveFocus>("MoveFocus")
+      .Operation<&FocusGroup::Press>("Press")
+      .Operation<&FocusGroup::Back>("Back");
   BindComponent<StickPointer>("StickPointer")
       .Field("arrowKeys", &StickPointer::arrowKeys)
       .Field("rightStick", &StickPointer::rightStick)

@@ -7,6 +7,17 @@
 
 namespace platform {
 
+namespace {
+constexpr size_t kEventsRoom = 32;
+}  // namespace
+
+Input::Input() {
+  queuedKeys_.reserve(kEventsRoom);
+  keyEvents_.reserve(kEventsRoom);
+  queuedPointers_.reserve(kEventsRoom);
+  pointerEvents_.reserve(kEventsRoom);
+}
+
 void Input::SetScreenSize(glm::vec2 size) {
   surfaceSize_ = size;
   FitPlayArea();

@@ -38,6 +38,10 @@ struct PointerEvent {
 
 class Input : public CurrentService<Input> {
  public:
+  // With room for a busy frame's events in each queue, so that the first key or touch of a run asks the
+  // heap for nothing.
+  Input();
+
   static bool KeyWentDown(Key key) { return Current().wentDown_[static_cast<size_t>(key)]; }
   static bool KeyHeld(Key key) { return Current().held_[static_cast<size_t>(key)]; }
   static glm::vec2 PointerPosition() { return Current().pointerPosition_; }

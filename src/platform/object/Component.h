@@ -72,6 +72,9 @@ class Component : public Tracked {
   virtual void OnFocusChanged(bool /*focused*/) {}
   virtual void OnAppPaused(bool /*paused*/) {}
   virtual void OnQuit() {}
+  // A scene is about to load, between frames: what outlives the load puts in the stored settings what a
+  // fresh start of that scene would read there (a replay starts from the store as the load finds it).
+  virtual void OnSceneLoading() {}
   virtual void OnDestroy() {}
 
   // A pooled copy's components come back rebuilt from their constructors, except those of a type

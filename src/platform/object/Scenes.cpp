@@ -12,13 +12,6 @@
 
 namespace platform {
 
-bool Scenes::LoadRequested() {
-  if (requested_.empty()) return true;
-  const std::string name = std::move(requested_);
-  requested_.clear();
-  return LoadNow(name);
-}
-
 bool Scenes::LoadNow(std::string_view name) {
   const std::string file = "scenes/" + std::string(name) + ".json";
   std::string problem;

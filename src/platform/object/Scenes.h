@@ -3,6 +3,7 @@
 // frame: the scene's objects go (those kept across scenes stay), then the new scene's objects enter.
 
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "platform/base/Current.h"
@@ -23,8 +24,8 @@ class Scenes : public CurrentService<Scenes> {
   static const std::string& ActiveName() { return Current().active_; }
   bool LoadPending() const { return !requested_.empty(); }
 
-  // The engine's end-of-frame step; false when a requested load failed.
-  bool LoadRequested();
+  // The scene a load asked for, which the engine loads at the frame's end; the request is done with.
+  std::string TakeRequest() { return std::exchange(requested_, {}); }
   // A broken or missing scene is logged with every error and leaves the current scene as it is.
   bool LoadNow(std::string_view name);
 

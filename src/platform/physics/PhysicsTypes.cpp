@@ -25,18 +25,18 @@ void BindPhysicsTypes() {
       .Field("freezePositionX", &RigidBody::freezePositionX)
       .Field("freezeRotation", &RigidBody::freezeRotation)
       .Field("sleeping", &RigidBody::sleeping)
-      .Operation("SetVelocity", &RigidBody::SetVelocity)
-      .Operation("AddImpulse", &RigidBody::AddImpulse)
-      .Operation("AddTorqueImpulse", &RigidBody::AddTorqueImpulse)
-      .Operation("Sleep", &RigidBody::Sleep)
-      .Operation("WakeUp", &RigidBody::WakeUp)
-      .Operation("IsSleeping", &RigidBody::IsSleeping);
+      .Operation<&RigidBody::SetVelocity>("SetVelocity")
+      .Operation<&RigidBody::AddImpulse>("AddImpulse")
+      .Operation<&RigidBody::AddTorqueImpulse>("AddTorqueImpulse")
+      .Operation<&RigidBody::Sleep>("Sleep")
+      .Operation<&RigidBody::WakeUp>("WakeUp")
+      .Operation<&RigidBody::IsSleeping>("IsSleeping");
   BindColliderFields(BindComponent<BoxCollider>("BoxCollider"))
       .Field("center", &BoxCollider::center)
       .Field("size", &BoxCollider::size);
   BindColliderFields(BindComponent<EdgeCollider2D>("EdgeCollider2D"))
       .Field("points", &EdgeCollider2D::points)
-      .Operation("SetPoints", &EdgeCollider2D::SetPoints);
+      .Operation<&EdgeCollider2D::SetPoints>("SetPoints");
 }
 
 }  // namespace platform

@@ -5,10 +5,11 @@
 //   BindRecord<CollisionMessage>("CollisionMessage").Field("tag", &CollisionMessage::tag);
 //   BindComponent<GameController>("GameController")
 //       .Field("jumpForce", &GameController::jumpForce)
-//       .Operation("PlayerStart", &GameController::PlayerStart)
+//       .Operation<&GameController::PlayerStart>("PlayerStart")
 //       .Routine("Endgame", &GameController::Endgame);
 //
-// Overloads are bound one by one, each with its own member pointer type.
+// Overloads are bound one by one, each with its own member pointer type:
+//   .Operation<static_cast<void (SoundManager::*)(std::string)>(&SoundManager::PlaySound)>("PlaySound")
 
 #include <functional>
 #include <initializer_list>
@@ -50,7 +51,7 @@ class PassedArgument {
 
   const Stored& Get() const { return *held_; }
 
- private:
+  // The Value's own content when it holds the parameter's very type; null when it must be converted.
   static const Stored* Held(const Value& value) {
     if constexpr (std::is_same_v<Stored, Value>) {
       return &value;
@@ -64,6 +65,7 @@ class PassedArgument {
     }
   }
 
+ private:
   // The plain kinds a Value holds as themselves; references and enums always go through their types.
   template <class T>
   static constexpr bool IsVariantAlternative =
@@ -152,33 +154,22 @@ class ComponentBinder : public FieldBinder<T, ComponentBinder<T>> {
  public:
   explicit ComponentBinder(ComponentType& type) : FieldBinder<T, ComponentBinder<T>>(type), type_(type) {}
 
-  template <class Method>
-  ComponentBinder& Operation(std::string name, Method method) {
-    using Traits = MethodTraits<Method>;
+  // The method is a template argument, so that the functions the operation keeps call it directly,
+  // not through a member pointer kept beside them.
+  template <auto Method>
+  ComponentBinder& Operation(std::string name) {
+    using Traits = MethodTraits<decltype(Method)>;
     using Arguments = typename Traits::Arguments;
     platform::Operation operation;
     operation.name = std::move(name);
-    AddParameters<Arguments>(operation, std::make_index_sequence<std::tuple_size_v<Arguments>>());
+    AddParameters<Arguments>(operation, IndicesOf<Method>());
     if constexpr (!std::is_void_v<typename Traits::Result>) {
       operation.result = &TypeOf<std::decay_t<typename Traits::Result>>();
       if (operation.result->Kind() == TypeKind::Record || operation.result->Kind() == TypeKind::List)
         throw std::logic_error("operations return plain values, not records or lists: " + operation.name);
     }
-    using Indices = std::make_index_sequence<std::tuple_size_v<Arguments>>;
-    operation.invoke = [method](Component& component, std::span<const Value> arguments) -> Value {
-      if constexpr (std::is_void_v<typename Traits::Result>) {
-        Invoke<Arguments, void>(static_cast<T&>(component), method, arguments.data(), Indices());
-        return {};
-      } else {
-        return Invoke<Arguments, typename Traits::Result>(static_cast<T&>(component), method, arguments.data(),
-                                                          Indices());
-      }
-    };
-    if constexpr (std::tuple_size_v<Arguments> <= 1) {
-      operation.receive = [method](Component& component, const Value& argument) {
-        Invoke<Arguments, void>(static_cast<T&>(component), method, &argument, Indices());
-      };
-    }
+    operation.invoke = &InvokeMethod<Method>;
+    if constexpr (std::tuple_size_v<Arguments> <= 1) operation.receive = &ReceiveMessage<Method>;
     type_.AddOperation(std::move(operation));
     return *this;
   }
@@ -194,14 +185,54 @@ class ComponentBinder : public FieldBinder<T, ComponentBinder<T>> {
     (operation.parameters.push_back(&TypeOf<std::tuple_element_t<I, Arguments>>()), ...);
   }
 
+  template <auto Method>
+  using ArgumentsOf = typename MethodTraits<decltype(Method)>::Arguments;
+  template <auto Method>
+  using IndicesOf = std::make_index_sequence<std::tuple_size_v<ArgumentsOf<Method>>>;
+
+  template <auto Method>
+  static Value InvokeMethod(Component& component, std::span<const Value> arguments) {
+    using Result = typename MethodTraits<decltype(Method)>::Result;
+    T& self = static_cast<T&>(component);
+    if constexpr (std::is_void_v<Result>) {
+      Call<Method, void>(self, arguments.data(), IndicesOf<Method>());
+      return {};
+    } else {
+      return Call<Method, Result>(self, arguments.data(), IndicesOf<Method>());
+    }
+  }
+
+  template <auto Method>
+  static void ReceiveMessage(Component& component, const Value& argument) {
+    T& self = static_cast<T&>(component);
+    if constexpr (std::tuple_size_v<ArgumentsOf<Method>> == 0) {
+      (self.*Method)();
+    } else {
+      // The sender's own argument, when it has the parameter's type, goes straight to the method, and
+      // the message ends in a jump into it.
+      using Stored = std::tuple_element_t<0, ArgumentsOf<Method>>;
+      if (const Stored* held = PassedArgument<Stored>::Held(argument))
+        (self.*Method)(*held);
+      else
+        ReceiveConverted<Method>(self, argument);
+    }
+  }
+
+  // Out of line, so that the room for a converted argument is not made on the way to a held one.
+  template <auto Method>
+  [[gnu::noinline]] static void ReceiveConverted(T& self, const Value& argument) {
+    Call<Method, void>(self, &argument, IndicesOf<Method>());
+  }
+
   // `Result` void drops what the method returns.
-  template <class Arguments, class Result, class Method, size_t... I>
-  static auto Invoke(T& self, Method method, [[maybe_unused]] const Value* arguments, std::index_sequence<I...>) {
+  template <auto Method, class Result, size_t... I>
+  static auto Call(T& self, [[maybe_unused]] const Value* arguments, std::index_sequence<I...>) {
+    using Arguments = ArgumentsOf<Method>;
     const std::tuple<PassedArgument<std::tuple_element_t<I, Arguments>>...> passed{arguments[I]...};
     if constexpr (std::is_void_v<Result>) {
-      (self.*method)(std::get<I>(passed).Get()...);
+      (self.*Method)(std::get<I>(passed).Get()...);
     } else {
-      std::decay_t<Result> result = (self.*method)(std::get<I>(passed).Get()...);
+      std::decay_t<Result> result = (self.*Method)(std::get<I>(passed).Get()...);
       return TypeOf<std::decay_t<Result>>().Get(&result);
     }
   }

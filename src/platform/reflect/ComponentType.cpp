@@ -29,7 +29,10 @@ ComponentType::ComponentType(std::string name, std::type_index cppType, Factory 
       factory_(factory),
       rebuild_(rebuild),
       dataOf_(dataOf),
-      cast_(cast) {}
+      cast_(cast) {
+  // Room for the messages a type meets in play, so that the first landing or hit of a run does not grow it.
+  messages_.reserve(kMessagesRoom);
+}
 
 std::unique_ptr<Component> ComponentType::Create() const { return factory_(); }
 

@@ -24,11 +24,11 @@ struct Operation {
   std::vector<const TypeDesc*> parameters;
   const TypeDesc* result = nullptr;  // null: returns nothing
   // The arguments have been matched against the parameters.
-  std::function<Value(Component&, std::span<const Value>)> invoke;
-  // A named message's delivery, for an operation of one parameter or none: the argument (none when
-  // empty) has been matched, and the result is dropped. A string or record argument reaches a
-  // parameter taken by reference or view as the sender's own, uncopied.
-  std::function<void(Component&, const Value&)> receive;
+  Value (*invoke)(Component&, std::span<const Value>) = nullptr;
+  // A named message's delivery, for an operation of one parameter or none (null otherwise): the
+  // argument (none when empty) has been matched, and the result is dropped. A string or record
+  // argument reaches a parameter taken by reference or view as the sender's own, uncopied.
+  void (*receive)(Component&, const Value&) = nullptr;
 
   // 0 when the arguments do not fit; higher for a closer fit.
   int Match(std::span<const Value> arguments) const;
@@ -121,6 +121,7 @@ class ComponentType : public FieldsType {
   }
   const Operation* FindAndRememberMessageOperation(MessageName name, const Value& argument) const;
   bool ChoiceFollowsKind(const std::vector<Operation>& overloads) const;
+  static constexpr std::size_t kMessagesRoom = 16;
   mutable std::vector<RememberedMessage> messages_;
 };
 

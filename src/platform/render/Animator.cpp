@@ -139,10 +139,10 @@ void BindAnimatorTypes() {
   BindComponent<Animator>("Animator")
       .Field("controller", &Animator::controller)
       .Field("state", &Animator::state)
-      .Operation("Play", &Animator::Play)
-      .Operation("SetBool", &Animator::SetBool)
-      .Operation("GetBool", &Animator::GetBool)
-      .Operation("PlayCount", &Animator::PlayCount);
+      .Operation<&Animator::Play>("Play")
+      .Operation<&Animator::SetBool>("SetBool")
+      .Operation<&Animator::GetBool>("GetBool")
+      .Operation<&Animator::PlayCount>("PlayCount");
 }
 
 }  // namespace platform

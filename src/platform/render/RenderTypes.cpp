@@ -22,11 +22,11 @@ void BindRenderTypes() {
       .Field("nearClip", &Camera::nearClip)
       .Field("farClip", &Camera::farClip)
       .Field("background", &Camera::background)
-      .Operation("ScreenToWorld", &Camera::ScreenToWorld)
-      .Operation("WorldToScreen", &Camera::WorldToScreen)
-      .Operation("PixelWidth", &Camera::PixelWidth)
-      .Operation("PixelHeight", &Camera::PixelHeight)
-      .Operation("Aspect", &Camera::Aspect);
+      .Operation<&Camera::ScreenToWorld>("ScreenToWorld")
+      .Operation<&Camera::WorldToScreen>("WorldToScreen")
+      .Operation<&Camera::PixelWidth>("PixelWidth")
+      .Operation<&Camera::PixelHeight>("PixelHeight")
+      .Operation<&Camera::Aspect>("Aspect");
 
   BindComponent<ShapeRenderer>("ShapeRenderer")
       .Field("art", &ShapeRenderer::art)
@@ -34,9 +34,9 @@ void BindRenderTypes() {
       .Field("material", &ShapeRenderer::material)
       .Field("flipX", &ShapeRenderer::flipX)
       .Field("flipY", &ShapeRenderer::flipY)
-      .Operation("SetFloat", &ShapeRenderer::SetFloat)
-      .Operation("GetFloat", &ShapeRenderer::GetFloat)
-      .Operation("IsVisible", &ShapeRenderer::IsVisible);
+      .Operation<&ShapeRenderer::SetFloat>("SetFloat")
+      .Operation<&ShapeRenderer::GetFloat>("GetFloat")
+      .Operation<&ShapeRenderer::IsVisible>("IsVisible");
 
   BindRecord<ParticleBurst>("ParticleBurst").Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
   using P = ParticleSystem;
@@ -61,12 +61,12 @@ void BindRenderTypes() {
       .Field("art", &P::art)
       .Field("sortingOrder", &P::sortingOrder)
       .Field("playCount", &P::playCount)
-      .Operation("Play", &P::Play)
-      .Operation("Stop", &P::Stop)
-      .Operation("IsPlaying", &P::IsPlaying)
-      .Operation("IsEmitting", &P::IsEmitting)
-      .Operation("ParticleCount", &P::ParticleCount)
-      .Operation("IsVisible", &P::IsVisible);
+      .Operation<&P::Play>("Play")
+      .Operation<&P::Stop>("Stop")
+      .Operation<&P::IsPlaying>("IsPlaying")
+      .Operation<&P::IsEmitting>("IsEmitting")
+      .Operation<&P::ParticleCount>("ParticleCount")
+      .Operation<&P::IsVisible>("IsVisible");
 }
 
 }  // namespace platform

@@ -16,7 +16,6 @@ namespace {
 LineOutcome Load(ScriptContext& context, ScriptWords arguments) {
   const std::string& name = arguments[0].text;
   if (!context.engine.LoadSceneNow(name)) throw ScriptError("scene " + name + " did not load (see the log)");
-  context.engine.recorder.RecordLoad(name);
   context.RunFrames(1);
   return LineOutcome::Done();
 }
@@ -47,15 +46,41 @@ LineOutcome Seed(ScriptContext& context, ScriptWords arguments) {
   return LineOutcome::Done();
 }
 
-// SEED WxH SCENE: a fresh game, as a replay starts.
-LineOutcome Launch(ScriptContext& context, ScriptWords arguments) {
+void Relaunch(ScriptContext& context, std::uint32_t seed, glm::vec2 screen) {
   if (!context.relaunch) throw ScriptError("this run cannot launch the game afresh");
+  context.engine.settings.Save();
+  context.relaunch(seed, screen);
+}
+
+void LoadLaunchedScene(ScriptContext& context, const std::string& scene) {
+  if (!context.engine.LoadSceneNow(scene)) throw ScriptError("scene " + scene + " did not load (see the log)");
+}
+
+// SEED WxH SCENE: a fresh game, as a launch starts.
+LineOutcome Launch(ScriptContext& context, ScriptWords arguments) {
   const auto seed = static_cast<std::uint32_t>(
       ParseWholeNumber(arguments[0], 0, std::numeric_limits<std::uint32_t>::max()));
-  const glm::vec2 screen = ParseScreenSize(arguments[1]);
-  context.engine.settings.Save();
-  if (!context.relaunch(seed, screen, arguments[2].text))
-    throw ScriptError("scene " + arguments[2].text + " did not load (see the log)");
+  Relaunch(context, seed, ParseScreenSize(arguments[1]));
+  LoadLaunchedScene(context, arguments[2].text);
+  return LineOutcome::Done();
+}
+
+// SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE SEED DRAWS: a fresh game whose clock and random
+// generator stand where a session's stood when SCENE began to load, as a replay starts.
+LineOutcome Resume(ScriptContext& context, ScriptWords arguments) {
+  Clock::Standing clock;
+  clock.frame = static_cast<std::uint64_t>(ParseWholeNumber(arguments[2], 0, std::numeric_limits<long long>::max()));
+  clock.gameTime = ParseNumber(arguments[3]);
+  clock.realTime = ParseNumber(arguments[4]);
+  clock.physicsAccumulated = ParseNumber(arguments[5]);
+  clock.timeScale = ParseNumber(arguments[6]);
+  const Random::Standing random{
+      static_cast<std::uint32_t>(ParseWholeNumber(arguments[7], 0, std::numeric_limits<std::uint32_t>::max())),
+      static_cast<std::uint64_t>(ParseWholeNumber(arguments[8], 0, std::numeric_limits<long long>::max()))};
+  Relaunch(context, random.seed, ParseScreenSize(arguments[1]));
+  context.engine.random.StandAt(random);
+  context.engine.clock.StandAt(clock);
+  LoadLaunchedScene(context, arguments[0].text);
   return LineOutcome::Done();
 }
 
@@ -94,6 +119,11 @@ constexpr ScriptCommand kCommands[] = {
      "the game starts afresh, as a launch with --seed SEED on a W by H screen in scene\n"
      "SCENE: a new engine finds the settings stored so far (replays start so)",
      3, 3, Launch},
+    {"resume", "SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE SEED DRAWS",
+     "the game starts afresh on a W by H screen, finding the settings stored so far, its clock at\n"
+     "frame FRAME (game time, real time, physics time not yet stepped, time scale) and its random\n"
+     "generator DRAWS draws after seed SEED, and loads SCENE (replays start so)",
+     9, 9, Resume},
     {"expect frame", "OP N", "compares the number of frames run since the launch", 2, 2, ExpectFrame},
     {"watch from here", "",
      "marks where a replay's run starts: watching it in a window (--replay) runs what\n"

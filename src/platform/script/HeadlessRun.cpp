@@ -127,14 +127,13 @@ int RunInEngine(const CommandLineOptions& options, const EngineSetup& setup, std
   Engine& engine = *running;  // a launch puts its new engine in the same place
   const std::string scene = options.scene.empty() ? engine.project.firstScene : options.scene;
   if (!options.record.empty())
-    engine.recorder.Start({options.seed, glm::vec2(options.screen), scene}, engine.settings, {options.record, {}});
+    engine.recorder.Start({options.record, {}});
   int exitCode = 1;
   ScriptContext context{engine, log, out, options.frameDelta};
   context.watcher = watcher;
-  context.relaunch = [&](std::uint32_t seed, glm::vec2 screen, const std::string& launchScene) {
+  context.relaunch = [&](std::uint32_t seed, glm::vec2 screen) {
     // A replay's input is all in its lines: nothing stands in for the player there.
     StartEngine(running, options, {}, settings.File(), seed, screen);
-    return running->LoadSceneNow(launchScene);
   };
   if (!engine.LoadSceneNow(scene)) {
     err << "scene " << scene << " did not load\n";

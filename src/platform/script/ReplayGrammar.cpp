@@ -18,7 +18,8 @@ struct ReplayCommand {
 
 constexpr std::array kReplayCommands = {
     ReplayCommand{"setting clear", Part::StartState}, ReplayCommand{"setting set", Part::StartState},
-    ReplayCommand{"launch", Part::Launch},            ReplayCommand{"delta", Part::Play},
+    ReplayCommand{"launch", Part::Launch},            ReplayCommand{"resume", Part::Launch},
+    ReplayCommand{"delta", Part::Play},
     ReplayCommand{"frames", Part::Play},              ReplayCommand{"load", Part::Play},
     ReplayCommand{"key", Part::Play},                 ReplayCommand{"pointer", Part::Play},
     ReplayCommand{"stick", Part::Play},               ReplayCommand{"screen", Part::Play},
@@ -114,7 +115,9 @@ std::string_view ReplayGrammarReference() {
   return R"(Replays (--replay FILE, WATCH BEST RUN) are data: a replay holds only these lines, in this order,
 and any other line is refused, as FILE:LINE: with the reason, before a frame runs:
   setting clear, setting set KEY VALUE   the stored settings the run starts from
-  launch SEED WxH SCENE                  once, before the first frame
+  resume SCENE WxH FRAME ... SEED DRAWS  once, before the first frame: the clock and random generator
+                                         as they stood when the run's scene began to load
+  (or launch SEED WxH SCENE              a replay of a whole session since its launch, as older ones are)
   delta S, frames N, load NAME, key, pointer, stick, screen, focus, pause, watch from here
   expect SELECTOR PROPERTY OP VALUE, expect frame OP N, expect scene == NAME   the end checks
 A replay is at most 16 MB; a byte order mark at its start is skipped; a file without frames is refused.

@@ -3,7 +3,8 @@
 // one a stranger sent runs no operation, writes no file and sets no field; every line is checked before
 // the first frame runs. In order:
 //   setting clear, setting set KEY VALUE   the stored settings the run starts from (before the launch)
-//   launch SEED WxH SCENE                  once
+//   resume SCENE WxH CLOCK... SEED DRAWS   once: where the run's scene load found the game
+//   (launch SEED WxH SCENE                 once, in place of resume: a replay of a whole session)
 //   delta, frames, load, key, pointer, stick, screen, focus, pause, watch from here   the run itself
 //   expect SELECTOR PROPERTY OP VALUE, expect frame, expect scene                      its end checks
 
@@ -16,7 +17,8 @@
 
 namespace platform {
 
-// Twice what an hour of play in a window records.
+// Far more than one run holds: twice what an hour of play in a window once recorded, when a replay held
+// the whole session.
 inline constexpr std::size_t kLargestReplay = 16 << 20;
 
 // `text` without a UTF-8 byte order mark at its start.

@@ -17,10 +17,10 @@ namespace platform {
 class Engine;
 class SceneObject;
 
-// What `launch` asks of the run: the game started afresh, as a launch seeded with `seed` on a screen of
-// that size, finding the settings stored now, in `scene`. `engine` stays valid: the new engine takes
-// its place. False when the scene did not load.
-using Relaunch = std::function<bool(std::uint32_t seed, glm::vec2 screen, const std::string& scene)>;
+// What `launch` and `resume` ask of the run: the game started afresh, as a launch seeded with `seed` on a
+// screen of that size, finding the settings stored now; the command then loads its scene. `engine`
+// stays valid: the new engine takes its place.
+using Relaunch = std::function<void(std::uint32_t seed, glm::vec2 screen)>;
 
 // Sees every frame a script runs: the window that shows a replay (--replay).
 class FrameWatcher {

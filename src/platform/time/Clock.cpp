@@ -18,6 +18,14 @@ void Clock::BeginFrame(double realDelta) {
   physicsAccumulator_ += frameDelta_;
 }
 
+void Clock::StandAt(const Standing& standing) {
+  frameCount_ = standing.frame;
+  gameTime_ = standing.gameTime;
+  sinceStartup_ = standing.realTime;
+  physicsAccumulator_ = standing.physicsAccumulated;
+  timeScale_ = standing.timeScale;
+}
+
 int Clock::TakePhysicsSteps() {
   int steps = 0;
   while (physicsAccumulator_ + kTolerance >= physicsStep_) {

@@ -44,6 +44,18 @@ class Clock : public CurrentService<Clock> {
   double PhysicsStepFraction() const { return physicsStep_ > 0 ? physicsAccumulator_ / physicsStep_ : 0.0; }
   void SceneLoaded() { sinceSceneLoad_ = 0; }
 
+  // Where the clock stands between two frames, and back: a replay that starts at a scene load mid-session
+  // carries it, so that frame numbers, delayed calls and physics steps fall where they fell.
+  struct Standing {
+    std::uint64_t frame = 0;
+    double gameTime = 0;
+    double realTime = 0;
+    double physicsAccumulated = 0;
+    double timeScale = 1;
+  };
+  Standing Now() const { return {frameCount_, gameTime_, sinceStartup_, physicsAccumulator_, timeScale_}; }
+  void StandAt(const Standing& standing);
+
  private:
   double physicsStep_;
   double timeScale_ = 1;

@@ -10,7 +10,7 @@ namespace script_test {
 namespace {
 
 constexpr std::string_view kHeader =
-    "# A session of Emberline as it was played, from its launch to the end of a run.\n"
+    "# A run of Emberline as it was played, from its scene's load to the run's end.\n"
     "#   emberline --headless --script FILE   plays it again and checks that it ends the same\n"
     "#   emberline --replay FILE              shows it in a window\n";
 
@@ -21,12 +21,21 @@ std::string ReadAll(const std::filesystem::path& file) {
   return text.str();
 }
 
+// What follows the start state (the `resume` line and what comes before it).
+std::string AfterStartState(const std::string& script) {
+  const size_t resume = script.find("\nresume ");
+  return resume == std::string::npos ? script : script.substr(script.find('\n', resume + 1) + 1);
+}
+
 class RunRecorderTest : public ScriptFixture {
  protected:
+  // Recording starts, and the scene loads as a session's first does.
   void Start(platform::ReplayFiles files = {}) {
-    engine_.recorder.Start({5, {1920.0f, 1080.0f}, "Probe"}, engine_.settings, std::move(files));
+    engine_.recorder.Start(std::move(files));
+    engine_.LoadSceneNow("Probe");
   }
-  std::string Recorded() const { return engine_.recorder.Script().substr(kHeader.size()); }
+  std::string Kept() const { return engine_.recorder.Script().substr(kHeader.size()); }
+  std::string Recorded() const { return AfterStartState(Kept()); }
 };
 
 // What the frames read comes before the frame that reads it, as a script feeds it; frames alike fold.
@@ -38,8 +47,6 @@ TEST_F(RunRecorderTest, EachFramesInputComesBeforeItAndFramesAlikeFold) {
       "focus lost\ndelta 0.05\nframes 1\n"
       "key Left up\nframes 1\n");
   EXPECT_EQ(Recorded(),
-            "setting clear\n"
-            "launch 5 1920x1080 \"Probe\"\n"
             "delta 0.016666666666666666\nframes 3\n"
             "key Space\nkey Left down\npointer #2 down 10.5 20\nframes 1\n"
             "screen 1280x720\nstick 0.5 -0.25\npointer #2 cancel 11 20\nframes 2\n"
@@ -48,20 +55,20 @@ TEST_F(RunRecorderTest, EachFramesInputComesBeforeItAndFramesAlikeFold) {
             "key Left up\nframes 2\n");
 }
 
-// The launch finds the store as it was: every kind of value reads back as the same kind.
-TEST_F(RunRecorderTest, TheLaunchCarriesEveryStoredSettingAsItsOwnKind) {
+// The replay's start finds the store as the load did: every kind of value reads back as the same kind.
+TEST_F(RunRecorderTest, TheStartStateCarriesEveryStoredSettingAsItsOwnKind) {
   engine_.settings.SetInt("Gems", 4);
   engine_.settings.SetFloat("Volume", 1.0f);
   engine_.settings.SetString("Name", "say \"hi\" \\o/");
   Start();
-  const std::string recorded = Recorded();
-  EXPECT_EQ(recorded.substr(0, recorded.find("launch")),
+  const std::string recorded = Kept();
+  EXPECT_EQ(recorded.substr(0, recorded.find("resume")),
             "setting clear\n"
             "setting set \"Gems\" 4\n"
             "setting set \"Name\" \"say \\\"hi\\\" \\\\o/\"\n"
             "setting set \"Volume\" 1.0\n");
   engine_.settings.DeleteAll();
-  Run(recorded.substr(0, recorded.find("launch")));
+  Run(recorded.substr(0, recorded.find("resume")));
   EXPECT_EQ(summary_.failed, 0);
   EXPECT_EQ(engine_.settings.GetInt("Gems"), 4);
   EXPECT_EQ(engine_.settings.GetString("Name"), "say \"hi\" \\o/");
@@ -72,8 +79,8 @@ TEST_F(RunRecorderTest, TheLaunchCarriesEveryStoredSettingAsItsOwnKind) {
 // the best-run file only for a new best.
 TEST_F(RunRecorderTest, ARunsEndWritesTheLastReplayAndANewBestTheBestOne) {
   const std::filesystem::path last = folder_ / "replays/last.scn", best = folder_ / "replays/best.scn";
-  ScriptProbe& runner = AddProbe("Runner");
   Start({last, best});
+  ScriptProbe& runner = AddProbe("Runner");
   Run("frames 2\n");
   platform::RunRecorder::RunStarted();
   Run("frames 3\n");
@@ -85,9 +92,7 @@ TEST_F(RunRecorderTest, ARunsEndWritesTheLastReplayAndANewBestTheBestOne) {
   EXPECT_NE(log_.Lines().back().message.find("cannot check ScriptProbe.nothing of /Runner"), std::string::npos);
   ASSERT_TRUE(std::filesystem::exists(last));
   EXPECT_FALSE(std::filesystem::exists(best));
-  EXPECT_EQ(ReadAll(last).substr(kHeader.size()),
-            "setting clear\n"
-            "launch 5 1920x1080 \"Probe\"\n"
+  EXPECT_EQ(AfterStartState(ReadAll(last)),
             "delta 0.016666666666666666\nframes 2\n"
             "watch from here\n"
             "frames 4\n"
@@ -123,10 +128,7 @@ TEST_F(RunRecorderTest, AFramesKeysAreRecordedAsTheyWent) {
     SCOPED_TRACE(row.what);
     Start();
     Run(row.played);
-    const std::string recorded = Recorded();
-    const std::string start = "setting clear\nlaunch 5 1920x1080 \"Probe\"\n";
-    ASSERT_TRUE(recorded.starts_with(start)) << recorded;
-    std::string rest = recorded.substr(start.size());
+    std::string rest = Recorded();
     const size_t delta = rest.find("delta ");
     ASSERT_NE(delta, std::string::npos);
     rest.erase(delta, rest.find('\n', delta) + 1 - delta);
@@ -134,7 +136,33 @@ TEST_F(RunRecorderTest, AFramesKeysAreRecordedAsTheyWent) {
   }
 }
 
+// Each load starts the kept text afresh from the state it finds: after five runs, each from its own load,
+// the recorder holds and writes what it did after the first.
+TEST_F(RunRecorderTest, TheKeptTextIsOneRunsHoweverManyRunsWentBefore) {
+  const std::filesystem::path last = folder_ / "replays/last.scn";
+  engine_.recorder.Start({last, {}});
+  std::vector<std::string> kept, written;
+  for (int run = 1; run <= 5; ++run) {
+    engine_.LoadSceneNow("Probe");
+    ScriptProbe& runner = AddProbe("Runner");
+    Run("frames 30\nkey Return\nframes 2\n");
+    platform::RunRecorder::RunStarted();
+    Run("key Space\nframes 200\nkey Space\nframes 100\n");
+    platform::RunRecorder::RunEnded(runner.GetObject(), {"ScriptProbe.count"}, false);
+    kept.push_back(engine_.recorder.Script());
+    Run("frames 1\n");
+    written.push_back(ReadAll(last));
+  }
+  EXPECT_EQ(AfterStartState(kept[4]), AfterStartState(kept[0]));
+  EXPECT_EQ(AfterStartState(written[4]), AfterStartState(written[0]));
+  // The start state differs only in where the clock and the random generator stood.
+  EXPECT_NEAR(static_cast<double>(kept[4].size()), static_cast<double>(kept[0].size()), 64.0);
+  EXPECT_NEAR(static_cast<double>(written[4].size()), static_cast<double>(written[0].size()), 64.0);
+  EXPECT_NE(written[4].find("resume \"Probe\" 1920x1080 1332 "), std::string::npos) << written[4].substr(0, 400);
+}
+
 TEST_F(RunRecorderTest, NothingIsKeptUntilStarted) {
+  engine_.LoadSceneNow("Probe");
   ScriptProbe& runner = AddProbe("Runner");
   platform::RunRecorder::RunStarted();
   Run("key Space\nframes 2\n");

@@ -129,7 +129,7 @@ TEST_F(ReflectionTest, OperationsWithSeveralArgumentsReturnTheirResult) {
   const platform::Operation* scaled = type->FindOperation("Scaled", arguments);
   ASSERT_NE(scaled, nullptr);
   EXPECT_EQ(scaled->result, &platform::FloatType());
-  EXPECT_EQ(scaled->invoke(*probe, arguments).ToString(), "9");
+  EXPECT_EQ(scaled->invoke(*probe, std::span(arguments)).ToString(), "9");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 
 const std::string kStart = "setting clear\nsetting set \"TotalGems\" 3\nlaunch 1 1920x1080 \"MainMenu\"\n";
+const std::string kResume = "resume \"Gameplay\" 1920x1080 832 13.8 13.9 0.0066 1 3 4120\n";
 
 TEST(ReplayGrammarTest, OnlyTheLinesOfARecordedRunInTheirOrderAreAReplay) {
   const struct {
@@ -20,6 +21,9 @@ TEST(ReplayGrammarTest, OnlyTheLinesOfARecordedRunInTheirOrderAreAReplay) {
        "screen 1280x720\nfocus lost\npause on\nload Gameplay\nwatch from here\nframes 9\n"
        "expect /GameController GameController.score == 12\nexpect frame == 12\nexpect scene == Gameplay\n",
        ""},
+      {"a run from its scene's load", "setting clear\n" + kResume + "frames 2\nwatch from here\nframes 9\n", ""},
+      {"a launch after the resume", kResume + "frames 1\nlaunch 2 1920x1080 \"Intro\"\n",
+       "r.scn:3: a replay launches once"},
       {"a byte order mark first", "\xEF\xBB\xBF" + kStart + "frames 1\n", ""},
       {"a byte order mark counts no line", "\xEF\xBB\xBF" + kStart + "screenshot x.png\nframes 1\n",
        "r.scn:4: \"screenshot\" is not a line of a replay (a replay is data: see \"Replays\" in --help-script)"},
@@ -62,6 +66,7 @@ TEST(ReplayGrammarTest, AScriptLineThatChangesTheGameBeyondItsInputMakesItsRecor
       {"copy Enemy (0, 1, 0)", false},        {"setting set \"A\" 1", false},
       {"setting clear", false},               {"seed 4", false},
       {"launch 1 10x10 \"Intro\"", false},    {"ads fill off", false},
+      {"resume Intro 10x10 0 0 0 0 1 1 0", false},
       {"expect Player call Player.Jump == null", false},
   };
   for (const auto& row : rows) {

@@ -98,11 +98,11 @@ inline bool BindProbeTypes() {
         .Field("target", &ScriptProbe::target)
         .Field("partner", &ScriptProbe::partner)
         .Field("quitInFrame", &ScriptProbe::quitInFrame)
-        .Operation("Twice", &ScriptProbe::Twice)
-        .Operation("Pick", static_cast<std::string (ScriptProbe::*)(int)>(&ScriptProbe::Pick))
-        .Operation("Pick", static_cast<std::string (ScriptProbe::*)(std::string)>(&ScriptProbe::Pick))
-        .Operation("Break", &ScriptProbe::Break)
-        .Operation("Complain", &ScriptProbe::Complain);
+        .Operation<&ScriptProbe::Twice>("Twice")
+        .Operation<static_cast<std::string (ScriptProbe::*)(int)>(&ScriptProbe::Pick)>("Pick")
+        .Operation<static_cast<std::string (ScriptProbe::*)(std::string)>(&ScriptProbe::Pick)>("Pick")
+        .Operation<&ScriptProbe::Break>("Break")
+        .Operation<&ScriptProbe::Complain>("Complain");
     return true;
   }();
   return bound;
