@@ -45,12 +45,21 @@ void ThumbControls::OnStart() {
   Place();
 }
 
+// The camera may follow a new shape a frame after the screen: the ground's line is watched too.
 void ThumbControls::OnFrame() {
-  if (platform::Input::SurfaceSize() != placedFor_) Place();
+  if (platform::Input::SurfaceSize() != placedFor_ || GroundLineHeight() != placedForLine_) Place();
+}
+
+float ThumbControls::GroundLineHeight() const {
+  const platform::Camera* camera = platform::Camera::Main();
+  if (!camera) return -1.0f;
+  const float below = groundLine - camera->GetTransform().Position().y + camera->size;
+  return platform::Input::WorldViewOrigin().y + below / (2 * camera->size) * platform::Input::WorldViewSize().y;
 }
 
 void ThumbControls::Place() {
   placedFor_ = platform::Input::SurfaceSize();
+  placedForLine_ = GroundLineHeight();
   const glm::vec2 screen = platform::Input::ScreenSize();
   const std::array<Placement, kParts> placement = screen.x < screen.y ? PortraitPlacement() : LandscapePlacement();
   const auto parts = Parts();
@@ -101,14 +110,9 @@ std::array<ThumbControls::Placement, ThumbControls::kParts> ThumbControls::Portr
 // In reference pixels: JUMP as large as the band of ground below the line allows (never larger than the
 // scene has it), its label level with it on its left. Without a camera, as the scene has them.
 std::array<ThumbControls::Placement, ThumbControls::kParts> ThumbControls::LandscapePlacement() const {
-  const platform::Camera* camera = platform::Camera::Main();
-  if (!camera) return scene_;
+  if (placedForLine_ < 0) return scene_;
   const float scale = platform::LayoutFrame::Of(jump->GetObject(), platform::Input::ScreenSize()).scale;
-  // From the camera's height of world over the world's view as it is now: the camera's own pixels may
-  // still be the last shape's.
-  const float below = groundLine - camera->GetTransform().Position().y + camera->size;
-  const float line =
-      (platform::Input::WorldViewOrigin().y + below / (2 * camera->size) * platform::Input::WorldViewSize().y) / scale;
+  const float line = placedForLine_ / scale;
   const float jumpSize = std::min(scene_[kJump].size.x, line - 2 * kBelowGround);
   const float right = scene_[kJump].position.x;
   std::array<Placement, kParts> placed = scene_;

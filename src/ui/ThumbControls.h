@@ -49,7 +49,11 @@ class ThumbControls : public platform::Component {
   std::array<Placement, kParts> PortraitPlacement() const;
   std::array<Placement, kParts> LandscapePlacement() const;
   void Place();
+  // The ground's line in screen pixels from the play area's bottom, from the camera's height of world
+  // over the world's view as it is now (its own pixels may still be the last shape's); -1 without a camera.
+  float GroundLineHeight() const;
 
   std::array<Placement, kParts> scene_{};  // the landscape placement, as the scene has it
   glm::vec2 placedFor_{0.0f};              // the screen the controls were last placed for
+  float placedForLine_ = -1.0f;            // and the ground's line then
 };
