@@ -1,14 +1,15 @@
 // The web page's start in the machine's headless Chromium, each round in a fresh browser and profile:
 // - a first visit served from this machine, unthrottled (1280x720): navigation to the first frame on the
 //   screen, once in the browser just started and once more in a fresh profile of the same browser, which
-//   is running by then (its graphics process has made a WebGL context before); then where the time went,
-//   from the browser's performance timeline (the page marks each moment of its start; the downloads come
-//   from the resource timing);
+//   is running by then (its graphics process has made a WebGL context before);
 // - a first visit on a slow phone, in a fresh browser emulating one: what it transfers (the
 //   precompressed files web/serve.mjs sends, the service worker's filling of its cache included) and
 //   its first frame, over a link of 1.6 Mbit/s with 150 ms latency (emulated by the server, so that the
 //   service worker's downloads share it) and the processor slowed 4 times; then a second visit,
-//   offline, from the service worker's cache.
+//   offline, from the service worker's cache;
+// - where the time went in the browser just started, the running one and the slow phone, from the
+//   browser's performance timeline (the page marks each moment of its start; the downloads come from
+//   the resource timing).
 // With --beside, the rounds of other builds are interleaved with the first's (in a random order each
 // round) and the ratios of each round's figures to the first's printed: median and range.
 //   node bench/web-start.mjs PAGE_DIR [RUNS] [--beside OTHER_PAGE_DIR]...      (./web.sh build first)
@@ -75,16 +76,18 @@ async function phoneVisit(session, slow) {
   const sentBefore = session.bytesSent();
   await session.goto(page, "");
   const ms = await firstFrame(page);
+  const timeline = await moments(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await sleep(300);
   await page.close();
-  return { ms, bytes: session.bytesSent() - sentBefore };
+  return { ms, timeline, bytes: session.bytesSent() - sentBefore };
 }
 
 const phoneVisits = (dir) => phoneSession(dir, { link: slowLink }, async (session) => {
   const slow = await phoneVisit(session, true);
   session.stopServing();
-  return { slow: slow.ms, bytes: slow.bytes, offline: (await phoneVisit(session, false)).ms };
+  return { slow: slow.ms, slowTimeline: slow.timeline, bytes: slow.bytes,
+           offline: (await phoneVisit(session, false)).ms };
 });
 
 const rounds = new Map(pages.map((dir) => [dir, []]));
@@ -101,16 +104,13 @@ const median = (values) => {
 const ms = (values) => `median ${median(values).toFixed(0)} ms (${Math.min(...values).toFixed(0)} to ` +
                        `${Math.max(...values).toFixed(0)} over ${values.length})`;
 
-function printPage(dir) {
-  const all = rounds.get(dir);
-  console.log(`== ${dir}`);
-  console.log("first frame after navigation, unthrottled from 127.0.0.1 (headless Chromium, 1280x720):");
-  console.log(`  in the browser just started:   ${ms(all.map((round) => round.started.ms))}`);
-  console.log(`  in a browser already running:  ${ms(all.map((round) => round.running.ms))}`);
-  console.log("where the time went (browser running; ms since the navigation, median and range; + the step " +
-              "from the moment before):");
-  const names = [...new Set(all.flatMap((round) => Object.keys(round.running.timeline)))];
-  const at = names.map((name) => [name, all.map((round) => round.running.timeline[name]).filter(Number.isFinite)])
+// Where the time went in one kind of visit: each moment's median and range over the rounds, in order, with
+// the step from the moment before.
+function printTimeline(visit, timelines) {
+  console.log(`where the time went (${visit}; ms since the navigation, median and range; + the step from the ` +
+              "moment before):");
+  const names = [...new Set(timelines.flatMap((timeline) => Object.keys(timeline)))];
+  const at = names.map((name) => [name, timelines.map((timeline) => timeline[name]).filter(Number.isFinite)])
     .sort((a, b) => median(a[1]) - median(b[1]));
   let before = 0;
   for (const [name, times] of at) {
@@ -119,9 +119,20 @@ function printPage(dir) {
                 `${Math.max(...times).toFixed(0)})  +${(when - before).toFixed(0)}`);
     before = when;
   }
+}
+
+function printPage(dir) {
+  const all = rounds.get(dir);
+  console.log(`== ${dir}`);
+  console.log("first frame after navigation, unthrottled from 127.0.0.1 (headless Chromium, 1280x720):");
+  console.log(`  in the browser just started:   ${ms(all.map((round) => round.started.ms))}`);
+  console.log(`  in a browser already running:  ${ms(all.map((round) => round.running.ms))}`);
+  printTimeline("browser just started", all.map((round) => round.started.timeline));
+  printTimeline("browser running", all.map((round) => round.running.timeline));
   console.log(`first visit on the slow phone transfers ${(all[0].bytes / 1e6).toFixed(3)} MB`);
   console.log(`first frame, slow phone (1.6 Mbit/s, 150 ms, CPU x4): ${ms(all.map((round) => round.slow))}`);
   console.log(`first frame, second visit offline from the cache: ${ms(all.map((round) => round.offline))}`);
+  printTimeline("slow phone", all.map((round) => round.slowTimeline));
 }
 
 for (const dir of pages) printPage(dir);

@@ -19,6 +19,10 @@ constexpr bool kInPage = true;
 constexpr bool kInPage = false;
 #endif
 
+// A page draws with WebGL alone, so its window is made for it at once: the renderer would otherwise make
+// the window again (and size its canvas twice) on the way to the first frame.
+constexpr Uint32 kDrawingFlags = kInPage ? SDL_WINDOW_OPENGL : 0;
+
 // The display the window goes to, for messages: the display ":0" (DISPLAY).
 std::string DisplayName() {
   for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"})
@@ -68,7 +72,7 @@ Window::Window(const WindowOptions& options, const std::function<void()>& videoS
   if (videoStarted) videoStarted();
   const SDL_Rect place = FirstWindowPlace(options);
   window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | kDrawingFlags);
   if (!window_) {
     error_ = std::string("cannot open a window on ") + DisplayName() + ": " + SDL_GetError();
     return;
