@@ -4,11 +4,11 @@
 
 #include "common/SaturatingCount.h"
 #include "core/GlobalVariables.h"
-#include "enemies/BossController.h"
 #include "enemies/EnemySpawner.h"
 #include "platform/app/App.h"
 #include "platform/app/RunRecorder.h"
 #include "platform/input/Input.h"
+#include "platform/object/Scenes.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Bind.h"
@@ -31,6 +31,7 @@ constexpr float kAirJumpFactor = 0.75f;
 constexpr float kExtraFallGravity = 2.0f;
 constexpr float kDeathMenuDelay = 3.0f;
 constexpr const char* kStartMenu = "StartGameMenu";
+constexpr const char* kUpgradesMenu = "UpgradesMenu";
 
 }  // namespace
 
@@ -80,6 +81,7 @@ void GameController::Bind() {
       .Operation<&G::PlayerLand>("PlayerLand")
       .Operation<&G::PlayerDie>("PlayerDie")
       .Operation<&G::RestartGame>("RestartGame")
+      .Operation<&G::RestartGameAt>("RestartGameAt")
       .Operation<&G::AddScore>("AddScore")
       .Operation<&G::UpdateGameParameters>("UpdateGameParameters")
       .Operation<&G::CheckWinState>("CheckWinState")
@@ -113,7 +115,7 @@ platform::SceneObject& GameController::ShieldVisual(int n) const {
 // --- lifecycle
 
 void GameController::OnStart() {
-  menuManager->ShowMenu(kStartMenu);
+  menuManager->ShowMenu(platform::Scenes::Entry() == kShopEntry ? kUpgradesMenu : kStartMenu);
   UpdateGameParameters();
   menuManager->UpdateUpgradesMenu();
   collisionMsgQueue_.reserve(kQueuedCollisionsRoom);
@@ -283,34 +285,17 @@ void GameController::PlayerDie() {
   jumpedOnce = false;
 }
 
-void GameController::RestartGame() {
-  for (int n = 1; n <= 3; ++n) ShieldVisual(n).SetActive(false);
-  ground->Restart();
-  enemyController->Restart();
-  enemyController->GetObject().RequireComponent<BossController>().Reset();
-  player->GetTransform().SetLocalPosition({0, 1, 0});
-  playerState = PlayerState::Still;
-  score = 0;
-  deathFrame = 0;
-  deathCause.clear();
-  kills = 0;
-  shotgunDuration = 0;
-  GlobalVariables& progress = *GlobalVariables::Instance;
-  menuManager->scoreText->text = std::to_string(score);
-  menuManager->scoreBestText->text = std::to_string(progress.bestScore);
-  progress.Save();
-  PlayerBodyPose().ResetPose();
-  shieldLevel = 0;
-  isShieldOn = isShotGunON = isGod = false;
-  isGodDuration = 0;
-  paused = false;
-  jumpedOnce = false;
-  maxShotgunDuration = static_cast<float>(progress.shotganDuration);
-  maxShieldHits = progress.shieldHits;
-  currentShieldHealth = 1;
-  DropQueuedCollisions();
-  menuManager->ShowMenu(kStartMenu);
+void GameController::RestartGame() { RestartGameAt(kRestartEntry); }
+
+// A run begins at a load of the gameplay scene, as the first one does, so that its replay holds it alone,
+// from a start state a fresh game can take; the entry tells the fresh scene it is a run played again and
+// which menu opens first.
+void GameController::RestartGameAt(std::string entry) {
+  GlobalVariables::Instance->Save();
+  platform::Scenes::Load(platform::Scenes::ActiveName(), entry);
 }
+
+bool GameController::PlayedAgain() { return !platform::Scenes::Entry().empty(); }
 
 void GameController::AddScore(int ammount) {
   score = SaturatingSum(score, ammount);

@@ -85,7 +85,16 @@ class GameController : public platform::Component, public CommonObjectModel::Col
   void PlayerStart();
   void PlayerLand();
   void PlayerDie();
+  // The game-over menu's AGAIN: the gameplay scene loads afresh at the frame's end, entered at
+  // kRestartEntry (its start menu opens), the progress saved first. RestartGameAt(kShopEntry): the shop
+  // opens instead.
   void RestartGame();
+  void RestartGameAt(std::string entry);
+  static constexpr const char* kRestartEntry = "again";
+  static constexpr const char* kShopEntry = "shop";
+  // Whether this scene's run is one played again (the scene was entered at a restart's entry), not the
+  // first of a visit to the gameplay scene.
+  static bool PlayedAgain();
   void AddScore(int ammount);
   void UpdateGameParameters();
   bool CheckWinState();

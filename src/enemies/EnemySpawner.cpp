@@ -84,6 +84,8 @@ void EnemySpawner::Bind() {
 void EnemySpawner::OnCreate() {
   Instance = this;
   visibleEnemies.clear();
+  // A run played again has a cap of its own, the scene's being the first run's.
+  if (GameController::PlayedAgain()) maximumEnemies = kMaximumEnemiesAfterRestart;
 }
 
 // --- the run

@@ -22,7 +22,7 @@ class GunController : public platform::Component, public CommonObjectModel::Coll
   platform::Ref<platform::SceneObject> bullet;  // the template every shot copies
   platform::Ref<platform::SceneObject> gunTip;
   platform::Ref<GameController> game;
-  std::vector<platform::Ref<platform::SceneObject>> bullets;  // oldest first; kept across restarts
+  std::vector<platform::Ref<platform::SceneObject>> bullets;  // oldest first
   platform::Ref<GroundController> ground;
   float fireSpeed = 0;  // seconds between two volleys
   float lastFireTime = 0;

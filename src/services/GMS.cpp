@@ -60,6 +60,14 @@ void GMS::OnCreate() {
   IntestitialVisible = VideoPlaying = false;
 }
 
+// A test ad's placeholder is a child of the scene's Canvas and goes with the scene (AGAIN pressed from the
+// keyboard under it, say): its ad ends there as if closed, unwatched, so that the next one can show.
+void GMS::OnSceneLoading() {
+  if (!IsTheInstance() || !IsTestMode) return;
+  if (IntestitialVisible) CloseInterstital();
+  CloseRewardVideo(false);
+}
+
 void GMS::OnStart() {
   if (!IsTheInstance()) return;
   const platform::AdSettings& settings = platform::Ads::Settings();

@@ -36,6 +36,7 @@ class GMS : public platform::Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnSceneLoading() override;
 
   void ShowInterstitial(int interstitial, std::string callBackFunction, platform::Ref<platform::SceneObject> sender);
   void ShowRewardVideo(int video, std::string callBackFunctionOK, std::string callBackFunctionFAIL,

@@ -17,8 +17,8 @@ namespace {
 
 class AssistOptionTest : public test::GameplayScene {
  protected:
-  void SetUp() override {
-    GameplayScene::SetUp();
+  void FindTheScene() override {
+    GameplayScene::FindTheScene();
     assist = &game->GetObject().RequireComponent<AssistOption>();
   }
 
@@ -40,7 +40,7 @@ class AssistOptionTest : public test::GameplayScene {
   }
   void Again() {
     menus().CloseMenu(std::string("GameOverMenu"));
-    game->RestartGame();
+    PlayAgain();
   }
   MenuManager& menus() const { return *game->menuManager; }
 
@@ -109,6 +109,9 @@ TEST_F(AssistOptionTest, ThreeDeathsInARowBeforeTheFirstBossOfferItOnceInALaunch
 
   // Taken: the next run begins with ASSIST on, marked.
   Object("Canvas/GameOverMenu/AssistOffer").RequireComponent<platform::Button>().Click();
+  EXPECT_EQ(Stored(), 1);  // stored before the fresh scene loads, which reads it
+  harness.Frames(2);
+  FindTheScene();
   EXPECT_FALSE(Object("Canvas/GameOverMenu").ActiveSelf());
   EXPECT_TRUE(Object("Canvas/StartGameMenu").ActiveSelf());
   EXPECT_TRUE(game->assist);

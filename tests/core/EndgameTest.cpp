@@ -148,22 +148,27 @@ TEST_F(EndgameTest, TheEndingWaitsForTheLandingInTenthsOfASecond) {
   EXPECT_EQ(Taunt(), "The nightmare run has ended,");
 }
 
-TEST_F(EndgameTest, TheInvulnerabilityEndsAndADeathLaterDoesNotStopTheEnding) {
+// The ending is part of its run: a death in it (which play cannot bring about, the player being out of
+// reach by then) leaves the ending waiting for a landing, and a restart begins a fresh run without it.
+TEST_F(EndgameTest, TheInvulnerabilityEndsAndARestartAfterADeathInTheEndingBeginsAFreshRun) {
   StartEnding();
   harness.Frames(30);
   EXPECT_FALSE(game->isGod);
   game->ProcessCollision("Player#KillZone");
   EXPECT_EQ(game->playerState, PlayerState::Dead);
-  // Dead is not Running: the landing wait holds until a restart sets the player going again.
   test::TraceCapture trace;
   game->PerformEngameCutscene();  // it cannot start twice
   EXPECT_EQ(trace.Count("GMS.LogAnalyticEvent"), 0);
-  game->RestartGame();
-  EXPECT_TRUE(game->isEndgame);
+  harness.Frames(60);
+  EXPECT_NE(EndingState(), "PlayerEndgameAnimaton");  // Dead is not Running: the landing wait holds
+  PlayAgain();
+  EXPECT_FALSE(game->isEndgame);
+  EXPECT_EQ(game->playerState, PlayerState::Still);
+  EXPECT_TRUE(platform::Find("Canvas/StartGameMenu")->ActiveSelf());
   game->PlayerStart();
-  for (int i = 0; i < 30 * 60 && platform::Scenes::ActiveName() == "Gameplay"; ++i) harness.Frames(1);
-  EXPECT_EQ(platform::Scenes::ActiveName(), "MainMenu");
-  EXPECT_TRUE(CompletionOnDisk());
+  harness.Frames(60 * 12);
+  EXPECT_EQ(platform::Scenes::ActiveName(), "Gameplay");
+  EXPECT_FALSE(CompletionOnDisk());
 }
 
 }  // namespace

@@ -27,9 +27,11 @@ float Gap(const platform::Bounds& a, const platform::Bounds& b) {
 }
 
 TEST_F(BossShotTest, EveryShotIsWoundUpAndSeenComingLongEnough) {
-  auto& controller = spawner->GetObject().RequireComponent<BossController>();
-  spawner->spawnInterval = 1e6f;  // no flyers in the way
-  for (size_t which = 0; which < controller.bosses.size(); ++which) {
+  const size_t bossCount = spawner->GetObject().RequireComponent<BossController>().bosses.size();
+  for (size_t which = 0; which < bossCount; ++which) {
+    // Each boss in a run of its own, in the scene as a restart loads it.
+    auto& controller = spawner->GetObject().RequireComponent<BossController>();
+    spawner->spawnInterval = 1e6f;  // no flyers in the way
     for (size_t i = 0; i < controller.bosses.size(); ++i) {
       Boss& boss = controller.bosses[i];
       boss.scoreTrigger_Stalk = boss.scoreTrigger_Attack = i == which ? 0 : 1000000;
@@ -64,8 +66,7 @@ TEST_F(BossShotTest, EveryShotIsWoundUpAndSeenComingLongEnough) {
       platform::Destroy(*shot);
     }
     EXPECT_GE(shots, 3);
-    game->RestartGame();
-    harness.Frames(1);
+    PlayAgain();
   }
 }
 

@@ -18,8 +18,8 @@ using platform::SceneObject;
 
 class MeteorShowerTest : public test::GameplayScene {
  protected:
-  void SetUp() override {
-    GameplayScene::SetUp();
+  void FindTheScene() override {
+    GameplayScene::FindTheScene();
     // Plain ground and no flyers: nothing ends the run but the meteor itself.
     ground->segmentSpawnLimit = 1;
     spawner->spawnInterval = 1e6f;
@@ -110,8 +110,8 @@ TEST_F(MeteorShowerTest, RestartRemovesTheMeteorAndStopsTheTimerUntilTheNextStar
   RunUntil(1.05f);
   const platform::Ref<SceneObject> meteor = spawner->meteor;
   ASSERT_TRUE(meteor);
-  game->RestartGame();
-  harness.Frames(1);
+  PlayAgain();
+  LaunchFromFarAbove();
   EXPECT_FALSE(meteor);
   EXPECT_FALSE(spawner->meteor);
   RunUntil(30);
@@ -175,10 +175,7 @@ class MeteorMarkerTest : public MeteorShowerTest, public ::testing::WithParamInt
     ASSERT_TRUE(game->isEndgame);
   }
   void Launch() { RunUntil(20.05f); }
-  void Restart() {
-    game->RestartGame();
-    harness.Frames(1);
-  }
+  void Restart() { PlayAgain(); }
 };
 
 const MarkerCase kMarkerCases[] = {

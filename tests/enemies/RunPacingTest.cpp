@@ -15,8 +15,8 @@ namespace {
 
 class RunPacingTest : public test::GameplayScene {
  protected:
-  void SetUp() override {
-    GameplayScene::SetUp();
+  void FindTheScene() override {
+    GameplayScene::FindTheScene();
     pacing = &spawner->GetObject().RequireComponent<RunPacing>();
     bosses = &spawner->GetObject().RequireComponent<BossController>();
   }
@@ -52,7 +52,7 @@ TEST_F(RunPacingTest, WithoutAssistTheIntervalAndTheCapStayTheSpawnersForTheWhol
   EXPECT_FLOAT_EQ(spawner->spawnInterval, interval);
   EXPECT_EQ(spawner->maximumEnemies, cap);
 
-  game->RestartGame();
+  PlayAgain();
   EXPECT_EQ(spawner->maximumEnemies, 10);
   StartRun(60);
   game->isGod = true;
@@ -65,16 +65,13 @@ TEST_F(RunPacingTest, WithoutAssistTheIntervalAndTheCapStayTheSpawnersForTheWhol
 // Under ASSIST the spawner asks the curve at each spawn: its cap and health range on the first run and
 // after a restart alike, and the calm while a boss attacks.
 TEST_F(RunPacingTest, UnderAssistTheCurvePacesEveryRunAndABossAttackCalmsIt) {
-  pacing->steps = {{0, 0.05f, 3, 2}, {100, 0.05f, 6, 5}};
-  pacing->fightSpawnInterval = 0.05f;
-  pacing->fightMaximumEnemies = 1;
-  game->assist = true;
   for (const bool restarted : {false, true}) {
     SCOPED_TRACE(restarted ? "after a restart" : "the first run");
-    if (restarted) {
-      game->RestartGame();
-      game->assist = true;
-    }
+    if (restarted) PlayAgain();
+    pacing->steps = {{0, 0.05f, 3, 2}, {100, 0.05f, 6, 5}};
+    pacing->fightSpawnInterval = 0.05f;
+    pacing->fightMaximumEnemies = 1;
+    game->assist = true;
     StartRun(1);
     game->isGod = true;
     game->isGodTimeMax = 1e9f;

@@ -180,16 +180,17 @@ TEST_F(GunControllerTest, ABulletThatFliesIntoAnEnemyReportsToTheGunAndIsGone) {
   EXPECT_TRUE(gun->bullets.empty());
 }
 
-TEST_F(GunControllerTest, TheBulletListOutlivesARestart) {
+// The restart loads the scene afresh: no bullet of the old run flies on, and the fresh gun lists none.
+TEST_F(GunControllerTest, NoBulletOfARunFliesIntoTheNextAfterARestart) {
   pose->joystickAimed = true;
   StillBullets();
   HoldFire();
-  gun->bullets.clear();
   gun->FireBullet();
-  game->RestartGame();
-  harness.Frames(2);
-  EXPECT_EQ(gun->bullets.size(), 1u);
-  EXPECT_TRUE(gun->bullets[0]);
+  ASSERT_FALSE(gun->bullets.empty());
+  const platform::Ref<platform::SceneObject> shot = gun->bullets.back();
+  PlayAgain();
+  EXPECT_FALSE(shot);
+  EXPECT_TRUE(gun->bullets.empty());
 }
 
 // Bullets come back to the gun's pool when they are destroyed, so that once the pool has grown to what

@@ -132,7 +132,7 @@ TEST_F(PlayerBodyDecoratorTest, TheDissolveRunsThroughThePauseReachesItsEndAndSt
   harness.Frames(120);
   ExpectThreshold(1.01f, "long after");
 
-  game->RestartGame();
+  PlayAgain();
   ExpectThreshold(0, "after the restart");
   EXPECT_FALSE(pose->joystickAimed);
   EXPECT_TRUE(FacesRight());

@@ -12,11 +12,14 @@ class PlayerSceneTest : public GameplayScene {
  protected:
   void SetUp() override {
     GameplayScene::SetUp();
+    game->PlayerStart();
+    harness.Frames(30);  // standing on the ground
+  }
+  void FindTheScene() override {
+    GameplayScene::FindTheScene();
     gun = platform::Find("Gun")->GetComponent<GunController>();
     pose = platform::Find("Player")->GetComponent<PlayerBodyDecorator>();
     stick = platform::Find("Canvas/UIRoot/AimJoystick")->GetComponent<FixedJoystick>();
-    game->PlayerStart();
-    harness.Frames(30);  // standing on the ground
   }
 
   // A finger held on the stick at that offset from its centre, in screen pixels.

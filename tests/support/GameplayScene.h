@@ -26,6 +26,19 @@ class GameplayScene : public ::testing::Test {
     harness.engine->random.Seed(5);
     ASSERT_TRUE(harness.engine->LoadSceneNow("Gameplay"));
     harness.Frames(1);
+    FindTheScene();
+  }
+
+  // AGAIN on the game-over menu: the scene loads afresh at the frame's end and starts in the next frame;
+  // the hub and the rest at hand are then the fresh scene's.
+  void PlayAgain() {
+    game->RestartGame();
+    harness.Frames(2);
+    FindTheScene();
+  }
+
+  // What a test fixture keeps of the scene beside these is found again in its own override, after this.
+  virtual void FindTheScene() {
     game = platform::Find("GameController")->GetComponent<GameController>();
     ground = platform::Find("GroundController")->GetComponent<GroundController>();
     spawner = platform::Find("EnemySpawner")->GetComponent<EnemySpawner>();

@@ -141,8 +141,7 @@ TEST_F(GroundControllerTest, RestartAfterDeathLaysTheSameFieldAgain) {
   Start();
   harness.Frames(200);
   game->PlayerDie();
-  game->RestartGame();
-  harness.Frames(1);
+  PlayAgain();
   EXPECT_EQ(SegmentXs(), (std::vector<float>{-20, -10, 0, 10}));
   EXPECT_EQ(ground->lastSpawnSegment, 0);
   EXPECT_EQ(ground->lastScoreUpdate, 0);

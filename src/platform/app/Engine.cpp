@@ -89,7 +89,10 @@ void Engine::RunFrame(double delta) {
   renderer.DrawFrame();
   world.DestroyPending();
   recorder.FinishFrame();
-  if (scenes.LoadPending()) LoadSceneNow(scenes.TakeRequest());
+  if (scenes.LoadPending()) {
+    const Scenes::Request request = scenes.TakeRequest();
+    LoadSceneNow(request.name, request.entry);
+  }
 }
 
 void Engine::PhysicsTick() {
@@ -97,10 +100,11 @@ void Engine::PhysicsTick() {
   physics.Step();
 }
 
-bool Engine::LoadSceneNow(std::string_view name) {
+bool Engine::LoadSceneNow(std::string_view name, std::string_view entry) {
   CallOnAll(world, "OnSceneLoading", [](Component& c) { c.OnSceneLoading(); });
-  recorder.SceneLoading({std::string(name), input.SurfaceSize(), clock.Now(), random.Now()}, settings);
-  return scenes.LoadNow(name);
+  Scenes::Request request{std::string(name), std::string(entry)};
+  recorder.SceneLoading({request.name, request.entry, input.SurfaceSize(), clock.Now(), random.Now()}, settings);
+  return scenes.LoadNow(request);
 }
 
 void Engine::NotifyFocus(bool focused) {

@@ -56,7 +56,8 @@ class Engine {
   void PhysicsTick();
   // Loads a scene between frames, as a requested load does at a frame's end; false (logged) when it fails.
   // Components hear of it first (OnSceneLoading), and the recorder starts its replay afresh there.
-  bool LoadSceneNow(std::string_view name);
+  // `entry`: the word the scene's components read as they start (Scenes::Entry); empty for none.
+  bool LoadSceneNow(std::string_view name, std::string_view entry = {});
 
   void NotifyFocus(bool focused);
   void NotifyPause(bool paused);

@@ -134,7 +134,8 @@ void RunRecorder::SceneLoading(const SceneStart& start, const StoredSettings& se
   Line("resume " + Quoted(start.scene) + " " + ScreenWord(start.screen) + " " + std::to_string(clock.frame) + " " +
        ShortestDoubleText(clock.gameTime) + " " + ShortestDoubleText(clock.realTime) + " " +
        ShortestDoubleText(clock.physicsAccumulated) + " " + ShortestDoubleText(clock.timeScale) + " " +
-       std::to_string(start.random.seed) + " " + std::to_string(start.random.draws));
+       std::to_string(start.random.seed) + " " + std::to_string(start.random.draws) +
+       (start.entry.empty() ? "" : " " + Quoted(start.entry)));
   screen_ = start.screen;
 }
 

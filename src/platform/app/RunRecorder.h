@@ -30,10 +30,11 @@ class Input;
 class SceneObject;
 class StoredSettings;
 
-// What a scene's load finds, as `resume` repeats it: the screen, the clock between frames and the random
-// generator.
+// What a scene's load finds, as `resume` repeats it: the scene and the entry it loads at, the screen, the
+// clock between frames and the random generator.
 struct SceneStart {
   std::string scene;
+  std::string entry;  // empty: none
   glm::vec2 screen{0.0f};
   Clock::Standing clock;
   Random::Standing random;

@@ -12,7 +12,8 @@
 
 namespace platform {
 
-bool Scenes::LoadNow(std::string_view name) {
+bool Scenes::LoadNow(const Request& request) {
+  const std::string& name = request.name;
   const std::string file = "scenes/" + std::string(name) + ".json";
   std::string problem;
   const auto text = resources_.ReadFile(file, DataFileLimit::kScene, problem);
@@ -42,9 +43,9 @@ bool Scenes::LoadNow(std::string_view name) {
     return false;
   }
 
-  Trace::Write([&] { return "load scene " + std::string(name); });
+  Trace::Write([&] { return "load scene " + name + (request.entry.empty() ? "" : " at " + request.entry); });
   world_.DestroySceneObjects();
-  active_ = name;
+  active_ = request;
   clock_.SceneLoaded();
   world_.Enter(std::move(roots));
   return true;

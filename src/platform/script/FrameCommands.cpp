@@ -12,10 +12,15 @@ namespace platform {
 
 namespace {
 
-// As the game loads it; one frame then starts the new scene's components.
+std::string_view EntryWord(ScriptWords arguments, size_t at) {
+  return arguments.size() > at ? std::string_view(arguments[at].text) : std::string_view();
+}
+
+// As the game loads it, at the entry named, if any; one frame then starts the new scene's components.
 LineOutcome Load(ScriptContext& context, ScriptWords arguments) {
   const std::string& name = arguments[0].text;
-  if (!context.engine.LoadSceneNow(name)) throw ScriptError("scene " + name + " did not load (see the log)");
+  if (!context.engine.LoadSceneNow(name, EntryWord(arguments, 1)))
+    throw ScriptError("scene " + name + " did not load (see the log)");
   context.RunFrames(1);
   return LineOutcome::Done();
 }
@@ -52,8 +57,8 @@ void Relaunch(ScriptContext& context, std::uint32_t seed, glm::vec2 screen) {
   context.relaunch(seed, screen);
 }
 
-void LoadLaunchedScene(ScriptContext& context, const std::string& scene) {
-  if (!context.engine.LoadSceneNow(scene)) throw ScriptError("scene " + scene + " did not load (see the log)");
+void LoadLaunchedScene(ScriptContext& context, const std::string& scene, std::string_view entry = {}) {
+  if (!context.engine.LoadSceneNow(scene, entry)) throw ScriptError("scene " + scene + " did not load (see the log)");
 }
 
 // SEED WxH SCENE: a fresh game, as a launch starts.
@@ -65,8 +70,8 @@ LineOutcome Launch(ScriptContext& context, ScriptWords arguments) {
   return LineOutcome::Done();
 }
 
-// SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE SEED DRAWS: a fresh game whose clock and random
-// generator stand where a session's stood when SCENE began to load, as a replay starts.
+// SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE SEED DRAWS [ENTRY]: a fresh game whose clock and
+// random generator stand where a session's stood when SCENE began to load (at ENTRY), as a replay starts.
 LineOutcome Resume(ScriptContext& context, ScriptWords arguments) {
   Clock::Standing clock;
   clock.frame = static_cast<std::uint64_t>(ParseWholeNumber(arguments[2], 0, std::numeric_limits<long long>::max()));
@@ -80,7 +85,7 @@ LineOutcome Resume(ScriptContext& context, ScriptWords arguments) {
   Relaunch(context, random.seed, ParseScreenSize(arguments[1]));
   context.engine.random.StandAt(random);
   context.engine.clock.StandAt(clock);
-  LoadLaunchedScene(context, arguments[0].text);
+  LoadLaunchedScene(context, arguments[0].text, EntryWord(arguments, 9));
   return LineOutcome::Done();
 }
 
@@ -107,7 +112,10 @@ LineOutcome Screenshot(ScriptContext& context, ScriptWords arguments) {
 }
 
 constexpr ScriptCommand kCommands[] = {
-    {"load", "NAME", "load scene NAME (as the game does) and run until its components have started", 1, 1, Load},
+    {"load", "NAME [ENTRY]",
+     "load scene NAME (as the game does), at the entry ENTRY its components read as they\n"
+     "start (the gameplay scene: the menu that opens first), and run until they have started",
+     1, 2, Load},
     {"frames", "N", "run N frames", 1, 1, Frames},
     {"seconds", "S", "run frames until at least S more seconds of game time have passed", 1, 1, Seconds},
     {"delta", "S",
@@ -119,11 +127,11 @@ constexpr ScriptCommand kCommands[] = {
      "the game starts afresh, as a launch with --seed SEED on a W by H screen in scene\n"
      "SCENE: a new engine finds the settings stored so far (replays start so)",
      3, 3, Launch},
-    {"resume", "SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE SEED DRAWS",
+    {"resume", "SCENE WxH FRAME GAMETIME REALTIME ACCUMULATED TIMESCALE SEED DRAWS [ENTRY]",
      "the game starts afresh on a W by H screen, finding the settings stored so far, its clock at\n"
      "frame FRAME (game time, real time, physics time not yet stepped, time scale) and its random\n"
-     "generator DRAWS draws after seed SEED, and loads SCENE (replays start so)",
-     9, 9, Resume},
+     "generator DRAWS draws after seed SEED, and loads SCENE at ENTRY (replays start so)",
+     9, 10, Resume},
     {"expect frame", "OP N", "compares the number of frames run since the launch", 2, 2, ExpectFrame},
     {"watch from here", "",
      "marks where a replay's run starts: watching it in a window (--replay) runs what\n"

@@ -115,8 +115,9 @@ std::string_view ReplayGrammarReference() {
   return R"(Replays (--replay FILE, WATCH BEST RUN) are data: a replay holds only these lines, in this order,
 and any other line is refused, as FILE:LINE: with the reason, before a frame runs:
   setting clear, setting set KEY VALUE   the stored settings the run starts from
-  resume SCENE WxH FRAME ... SEED DRAWS  once, before the first frame: the clock and random generator
-                                         as they stood when the run's scene began to load
+  resume SCENE WxH FRAME ... DRAWS [ENTRY]  once, before the first frame: the clock and random
+                                         generator as they stood when the run's scene began to load
+                                         (at ENTRY, when the load named one)
   (or launch SEED WxH SCENE              a replay of a whole session since its launch, as older ones are)
   delta S, frames N, load NAME, key, pointer, stick, screen, focus, pause, watch from here
   expect SELECTOR PROPERTY OP VALUE, expect frame OP N, expect scene == NAME   the end checks

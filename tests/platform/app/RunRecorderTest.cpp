@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/app/RunRecorder.h"
+#include "platform/object/Scenes.h"
 #include "../script/ScriptFixture.h"
 
 namespace script_test {
@@ -136,29 +137,48 @@ TEST_F(RunRecorderTest, AFramesKeysAreRecordedAsTheyWent) {
   }
 }
 
-// Each load starts the kept text afresh from the state it finds: after five runs, each from its own load,
-// the recorder holds and writes what it did after the first.
+// The `resume` line of a replay.
+std::string ResumeLine(const std::string& script) {
+  const size_t resume = script.find("\nresume ") + 1;
+  return script.substr(resume, script.find('\n', resume) - resume);
+}
+
+// Each load starts the kept text afresh from the state it finds: after five runs, each from its own load
+// (made between frames, as a session's first, or asked for in a frame at an entry, as the game's restart
+// asks), the recorder holds and writes what it did after the first.
 TEST_F(RunRecorderTest, TheKeptTextIsOneRunsHoweverManyRunsWentBefore) {
-  const std::filesystem::path last = folder_ / "replays/last.scn";
-  engine_.recorder.Start({last, {}});
-  std::vector<std::string> kept, written;
-  for (int run = 1; run <= 5; ++run) {
-    engine_.LoadSceneNow("Probe");
-    ScriptProbe& runner = AddProbe("Runner");
-    Run("frames 30\nkey Return\nframes 2\n");
-    platform::RunRecorder::RunStarted();
-    Run("key Space\nframes 200\nkey Space\nframes 100\n");
-    platform::RunRecorder::RunEnded(runner.GetObject(), {"ScriptProbe.count"}, false);
-    kept.push_back(engine_.recorder.Script());
-    Run("frames 1\n");
-    written.push_back(ReadAll(last));
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "later runs begun with a restart" : "every run begun at a load");
+    const std::filesystem::path last = folder_ / (restarted ? "again" : "loads") / "last.scn";
+    engine_.recorder.Start({last, {}});
+    std::vector<std::string> kept, written;
+    for (int run = 1; run <= 5; ++run) {
+      if (restarted && run > 1) {
+        platform::Scenes::Load("Probe", "again");
+        Run("frames 1\n");
+      } else {
+        engine_.LoadSceneNow("Probe");
+      }
+      ScriptProbe& runner = AddProbe("Runner");
+      Run("frames 30\nkey Return\nframes 2\n");
+      platform::RunRecorder::RunStarted();
+      Run("key Space\nframes 200\nkey Space\nframes 100\n");
+      platform::RunRecorder::RunEnded(runner.GetObject(), {"ScriptProbe.count"}, false);
+      kept.push_back(engine_.recorder.Script());
+      Run("frames 1\n");
+      written.push_back(ReadAll(last));
+    }
+    EXPECT_EQ(AfterStartState(kept[4]), AfterStartState(kept[0]));
+    EXPECT_EQ(AfterStartState(written[4]), AfterStartState(written[0]));
+    // The start state differs only in where the clock and the random generator stood, and in the entry.
+    EXPECT_NEAR(static_cast<double>(kept[4].size()), static_cast<double>(kept[0].size()), 64.0);
+    EXPECT_NEAR(static_cast<double>(written[4].size()), static_cast<double>(written[0].size()), 64.0);
+    const std::string resume = ResumeLine(written[4]);
+    if (restarted)
+      EXPECT_TRUE(resume.starts_with("resume \"Probe\" 1920x1080 ") && resume.ends_with(" \"again\"")) << resume;
+    else
+      EXPECT_TRUE(resume.starts_with("resume \"Probe\" 1920x1080 1332 ")) << resume;
   }
-  EXPECT_EQ(AfterStartState(kept[4]), AfterStartState(kept[0]));
-  EXPECT_EQ(AfterStartState(written[4]), AfterStartState(written[0]));
-  // The start state differs only in where the clock and the random generator stood.
-  EXPECT_NEAR(static_cast<double>(kept[4].size()), static_cast<double>(kept[0].size()), 64.0);
-  EXPECT_NEAR(static_cast<double>(written[4].size()), static_cast<double>(written[0].size()), 64.0);
-  EXPECT_NE(written[4].find("resume \"Probe\" 1920x1080 1332 "), std::string::npos) << written[4].substr(0, 400);
 }
 
 TEST_F(RunRecorderTest, NothingIsKeptUntilStarted) {

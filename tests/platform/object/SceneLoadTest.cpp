@@ -71,6 +71,21 @@ TEST_F(SceneLoadTest, ARequestedLoadHappensAtTheFrameEndAndKeptObjectsStay) {
   EXPECT_EQ(platform::Scenes::ActiveName(), "Next");
 }
 
+// A load's entry is the loaded scene's while it is active; a load that names none, or fails, leaves the
+// scene's own.
+TEST_F(SceneLoadTest, TheEntryALoadNamesIsTheActiveScenesUntilTheNextLoad) {
+  ASSERT_TRUE(harness.engine->LoadSceneNow("Level"));
+  EXPECT_EQ(platform::Scenes::Entry(), "");
+  platform::Scenes::Load("Level", "again");
+  harness.Frames(1);
+  EXPECT_EQ(platform::Scenes::ActiveName(), "Level");
+  EXPECT_EQ(platform::Scenes::Entry(), "again");
+  EXPECT_FALSE(harness.engine->LoadSceneNow("Missing", "shop"));
+  EXPECT_EQ(platform::Scenes::Entry(), "again");
+  ASSERT_TRUE(harness.engine->LoadSceneNow("Level"));
+  EXPECT_EQ(platform::Scenes::Entry(), "");
+}
+
 TEST_F(SceneLoadTest, ErrorsNameTheFileTheObjectAndTheFieldAndTheSceneStays) {
   ASSERT_TRUE(harness.engine->LoadSceneNow("Level"));
   harness.assets.Write("scenes/Broken.json", R"({"objects": [

@@ -22,6 +22,8 @@ TEST(ReplayGrammarTest, OnlyTheLinesOfARecordedRunInTheirOrderAreAReplay) {
        "expect /GameController GameController.score == 12\nexpect frame == 12\nexpect scene == Gameplay\n",
        ""},
       {"a run from its scene's load", "setting clear\n" + kResume + "frames 2\nwatch from here\nframes 9\n", ""},
+      {"a run begun with AGAIN, its load's entry last",
+       "setting clear\nresume \"Gameplay\" 1920x1080 832 13.8 13.9 0.0066 1 3 4120 \"again\"\nframes 2\n", ""},
       {"a launch after the resume", kResume + "frames 1\nlaunch 2 1920x1080 \"Intro\"\n",
        "r.scn:3: a replay launches once"},
       {"a byte order mark first", "\xEF\xBB\xBF" + kStart + "frames 1\n", ""},
