@@ -13,8 +13,7 @@ void PortraitPanels::Bind() {
 }
 
 void PortraitPanels::OnStart() {
-  scene_.clear();
-  for (const auto& panel : panels) scene_.push_back({panel->anchoredPosition, panel->size});
+  scene_.Keep(panels);
   Place();
 }
 
@@ -25,15 +24,13 @@ void PortraitPanels::OnFrame() {
 void PortraitPanels::Place() {
   placedFor_ = platform::Input::SurfaceSize();
   const glm::vec2 screen = platform::Input::ScreenSize();
-  const bool portrait = screen.x < screen.y;
+  if (screen.x >= screen.y) {
+    scene_.Restore(panels);
+    return;
+  }
   const float below = aboveControls ? platform::Input::WorldViewOrigin().y : ThumbControls::PageLineHeight();
   for (size_t i = 0; i < panels.size(); ++i) {
     platform::LayoutRect& panel = *panels[i];
-    if (!portrait) {
-      panel.anchoredPosition = scene_[i].position;
-      panel.size = scene_[i].size;
-      continue;
-    }
     const float clear = below / platform::LayoutFrame::Of(panel.GetObject(), screen).scale;
     panel.anchoredPosition = {scene_[i].position.x, scene_[i].position.y + clear / 2};
     panel.size = {scene_[i].size.x, scene_[i].size.y - clear};

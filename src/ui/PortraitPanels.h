@@ -11,6 +11,7 @@
 #include "platform/gui/LayoutRect.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "ui/ScenePlacements.h"
 
 class PortraitPanels : public platform::Component {
  public:
@@ -25,10 +26,6 @@ class PortraitPanels : public platform::Component {
  private:
   void Place();
 
-  struct Placement {
-    glm::vec2 position;
-    glm::vec2 size;
-  };
-  std::vector<Placement> scene_;  // each panel's landscape placement, as the scene has it
+  ScenePlacements scene_;  // each panel's landscape placement, as the scene has it
   glm::vec2 placedFor_{0.0f};
 };

@@ -14,8 +14,7 @@ void PortraitStack::Bind() {
 }
 
 void PortraitStack::OnStart() {
-  scene_.clear();
-  for (const auto& part : parts) scene_.push_back({part->anchoredPosition, part->size});
+  scene_.Keep(parts);
   Place();
 }
 
@@ -28,10 +27,7 @@ void PortraitStack::Place() {
   placedFor_ = platform::Input::SurfaceSize();
   const glm::vec2 screen = platform::Input::ScreenSize();
   if (screen.x >= screen.y) {
-    for (size_t i = 0; i < parts.size(); ++i) {
-      parts[i]->anchoredPosition = scene_[i].position;
-      parts[i]->size = scene_[i].size;
-    }
+    scene_.Restore(parts);
     return;
   }
   const platform::LayoutFrame frame = platform::LayoutFrame::Of(GetObject(), screen);
